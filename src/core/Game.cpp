@@ -1,0 +1,177 @@
+#include "core/Game.h"
+
+#include <cmath>
+
+#include "box/OpenBox.h"
+#include "core/League.h"
+#include "core/Roster.h"
+#include "host/Button.h"
+#include "host/Image.h"
+#include "host/Node.h"
+#include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "host/Text.h"
+#include "profile/ProfilStation.h"
+#include "shell/Navigation.h"
+#include "trophy/BonusReward.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBut, RealTrofei, RealMani, RealJeton, RealGems, RealStarJeton, AllFray, JetonTxt, JetonTxt2, StarJetonTxt, ManiTxt, GemsTxt, GemsTxt2, TrofeiTxt, JetonX2Txt, Name, Opers, Reward, RewardBonus, Stas, Nav, JetonX2, LogoLoad, SmileObj, LvlPassBloc, LigaIm, LigaSprit, LigaTxt, LigaObj)
+HOST_DEFINE_HANDLERS(Game, Clickes)
+
+namespace {
+
+void SetText(host::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void SetColor(host::Image* image, host::Color c) {
+    if (image) image->color = c;
+}
+
+// A sprite list comes from the tree; a list shorter than the game expects must not crash it.
+const host::Sprite* At(const std::vector<const host::Sprite*>& list, size_t index) {
+    return index < list.size() ? list[index] : nullptr;
+}
+
+}  // namespace
+
+void Game::Start() {
+    if (LogoLoad) LogoLoad->SetActive(true);
+    host::PrefStore& store = Store();
+    if (store.ReadFloat("StartGame") == 0.0f && Nav) Nav->NavigationInt = 5;
+
+    // The existence of this one key is the whole first-launch test.
+    if (!store.Contains("НачалВоин_1Activate")) {
+        store.WriteInt("НачалВоин_1Activate", 1);
+        store.WriteFloat("НачалВоин_1Jet", 0.1f);
+        store.WriteFloat("Rare1", 1);
+        store.WriteFloat("НачалВоин_1MaxOpet", 20);
+    }
+}
+
+void Game::Update() {
+    host::PrefStore& store = Store();
+    UpdatePassButton();
+
+    SetText(Name, "<COLOR=#" + store.ReadString("ColorName") + ">" + store.ReadString("PlayerName") + "</COLOR>");
+
+    const float shownJeton = std::floor(RealJeton);
+    const float shownMani = std::floor(RealMani);
+    const float shownGems = std::floor(RealGems);
+
+    float unlocked = 0;
+    float trophies = 0;
+    for (const std::string& key : RosterKeys()) {
+        unlocked += static_cast<float>(store.ReadInt(host::Key(key, "Activate")));
+        trophies += store.ReadFloat(host::Key(key, "Trofei"));
+    }
+    AllFray = unlocked;
+    RealTrofei = trophies;
+    UpdateLeague();
+
+    RealJeton = store.ReadFloat("RealJeton");
+    RealStarJeton = store.ReadFloat("RealStarJeton");
+    RealMani = store.ReadFloat("RealMani");
+    RealGems = store.ReadFloat("RealGems");
+
+    SetText(JetonTxt, host::FormatGeneral(shownJeton));
+    SetText(JetonTxt2, host::FormatGeneral(shownJeton));
+    SetText(StarJetonTxt, host::FormatGeneral(RealStarJeton));
+    SetText(ManiTxt, host::FormatGeneral(shownMani));
+    SetText(GemsTxt, host::FormatGeneral(shownGems));
+    SetText(GemsTxt2, host::FormatGeneral(shownGems));
+    SetText(TrofeiTxt, host::FormatGeneral(RealTrofei));
+
+    // Only reachable with the desktop shortcuts switched on: the platform never reports the key
+    // otherwise, so a stray press cannot wipe a player's progress.
+    if (Input().KeyHeld(host::KeyCode::Delete)) {
+        store.EraseAll();
+        if (Stas)
+            for (size_t slot = 0; slot < 8 && slot < Stas->StatiProgres.size(); ++slot) Stas->StatiProgres[slot] = 0;
+    }
+
+    TakeOverPayouts();
+
+    const float doubler = store.ReadFloat("2xJeton");
+    if (JetonX2) JetonX2->SetActive(doubler > 0);
+    SetText(JetonX2Txt, host::FormatGeneral(doubler));
+}
+
+void Game::UpdatePassButton() {
+    host::PrefStore& store = Store();
+    const int season = store.ReadInt("LvlFrayPass");
+    const bool bought = store.ReadInt(host::Key("FrayPass", season, "Gold")) != 0;
+    if (PassButImg) PassButImg->sprite = At(PassButSprit, bought ? 1 : 0);
+
+    if (store.ReadFloat("Lvl") >= 5) {
+        const host::Color opaque{1, 1, 1, 1};
+        SetColor(PassButImg, opaque);
+        SetColor(PassIconImg, opaque);
+        if (TextPass) TextPass->color = opaque;
+        if (LvlPassBloc) LvlPassBloc->SetActive(false);
+        if (PassBut) PassBut->interactable = true;
+    } else {
+        const host::Color faded{1, 1, 1, 0.7f};
+        SetColor(PassButImg, faded);
+        SetColor(PassIconImg, faded);
+        if (TextPass) TextPass->color = faded;
+        if (PassBut) PassBut->interactable = false;
+    }
+}
+
+void Game::UpdateLeague() {
+    if (LigaObj) LigaObj->SetActive(RealTrofei >= 500);
+    std::optional<LeagueBadge> badge = LeagueFor(RealTrofei);
+    if (!badge) return;
+    if (LigaIm) LigaIm->sprite = At(LigaSprit, static_cast<size_t>(badge->index));
+    SetText(LigaTxt, std::string(badge->subLevel));
+}
+
+void Game::TakeOverPayouts() {
+    host::PrefStore& store = Store();
+    if (Opers && Opers->Gold > 0 && Opers->OpBox == 0) {
+        RealMani += Opers->Gold;
+        Opers->Gold = 0;
+        store.WriteFloat("RealMani", RealMani);
+    }
+    if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
+        AddStatistic(4, Reward->Mani);
+        RealMani += Reward->Mani;
+        Reward->Mani = 0;
+        store.WriteFloat("RealMani", RealMani);
+    }
+    if (!RewardBonus) return;
+    const bool idle = (!Opers || Opers->OpBox == 0) && (!Reward || Reward->Activ == 0);
+    if (idle && RewardBonus->Tips == 1 && RewardBonus->RewarFloaty > 0) {
+        store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + RewardBonus->RewarFloaty);
+        RewardBonus->RewarFloaty = 0;
+    }
+    if (idle && RewardBonus->Tips == 2 && RewardBonus->RewarFloaty > 0) {
+        store.WriteFloat("RealGems", store.ReadFloat("RealGems") + RewardBonus->RewarFloaty);
+        RewardBonus->RewarFloaty = 0;
+    }
+}
+
+void Game::AddStatistic(int slot, float amount) {
+    if (Stas && slot >= 0 && static_cast<size_t>(slot) < Stas->StatiProgres.size())
+        Stas->StatiProgres[static_cast<size_t>(slot)] += amount;
+}
+
+void Game::Clickes() {
+    host::PrefStore& store = Store();
+    const float doubler = store.ReadFloat("2xJeton");
+    if (doubler > 0) {
+        AddStatistic(6, 2);
+        RealJeton += 2;
+        store.WriteFloat("2xJeton", doubler - 1);
+    } else {
+        AddStatistic(6, 1);
+        RealJeton += 1;
+    }
+    store.WriteFloat("RealJeton", RealJeton);
+}
+
+}  // namespace game

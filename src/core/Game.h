@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Button;
+class Image;
+class Node;
+class Text;
+struct Sprite;
+}  // namespace host
+
+namespace game {
+
+class OpenBox;
+class RewardTrofei;
+class BonusReward;
+class ProfilStation;
+class Navigation;
+
+// The main screen and the spine of the economy: seeds the first launch, keeps the five currencies
+// that every other controller reads, draws the counters, the name, the league badge and the pass
+// button, earns tokens per tap and takes over what boxes, the road and the bonus card paid out.
+// It sits on the main screen's node, which is never hidden, so it runs every frame.
+//
+// The saved keys are the truth: the currency fields are reloaded from the store in every frame
+// step, so a controller that changes a currency must save its key in the same frame. The counters
+// show the values captured before that reload, i.e. one frame old.
+class Game final : public host::Behaviour {
+public:
+    HOST_REFLECTED(Game)
+
+    host::Image* PassButImg = nullptr;
+    host::Image* PassIconImg = nullptr;
+    std::vector<const host::Sprite*> PassButSprit;  // [0] pass not bought, [1] bought
+    host::Text* TextPass = nullptr;
+    host::Button* PassBut = nullptr;
+    float RealTrofei = 0;
+    float RealMani = 0;
+    float RealJeton = 0;
+    float RealGems = 0;
+    float RealStarJeton = 0;
+    float AllFray = 0;
+    host::Text* JetonTxt = nullptr;
+    host::Text* JetonTxt2 = nullptr;
+    host::Text* StarJetonTxt = nullptr;
+    host::Text* ManiTxt = nullptr;
+    host::Text* GemsTxt = nullptr;
+    host::Text* GemsTxt2 = nullptr;
+    host::Text* TrofeiTxt = nullptr;
+    host::Text* JetonX2Txt = nullptr;
+    host::Text* Name = nullptr;
+    OpenBox* Opers = nullptr;
+    RewardTrofei* Reward = nullptr;
+    BonusReward* RewardBonus = nullptr;
+    ProfilStation* Stas = nullptr;
+    Navigation* Nav = nullptr;
+    host::Node* JetonX2 = nullptr;
+    host::Node* LogoLoad = nullptr;
+    host::Node* SmileObj = nullptr;
+    host::Node* LvlPassBloc = nullptr;
+    host::Image* LigaIm = nullptr;
+    std::vector<const host::Sprite*> LigaSprit;  // eleven badges, index 0..10
+    host::Text* LigaTxt = nullptr;
+    host::Node* LigaObj = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    // The tap area of the main screen: one token, two while the doubler lasts.
+    void Clickes();
+
+private:
+    void UpdatePassButton();
+    void UpdateLeague();
+    void TakeOverPayouts();
+    void AddStatistic(int slot, float amount);
+};
+
+}  // namespace game

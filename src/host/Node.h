@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "host/Component.h"
+#include "host/Math.h"
+
+namespace host {
+
+class Runtime;
+
+// Where a node sits in its parent: anchors and pivot in 0..1 of the parent's rectangle with y up
+// (0 is the bottom edge), the size added to the anchored box, and the local position of the pivot
+// from the anchor point, in canvas pixels with y up.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 size{0, 0};
+};
+
+// A node of the screen tree. The tree owns its nodes and their components; everything else holds
+// plain pointers that stay valid for the tree's life. Nodes are only removed between frames
+// (Runtime::Remove), so a pointer taken during a frame is good until the frame ends.
+class Node {
+public:
+    explicit Node(std::string name);
+    ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name) { m_name = std::move(name); }
+
+    void SetActive(bool active) { m_active = active; }
+    bool activeSelf() const { return m_active; }
+    bool activeInHierarchy() const;
+
+    Node* Parent() const { return m_parent; }
+    Node& AddChild(std::string name);
+    const std::vector<std::unique_ptr<Node>>& Children() const { return m_children; }
+    int SiblingIndex() const;
+
+    // "A/B/C" below this node; nullptr when any step is missing.
+    Node* Find(std::string_view path) const;
+    // The first node of that name in this subtree, depth first (this node included).
+    Node* FindDeep(std::string_view name);
+
+    // A copy of this subtree under `parent`, components cloned where they can be. The copy is
+    // appended last among the parent's children.
+    Node& CopyUnder(Node& parent) const;
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+    template <class T>
+    T* Get() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetInSubtree() const {
+        if (auto* t = Get<T>()) return t;
+        for (auto& child : m_children)
+            if (auto* t = child->GetInSubtree<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // The runtime this tree belongs to; set on the root, found through the parents.
+    Runtime* GetRuntime() const;
+    void SetRuntime(Runtime* runtime) { m_runtime = runtime; }
+
+    std::string Path() const;
+
+    // Transform: local position (x, y in canvas pixels with y up; z kept for world placement),
+    // rotation about z in degrees, scale.
+    Vec3 localPosition{};
+    float rotation = 0;
+    Vec2 scale{1, 1};
+    RectTransform rect{};
+
+    // Filled by the layout pass before drawing and hit-testing: the node's rectangle on the
+    // canvas (y down) and its accumulated scale.
+    Rect worldRect{};
+    float worldScale = 1;
+
+private:
+    friend class Runtime;
+    void Attach(std::unique_ptr<Component> component);
+    void TreeChanged();
+    std::unique_ptr<Node> Detach(Node& child);
+
+    std::string m_name;
+    bool m_active = true;
+    Node* m_parent = nullptr;
+    Runtime* m_runtime = nullptr;
+    std::vector<std::unique_ptr<Node>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+}  // namespace host

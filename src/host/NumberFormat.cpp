@@ -1,0 +1,124 @@
+#include "host/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace host {
+
+namespace {
+
+constexpr int kGeneralDigits = 7;
+// A float's exact decimal expansion never has more than 112 significant digits.
+constexpr int kExactDigits = 113;
+
+// Non-finite values print the same in every format that names them.
+bool FormatNonFinite(float v, std::string& out) {
+    if (std::isnan(v)) {
+        out = "NaN";
+        return true;
+    }
+    if (std::isinf(v)) {
+        out = v < 0 ? "-Infinity" : "Infinity";
+        return true;
+    }
+    return false;
+}
+
+// The significant digits of |v| rounded to `digits` places, half away from zero, and the decimal
+// exponent of the first one. Working from the exact expansion keeps ties honest, which printf's
+// round-half-even would not.
+void RoundSignificant(float v, int digits, std::string& mantissa, int& exponent) {
+    char buf[kExactDigits + 16];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                             kExactDigits - 1);
+    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    size_t e = text.find('e');
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+
+    std::string all;
+    all.reserve(kExactDigits);
+    for (char c : text.substr(0, e))
+        if (c != '.') all += c;
+
+    mantissa = all.substr(0, static_cast<size_t>(digits));
+    if (all[static_cast<size_t>(digits)] >= '5') {
+        int i = digits - 1;
+        while (i >= 0 && mantissa[static_cast<size_t>(i)] == '9') mantissa[static_cast<size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++mantissa[static_cast<size_t>(i)];
+        } else {
+            mantissa.insert(mantissa.begin(), '1');
+            mantissa.pop_back();
+            ++exponent;
+        }
+    }
+    while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
+}
+
+}  // namespace
+
+std::string FormatGeneral(float v) {
+    std::string out;
+    if (FormatNonFinite(v, out)) return out;
+    if (v == 0) return "0";
+
+    std::string digits;
+    int exponent = 0;
+    RoundSignificant(v, kGeneralDigits, digits, exponent);
+
+    if (v < 0) out += '-';
+    if (exponent < -4 || exponent >= kGeneralDigits) {
+        out += digits[0];
+        if (digits.size() > 1) {
+            out += '.';
+            out.append(digits, 1);
+        }
+        out += exponent < 0 ? "E-" : "E+";
+        int magnitude = std::abs(exponent);
+        if (magnitude < 10) out += '0';
+        out += std::to_string(magnitude);
+    } else if (exponent < 0) {
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
+    } else {
+        size_t intDigits = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= intDigits) {
+            out += digits;
+            out.append(intDigits - digits.size(), '0');
+        } else {
+            out.append(digits, 0, intDigits);
+            out += '.';
+            out.append(digits, intDigits);
+        }
+    }
+    return out;
+}
+
+std::string FormatFixed4(float v) {
+    std::string out;
+    if (FormatNonFinite(v, out)) return out;
+
+    // A float times 10^4 needs at most 24 + 14 bits, so the product is exact in a double and
+    // std::round applies half-away-from-zero to the true value.
+    double scaled = std::round(std::fabs(static_cast<double>(v)) * 10000.0);
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0);
+    std::string digits(buf, res.ptr);
+    if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
+
+    if (v < 0 && scaled != 0) out += '-';
+    out.append(digits, 0, digits.size() - 4);
+    out += '.';
+    out.append(digits, digits.size() - 4);
+    return out;
+}
+
+std::string FormatShortest(float v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, res.ptr);
+}
+
+}  // namespace host

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/Math.h"
+#include "host/Node.h"
+#include "host/Routine.h"
+#include "host/Services.h"
+#include "host/SpriteBank.h"
+
+namespace host {
+
+class Behaviour;
+class Button;
+class ScrollView;
+class InputField;
+
+inline constexpr float kCanvasWidth = 1080;
+inline constexpr float kCanvasHeight = 1920;
+inline constexpr float kPixelsPerUnit = 160;  // world units: origin at the canvas centre, y up
+
+// The frame loop and the tree it runs. One Tick is one frame:
+//   1. queued input: pointer presses reach buttons, drags reach scroll views, typing the focused field;
+//   2. start steps of controllers shown for the first time, then frame steps, both in tree order;
+//   3. routines whose wait is over;
+//   4. animations advance and fire their events; sliders, scroll views and input labels settle;
+//   5. queued removals; the store gets its chance to flush.
+// The platform then lays out and draws the tree.
+class Runtime {
+public:
+    explicit Runtime(Services services);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Node& Root() { return *m_root; }
+    Services& GetServices() { return m_services; }
+    SpriteBank& Sprites() { return m_sprites; }
+
+    void Tick(float dt);
+    double Time() const { return m_time; }
+    float DeltaTime() const { return m_dt; }
+    uint64_t Frame() const { return m_frame; }
+
+    // Removes the node (and its subtree) at the end of the frame; safe to call from a frame step.
+    void Remove(Node& node);
+    void StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutines(const Behaviour& owner);
+    size_t RoutineCount() const { return m_routines.size(); }
+
+    // Input, queued by the platform in canvas pixels (y down) and applied at the next frame.
+    void PointerDown(Vec2 p);
+    void PointerMove(Vec2 p);
+    void PointerUp(Vec2 p);
+    void TextInput(std::string utf8);
+    void Backspace();
+
+    // Lays the tree out on the canvas (1080 x 1920); the platform calls it before drawing.
+    void Layout();
+    // The topmost shown, enabled button under a canvas point, or nullptr.
+    Button* ButtonAt(Vec2 p);
+
+    // Names of sounds played since the last call (the driver's `sounds`).
+    void NoteSound(std::string name) { m_sounds.push_back(std::move(name)); }
+    std::vector<std::string> TakeSounds() { return std::exchange(m_sounds, {}); }
+
+    // Controllers in tree order; rebuilt when the tree changes.
+    const std::vector<Behaviour*>& Behaviours();
+    void MarkTreeChanged() { m_treeDirty = true; }
+
+private:
+    struct RunningRoutine {
+        Behaviour* owner;
+        Routine routine;
+        double due;
+        uint64_t notBeforeFrame;
+        bool stopped;
+    };
+    enum class InputKind { Down, Move, Up, Text, Backspace };
+    struct InputEvent {
+        InputKind kind;
+        Vec2 point;
+        std::string text;
+    };
+
+    void ApplyInput();
+    void RunControllers();
+    void RunRoutines();
+    void RunAnimations();
+    void ApplyRemovals();
+    void Schedule(RunningRoutine& r, float wait);
+
+    Services m_services;
+    SpriteBank m_sprites;
+    std::unique_ptr<Node> m_root;
+    double m_time = 0;
+    float m_dt = 0;
+    uint64_t m_frame = 0;
+    bool m_walking = false;
+    bool m_treeDirty = true;
+    std::vector<Behaviour*> m_behaviours;
+    std::vector<std::unique_ptr<RunningRoutine>> m_routines;
+    std::vector<Node*> m_removals;
+    std::vector<InputEvent> m_input;
+    std::vector<std::string> m_sounds;
+    Button* m_pressed = nullptr;
+    ScrollView* m_dragging = nullptr;
+    Vec2 m_downPoint{};
+    bool m_dragMoved = false;
+};
+
+}  // namespace host

@@ -1,0 +1,175 @@
+#include <algorithm>
+#include <cmath>
+
+#include "host/Button.h"
+#include "host/Handler.h"
+#include "host/Image.h"
+#include "host/InputField.h"
+#include "host/Node.h"
+#include "host/ScrollView.h"
+#include "host/Slider.h"
+#include "host/Text.h"
+
+namespace host {
+
+std::string BoundHandler::Label() const {
+    std::string label;
+    if (target) label = std::string(target->TypeName()) + ".";
+    label += name + "(";
+    for (size_t i = 0; i < args.size(); ++i) label += (i ? ", " : "") + args[i];
+    return label + ")";
+}
+
+bool Button::CanPress() const { return enabled && interactable && node() && node()->activeInHierarchy(); }
+
+bool Button::Click() {
+    if (!CanPress()) return false;
+    // A handler may rebind or hide this very button; call a copy of the list.
+    auto handlers = onClick;
+    for (auto& handler : handlers)
+        if (handler.call) handler.call();
+    return true;
+}
+
+float Slider::Fraction() const {
+    float range = maxValue - minValue;
+    if (!(range > 0)) return value >= maxValue ? 1.0f : 0.0f;
+    float t = (value - minValue) / range;
+    if (std::isnan(t)) return 0;
+    return std::clamp(t, 0.0f, 1.0f);
+}
+
+namespace {
+
+// Length in bytes of the UTF-8 sequence starting with `lead`, or 0 for a byte that cannot start one.
+size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xe) return 3;
+    if ((lead >> 3) == 0x1e) return 4;
+    return 0;
+}
+
+size_t CodePoints(std::string_view s) {
+    size_t count = 0;
+    for (size_t i = 0; i < s.size();) {
+        size_t len = SequenceLength(static_cast<unsigned char>(s[i]));
+        i += len ? len : 1;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+void InputField::Type(std::string_view utf8) {
+    for (size_t i = 0; i < utf8.size();) {
+        auto lead = static_cast<unsigned char>(utf8[i]);
+        size_t len = SequenceLength(lead);
+        if (len == 0 || i + len > utf8.size()) {
+            ++i;  // a broken byte never reaches the saved name
+            continue;
+        }
+        bool continuationOk = true;
+        for (size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(utf8[i + k]) & 0xc0) != 0x80) continuationOk = false;
+        if (!continuationOk || (len == 1 && (lead < 0x20 || lead == 0x7f))) {
+            ++i;
+            continue;
+        }
+        if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) return;
+        text.append(utf8.substr(i, len));
+        i += len;
+    }
+}
+
+void InputField::Backspace() {
+    if (text.empty()) return;
+    size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) --i;
+    text.erase(i);
+}
+
+void InputField::SetText(std::string_view utf8) {
+    text.clear();
+    Type(utf8);
+}
+
+void InputField::Refresh() {
+    if (textComponent) textComponent->text = text;
+    if (placeholderComponent) {
+        placeholderComponent->text = placeholder;
+        if (placeholderComponent->node()) placeholderComponent->node()->SetActive(text.empty());
+    }
+}
+
+float ScrollView::ScrollRangeY() const {
+    if (!content || !node()) return 0;
+    return std::max(0.0f, content->rect.size.y - node()->rect.size.y);
+}
+
+float ScrollView::ScrollRangeX() const {
+    if (!content || !node()) return 0;
+    return std::max(0.0f, content->rect.size.x - node()->rect.size.x);
+}
+
+// The content is anchored at the viewport's top-left: y = 0 shows its top (position 1), y = range
+// its bottom (position 0); x = 0 its left edge (position 0), x = -range its right edge (position 1).
+Vec2 ScrollView::NormalizedPosition() const {
+    if (!content) return {0, 1};
+    float ry = ScrollRangeY(), rx = ScrollRangeX();
+    float ny = ry > 0 ? 1.0f - content->localPosition.y / ry : 1.0f;
+    float nx = rx > 0 ? -content->localPosition.x / rx : 0.0f;
+    return {nx, ny};
+}
+
+void ScrollView::SetNormalizedPosition(Vec2 position) {
+    if (!content) return;
+    if (vertical) content->localPosition.y = (1.0f - position.y) * ScrollRangeY();
+    if (horizontal) content->localPosition.x = -position.x * ScrollRangeX();
+    velocity = {};
+}
+
+void ScrollView::BeginDrag(Vec2 p) {
+    m_dragging = true;
+    m_lastPoint = p;
+    velocity = {};
+}
+
+void ScrollView::Drag(Vec2 p, float dt) {
+    if (!m_dragging || !content) return;
+    float scale = node() && node()->worldScale > 0 ? node()->worldScale : 1.0f;
+    Vec2 delta{(p.x - m_lastPoint.x) / scale, (p.y - m_lastPoint.y) / scale};
+    m_lastPoint = p;
+    // Canvas y grows downwards; dragging down pulls the content down, towards its top.
+    if (vertical) content->localPosition.y -= delta.y;
+    if (horizontal) content->localPosition.x += delta.x;
+    if (dt > 0) velocity = {horizontal ? delta.x / dt : 0, vertical ? -delta.y / dt : 0};
+}
+
+void ScrollView::EndDrag() { m_dragging = false; }
+
+void ScrollView::Step(float dt) {
+    if (!content || m_dragging || dt <= 0) return;
+    auto settle = [&](float& pos, float& vel, float low, float high) {
+        if (pos < low || pos > high) {
+            float target = pos < low ? low : high;
+            float k = elasticity > 0 ? std::min(1.0f, dt / elasticity) : 1.0f;
+            pos += (target - pos) * k;
+            vel = 0;
+            if (std::fabs(target - pos) < 0.5f) pos = target;
+            return;
+        }
+        if (!inertia) {
+            vel = 0;
+            return;
+        }
+        pos += vel * dt;
+        vel *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
+        if (std::fabs(vel) < 1) vel = 0;
+    };
+    if (vertical) settle(content->localPosition.y, velocity.y, 0, ScrollRangeY());
+    if (horizontal) settle(content->localPosition.x, velocity.x, -ScrollRangeX(), 0);
+}
+
+}  // namespace host

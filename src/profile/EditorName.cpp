@@ -1,0 +1,51 @@
+#include "profile/EditorName.h"
+
+#include "core/GlobalLocal.h"
+#include "host/InputField.h"
+#include "host/Node.h"
+#include "host/PrefStore.h"
+#include "host/Text.h"
+#include "shell/Navigation.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(EditorName, InFid, Nav, RoomText, Podt, NamText, Loc, But)
+HOST_DEFINE_HANDLERS(EditorName, saveName)
+
+namespace {
+
+void Write(host::Text* label, const char* text) {
+    if (label) label->text = text;
+}
+
+}  // namespace
+
+void EditorName::Update() {
+    if (Loc && Loc->GlobLoc == 1) {
+        Write(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ");
+        Write(Podt, "ПОДТВЕРДИТЬ");
+        Write(NamText, "Введите новое имя");
+    }
+    if (Loc && Loc->GlobLoc == 2) {
+        Write(RoomText, "CHANGE NAME");
+        Write(Podt, "CONFIRM");
+        Write(NamText, "Enter new name");
+    }
+    if (InFid && NamText) InFid->placeholder = NamText->text;
+    if (But) But->SetActive(InFid && !InFid->text.empty());
+}
+
+void EditorName::saveName() {
+    if (!InFid) return;
+    host::PrefStore& store = Store();
+    store.WriteString("PlayerName", InFid->text);
+    // Read afresh each time; the later name test comes first, so a first save lands on the menu.
+    if (store.ReadFloat("StartGame") == 1.0f) {
+        if (Nav) Nav->NavigationInt = kProfile;
+    } else if (store.ReadFloat("StartGame") == 0.0f) {
+        if (Nav) Nav->NavigationInt = kMainMenu;
+        store.WriteFloat("StartGame", 1.0f);
+    }
+}
+
+}  // namespace game

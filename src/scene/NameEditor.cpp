@@ -1,0 +1,39 @@
+// Screen 5: the name editor, the first screen of a new installation.
+#include "host/InputField.h"
+#include "profile/EditorName.h"
+#include "scene/Parts.h"
+#include "shell/Navigation.h"
+
+namespace game::scene {
+
+void BuildNameEditor(Parts& parts, const Art&) {
+    Navigation& nav = *parts.nav;
+    host::Node& screen = ScreenNode(parts, "EditorName");
+    nav.EditorName = &screen;
+    EditorName& editor = screen.Add<EditorName>();
+    editor.Nav = &nav;
+    editor.Loc = parts.local;
+
+    host::Node& panel = Child(screen, "Панель", {48, 520, 984, 760});
+    Panel(panel, palette::kPanel, 32, 6);
+    editor.RoomText = &Label(Child(panel, "RoomText", {40, 48, 904, 110}), "CHANGE NAME", Style::Heading);
+
+    host::Node& field = Child(panel, "InFid", {72, 220, 840, 150});
+    Panel(field, host::Rgb(0x101a4a), 28, 6, palette::kSecondary);
+    auto& input = field.Add<host::InputField>();
+    input.characterLimit = EditorName::kNameLimit;
+    input.focused = true;  // the keyboard goes straight to the name
+    input.textComponent = &Label(Child(field, "Text", {32, 16, 776, 118}), "", Style::Heading, host::Align::Left);
+    host::Node& placeholder = Child(field, "NamText", {32, 16, 776, 118});
+    editor.NamText = &Label(placeholder, "Enter new name", Style::Body, host::Align::Left, host::Rgb(0x8fa0d8));
+    input.placeholderComponent = editor.NamText;
+    editor.InFid = &input;
+
+    CaptionButton confirm = ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM",
+                                         {host::MakeHandler(editor, "saveName")});
+    editor.Podt = confirm.caption;
+    editor.But = confirm.node;
+    confirm.node->SetActive(false);
+}
+
+}  // namespace game::scene

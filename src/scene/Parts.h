@@ -1,0 +1,71 @@
+#pragma once
+
+#include "scene/Build.h"
+
+namespace game {
+class BonusReward;
+class FrayPassStadion;
+class Game;
+class GlobalLocal;
+class LocalGames;
+class IdBoxes;
+class Logo;
+class Navigation;
+class OpenBox;
+class ProfilStation;
+class RewardTrofei;
+class Scroll;
+class ShellTexts;
+class TapPop;
+class Test;
+}  // namespace game
+
+namespace game::scene {
+
+// What the screen builders make and the assembly wires together. Controllers are created first
+// (on their nodes) so every builder can bind buttons to them; references between them are set
+// once everything exists.
+struct Parts {
+    host::Node* canvas = nullptr;
+    host::Node* shell = nullptr;
+    host::Node* overlays = nullptr;
+
+    Game* game = nullptr;
+    Navigation* nav = nullptr;
+    GlobalLocal* local = nullptr;
+    LocalGames* localGames = nullptr;
+    OpenBox* openBox = nullptr;
+    RewardTrofei* road = nullptr;
+    BonusReward* bonus = nullptr;
+    ProfilStation* stats = nullptr;
+    FrayPassStadion* pass = nullptr;
+    IdBoxes* idBoxes = nullptr;
+    Logo* logo = nullptr;
+    Scroll* scroll = nullptr;
+    Test* test = nullptr;
+    ShellTexts* texts = nullptr;
+    TapPop* tapPop = nullptr;
+};
+
+// One builder a screen or overlay, each in its own file.
+void BuildBackdrop(Parts& parts, const Art& art);
+void BuildTopBar(Parts& parts, const Art& art);
+void BuildMainMenu(Parts& parts, const Art& art);
+void BuildCharacterList(Parts& parts, const Art& art);
+void BuildCharacterDetail(Parts& parts, const Art& art);
+void BuildProfile(Parts& parts, const Art& art);
+void BuildIconChoice(Parts& parts, const Art& art);
+void BuildNameEditor(Parts& parts, const Art& art);
+void BuildBoxInfo(Parts& parts, const Art& art);
+void BuildStore(Parts& parts, const Art& art);
+void BuildNameColour(Parts& parts, const Art& art);
+void BuildSeasonPass(Parts& parts, const Art& art);
+void BuildHeader(Parts& parts, const Art& art);
+void BuildOverlays(Parts& parts, const Art& art);
+void BuildLogo(Parts& parts, const Art& art);
+
+// A screen's body: a full-canvas node under the shell with its heading, below the top rows.
+host::Node& ScreenNode(Parts& parts, std::string name);
+host::Text& ScreenHeading(Parts& parts, host::Node& screen, std::string ru, std::string en);
+
+}  // namespace game::scene

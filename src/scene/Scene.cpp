@@ -1,0 +1,90 @@
+#include "scene/Scene.h"
+
+#include "box/OpenBox.h"
+#include "core/Game.h"
+#include "core/GlobalLocal.h"
+#include "core/LocalGames.h"
+#include "host/Runtime.h"
+#include "pass/FrayPassStadion.h"
+#include "profile/ProfilStation.h"
+#include "scene/Parts.h"
+#include "shell/IdBoxes.h"
+#include "shell/Logo.h"
+#include "shell/Navigation.h"
+#include "shell/Scroll.h"
+#include "shell/ShellTexts.h"
+#include "shell/TapPop.h"
+#include "shell/Test.h"
+#include "trophy/BonusReward.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+using namespace scene;
+
+namespace {
+
+// The controllers that must run every frame whatever is on screen sit on one node that is never
+// hidden, first in the tree: the box opener's frame step must come before the gift panels'.
+void BuildControllers(Parts& parts) {
+    host::Node& system = Fill(*parts.canvas, "Система");
+    parts.openBox = &system.AddChild("OpenBox").Add<OpenBox>();
+    parts.game = &system.AddChild("Game").Add<Game>();
+    parts.nav = &system.AddChild("Navigation").Add<Navigation>();
+    parts.local = &system.AddChild("GlobalLocal").Add<GlobalLocal>();
+    parts.localGames = &system.AddChild("LocalGames").Add<LocalGames>();
+    parts.stats = &system.AddChild("ProfilStation").Add<ProfilStation>();
+    parts.road = &system.AddChild("RewardTrofei").Add<RewardTrofei>();
+    parts.bonus = &system.AddChild("BonusReward").Add<BonusReward>();
+    parts.idBoxes = &system.AddChild("IdBoxes").Add<IdBoxes>();
+    parts.texts = &system.AddChild("ShellTexts").Add<ShellTexts>();
+    parts.test = &system.AddChild("Test").Add<Test>();
+}
+
+void Wire(Parts& parts) {
+    Game& game = *parts.game;
+    game.Opers = parts.openBox;
+    game.Reward = parts.road;
+    game.RewardBonus = parts.bonus;
+    game.Stas = parts.stats;
+    game.Nav = parts.nav;
+
+    Navigation& nav = *parts.nav;
+    nav.OpBox = parts.openBox;
+    nav.Trof = parts.road;
+    nav.FPStadion = parts.pass;
+    parts.idBoxes->Nav = parts.nav;
+    parts.local->allFray = parts.game;
+    parts.local->Navi = parts.nav;
+    parts.localGames->Loc = parts.local;
+    parts.texts->Loc = parts.local;
+}
+
+}  // namespace
+
+void BuildScene(host::Runtime& runtime) {
+    Art art(runtime);
+    Parts parts;
+    parts.canvas = &Fill(runtime.Root(), "Canvas");
+    BuildControllers(parts);
+    BuildBackdrop(parts, art);
+    parts.shell = &Fill(*parts.canvas, "Shell");
+    BuildMainMenu(parts, art);
+    BuildCharacterList(parts, art);
+    BuildCharacterDetail(parts, art);
+    BuildProfile(parts, art);
+    BuildIconChoice(parts, art);
+    BuildNameEditor(parts, art);
+    BuildBoxInfo(parts, art);
+    BuildStore(parts, art);
+    BuildNameColour(parts, art);
+    BuildSeasonPass(parts, art);
+    BuildHeader(parts, art);
+    BuildTopBar(parts, art);
+    parts.overlays = &Fill(*parts.canvas, "Overlays");
+    BuildOverlays(parts, art);
+    BuildLogo(parts, art);
+    Wire(parts);
+}
+
+}  // namespace game

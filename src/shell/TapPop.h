@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Animation;
+class AudioSource;
+class Node;
+class Text;
+struct AudioClip;
+}  // namespace host
+
+namespace game {
+
+// The feel of a tap on the main screen: a "+1" (or "+2" while the doubler lasts) floats up from
+// where the featured character stands, the character bounces and a soft click plays. It is bound
+// before the tap handler itself, so it reads the doubler the tap is about to use.
+class TapPop final : public host::Behaviour {
+public:
+    HOST_REFLECTED(TapPop)
+
+    host::Node* Pop = nullptr;
+    host::Text* PopTxt = nullptr;
+    host::Animation* PopAnim = nullptr;
+    host::Animation* Bounce = nullptr;
+    host::AudioSource* Sound = nullptr;
+    const host::AudioClip* TapClip = nullptr;
+
+    void Tapped();
+};
+
+}  // namespace game
