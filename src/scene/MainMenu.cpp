@@ -67,20 +67,24 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     host::Node& menu = ScreenNode(parts, "НачальноеМеню");
     nav.НачальноеМеню = &menu;
 
-    // Who the player is: name, league badge, trophies.
+    // Who the player is: icon, name, league badge, trophies.
     host::Node& player = Child(menu, "Игрок", {48, 208, 984, 200});
     Panel(player, palette::kPanel, 28, 6);
-    game.Name = &Label(Child(player, "Name", {200, 16, 760, 72}), "", Style::Heading, host::Align::Left);
-    host::Node& league = Child(player, "LigaObj", {24, 16, 168, 168});
-    game.LigaIm = &Picture(Child(league, "LigaIm", {0, 0, 168, 168}), art.Sprite("Liga_0"));
-    game.LigaTxt = &Label(Child(league, "LigaTxt", {34, 112, 100, 56}), "I", Style::Counter);
+    host::Node& icon = Child(player, "ИконкаИгрока", {20, 16, 168, 168});
+    Panel(icon, palette::kCard, 24, 6, palette::kInk);
+    parts.mainMenuIcon = &Picture(Child(icon, "Picture", {10, 10, 148, 148}), nullptr);
+    game.Name = &Label(Child(player, "Name", {212, 16, 752, 76}), "", Style::Heading, host::Align::Left);
+    host::Node& league = Child(player, "LigaObj", {212, 100, 190, 88});
+    Panel(league, host::Rgb(0x101a4a, 0.85f), 44, 5, host::Rgb(0x8fa0d8));
+    game.LigaIm = &Picture(Child(league, "LigaIm", {-6, -12, 112, 112}), art.Sprite("Liga_0"));
+    game.LigaTxt = &Label(Child(league, "LigaTxt", {100, 10, 76, 68}), "I", Style::Counter);
     game.LigaObj = &league;
     game.LigaSprit = art.Sprites({"Liga_0", "Liga_1", "Liga_2", "Liga_3", "Liga_4", "Liga_5", "Liga_6", "Liga_7",
                                   "Liga_8", "Liga_9", "Liga_10"});
-    host::Node& trophies = Child(player, "Трофеи", {200, 104, 300, 76});
-    Panel(trophies, host::Rgb(0x101a4a, 0.85f), 38, 5, palette::kTrophies);
-    Picture(Child(trophies, "Icon", {-8, -10, 96, 96}), art.Sprite("IconTrophy"));
-    game.TrofeiTxt = &Label(Child(trophies, "TrofeiTxt", {90, 8, 190, 60}), "0", Style::Counter, host::Align::Right);
+    host::Node& trophies = Child(player, "Трофеи", {424, 104, 300, 80});
+    Panel(trophies, host::Rgb(0x101a4a, 0.85f), 40, 5, palette::kTrophies);
+    Picture(Child(trophies, "Icon", {-8, -8, 96, 96}), art.Sprite("IconTrophy"));
+    game.TrofeiTxt = &Label(Child(trophies, "TrofeiTxt", {90, 10, 190, 60}), "0", Style::Counter, host::Align::Right);
 
     // The big token counter over the stage.
     host::Node& bank = Child(menu, "Банк", {240, 440, 600, 110});

@@ -45,6 +45,8 @@ struct Parts {
     Test* test = nullptr;
     ShellTexts* texts = nullptr;
     TapPop* tapPop = nullptr;
+
+    host::Image* mainMenuIcon = nullptr;  // the chosen profile icon on the main menu
 };
 
 // One builder a screen or overlay, each in its own file.
