@@ -5,6 +5,7 @@
 #include "core/GlobalLocal.h"
 #include "core/LocalGames.h"
 #include "host/Runtime.h"
+#include "host/ScrollView.h"
 #include "pass/FrayPassStadion.h"
 #include "profile/ProfilStation.h"
 #include "scene/Parts.h"
@@ -39,6 +40,7 @@ void BuildControllers(Parts& parts) {
     parts.idBoxes = &system.AddChild("IdBoxes").Add<IdBoxes>();
     parts.texts = &system.AddChild("ShellTexts").Add<ShellTexts>();
     parts.test = &system.AddChild("Test").Add<Test>();
+    parts.scroll = &system.AddChild("Scroll").Add<Scroll>();
 }
 
 void Wire(Parts& parts) {
@@ -58,6 +60,12 @@ void Wire(Parts& parts) {
     parts.local->Navi = parts.nav;
     parts.localGames->Loc = parts.local;
     parts.texts->Loc = parts.local;
+
+    // The automatic scroll runs over the character list.
+    if (host::Node* viewport = nav.ScrollFrayers ? nav.ScrollFrayers->Find("Viewport") : nullptr) {
+        parts.scroll->panel = viewport->Get<host::ScrollView>();
+        parts.scroll->Red = parts.scroll->panel ? parts.scroll->panel->content : nullptr;
+    }
 }
 
 }  // namespace
