@@ -1,0 +1,14 @@
+#include "Slot.h"
+
+#include "Counter.h"
+
+namespace drivertest {
+
+HOST_DEFINE_FIELDS(Slot, Id, Caption, CaptionTxt, Owner)
+HOST_DEFINE_HANDLERS(Slot, Pick)
+
+void Slot::Pick() {
+    if (Owner) Owner->Add(Id);
+}
+
+}  // namespace drivertest

@@ -1,0 +1,96 @@
+#include "TestScene.h"
+
+#include "Counter.h"
+#include "Probe.h"
+#include "Slot.h"
+#include "host/AudioSource.h"
+#include "host/Button.h"
+#include "host/Image.h"
+#include "host/InputField.h"
+#include "host/Node.h"
+#include "host/Runtime.h"
+#include "host/Slider.h"
+#include "host/Text.h"
+
+namespace drivertest {
+
+namespace {
+
+host::Button& ButtonNode(host::Node& parent, const char* name, host::Behaviour& target, const char* handler,
+                         std::vector<std::string> args = {}) {
+    host::Node& node = parent.AddChild(name);
+    node.Add<host::Image>();
+    auto& button = node.Add<host::Button>();
+    button.onClick.push_back(host::MakeHandler(target, handler, std::move(args)));
+    return button;
+}
+
+Counter& CounterNode(host::Node& parent, const char* name, const char* title) {
+    host::Node& node = parent.AddChild(name);
+    auto& counter = node.Add<Counter>();
+    counter.Title = title;
+    host::Node& label = node.AddChild("Label");
+    counter.Label = &label.Add<host::Text>();
+    counter.Label->color = host::Color{1, 0.5f, 0.25f, 1};
+    label.Add<host::Image>();
+    return counter;
+}
+
+}  // namespace
+
+void BuildTestScene(host::Runtime& runtime) {
+    host::Node& canvas = runtime.Root().AddChild("Canvas");
+
+    Counter& alpha = CounterNode(canvas, "Main", "alpha");
+    host::Node& main = *alpha.node();
+    alpha.AddBut = &ButtonNode(main, "AddBut", alpha, "Add", {"1"});
+    ButtonNode(main, "AddTen", alpha, "Add", {"10"});
+    host::Node& panel = main.AddChild("Panel");
+    alpha.Panel = &panel;
+    ButtonNode(panel, "ResetBut", alpha, "Reset");
+    host::Node& bar = main.AddChild("Bar");
+    alpha.Bar = &bar.Add<host::Slider>();
+    alpha.Bar->maxValue = 100;
+    alpha.Icon = alpha.Label->node()->Get<host::Image>();
+    alpha.Icon->sprite = runtime.Sprites().Get("icon-a");
+    alpha.Icons = {runtime.Sprites().Get("icon-a"), runtime.Sprites().Get("icon-b"), nullptr};
+
+    Counter& beta = CounterNode(canvas, "Second", "beta");
+    beta.AddBut = &ButtonNode(*beta.node(), "AddBut", beta, "Add", {"2"});
+    alpha.Partner = &beta;
+    beta.Partner = &alpha;
+
+    host::Node& slots = canvas.AddChild("Slots");
+    for (int id = 1; id <= 3; ++id) {
+        host::Node& node = slots.AddChild("Slot (" + std::to_string(id) + ")");
+        auto& slot = node.Add<Slot>();
+        slot.Id = id;
+        slot.Caption = "slot " + std::to_string(id);
+        slot.CaptionTxt = &node.Add<host::Text>();
+        slot.CaptionTxt->text = slot.Caption;
+        slot.Owner = id < 3 ? &alpha : &beta;
+        if (id < 3) alpha.Slots.push_back(&slot);
+        ButtonNode(node, "Pick", slot, "Pick");
+    }
+
+    ButtonNode(canvas, "Locked", alpha, "Tap").interactable = false;
+    host::Node& hidden = canvas.AddChild("Hidden");
+    hidden.SetActive(false);
+    ButtonNode(hidden, "Inside", alpha, "Tap");
+    ButtonNode(canvas, "Disabled", alpha, "Tap").enabled = false;
+
+    host::Node& twins = canvas.AddChild("Twins");
+    ButtonNode(twins, "TwinA", alpha, "Tap");
+    ButtonNode(twins, "TwinB", alpha, "Tap");
+
+    host::Node& field = canvas.AddChild("NameField");
+    auto& input = field.Add<host::InputField>();
+    input.characterLimit = 8;
+    input.textComponent = &field.AddChild("Text").Add<host::Text>();
+
+    host::Node& probeNode = canvas.AddChild("Probe");
+    auto& probe = probeNode.Add<Probe>();
+    probe.Voice = &probeNode.Add<host::AudioSource>();
+}
+
+}  // namespace drivertest

@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <algorithm>
+#include <cctype>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <bit>
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/Log.h"
+#include "host/PrefStore.h"
+#include "platform/store/SqliteBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using host::StoreValue;
+
+// One run of the game over the save file: the backend and the store the runtime would build.
+struct Session {
+    Session(const fs::path& path, host::Log* log) : backend(path.string(), log), store(&backend, log) {}
+    platform::SqliteBackend backend;
+    host::PrefStore store;
+};
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Builds a database by hand, bypassing the backend.
+void Exec(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+// Compares file contents without printing kilobytes of bytes on failure.
+::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "contents differ: " << actual.size() << " bytes, expected "
+                                         << expected.size();
+}
+
+size_t CountContaining(const std::vector<std::string>& lines, std::string_view word) {
+    size_t count = 0;
+    for (const std::string& line : lines) count += line.find(word) != std::string::npos;
+    return count;
+}
+
+class SqliteBackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        root = fs::temp_directory_path() / ("fray_store_" + std::to_string(::getpid()) + "_" + name);
+        fs::remove_all(root);
+        folder = root / "profile" / "saves";  // does not exist yet: the backend makes it
+        save = folder / "save.db";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path Aside(int n) const { return save.string() + ".damaged-" + std::to_string(n); }
+
+    fs::path root;
+    fs::path folder;
+    fs::path save;
+    host::MemoryLog log;
+};
+
+TEST_F(SqliteBackendTest, EveryValueSurvivesARestartExactly) {
+    const std::vector<std::pair<std::string, StoreValue>> values = {
+        {"MaxOpet", StoreValue::Int(std::numeric_limits<int32_t>::max())},
+        {"MAXopet", StoreValue::Int(std::numeric_limits<int32_t>::min())},
+        {"НачалВоин_1Activate", StoreValue::Int(-1)},
+        {"tenth", StoreValue::Float(0.1f)},
+        {"negativeZero", StoreValue::Float(-0.0f)},
+        {"denormal", StoreValue::Float(std::numeric_limits<float>::denorm_min())},
+        {"bigDenormal", StoreValue::Float(std::bit_cast<float>(0x007fffffu))},
+        {"nanPayload", StoreValue::Float(std::bit_cast<float>(0xffc01234u))},
+        {"infinity", StoreValue::Float(-std::numeric_limits<float>::infinity())},
+        {"largest", StoreValue::Float(std::numeric_limits<float>::max())},
+        {"emoji", StoreValue::String("подарок 🎁 открыт")},
+        {"quotes", StoreValue::String("it's \"done\"'); DROP TABLE prefs; --")},
+        {"it's a key; DROP TABLE prefs", StoreValue::String("")},
+        {"nul", StoreValue::String(std::string("a\0b", 3))},
+        {"", StoreValue::Int(42)},
+        {"typeChanged", StoreValue::String("was an int")},
+    };
+    {
+        Session first(save, &log);
+        first.store.WriteInt("typeChanged", 9);
+        first.store.Flush();
+        for (const auto& [key, value] : values) {
+            switch (value.type) {
+                case StoreValue::Type::Int: first.store.WriteInt(key, value.i); break;
+                case StoreValue::Type::Float: first.store.WriteFloat(key, value.f); break;
+                case StoreValue::Type::String: first.store.WriteString(key, value.s); break;
+            }
+        }
+        first.store.Sync();
+    }
+    Session second(save, &log);
+    std::vector<std::pair<std::string, StoreValue>> loaded;
+    second.store.ForEach([&](const std::string& key, const StoreValue& value) { loaded.emplace_back(key, value); });
+    auto expected = values;
+    std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    EXPECT_EQ(loaded, expected);  // floats compare by bits
+    EXPECT_EQ(second.store.ReadInt("typeChanged"), 0);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SqliteBackendTest, ErasuresSurviveARestart) {
+    {
+        Session first(save, &log);
+        first.store.WriteInt("a", 1);
+        first.store.WriteInt("b", 2);
+        first.store.WriteInt("c", 3);
+        first.store.Sync();
+    }
+    {
+        Session second(save, &log);
+        ASSERT_EQ(second.store.Size(), 3u);
+        second.store.Erase("b");
+        second.store.Sync();
+    }
+    {
+        Session third(save, &log);
+        EXPECT_FALSE(third.store.Contains("b"));
+        EXPECT_EQ(third.store.Size(), 2u);
+        third.store.EraseAll();
+        third.store.WriteString("после", "сброса");
+        third.store.Sync();
+    }
+    Session fourth(save, &log);
+    EXPECT_EQ(fourth.store.Size(), 1u);
+    EXPECT_EQ(fourth.store.ReadString("после"), "сброса");
+}
+
+TEST_F(SqliteBackendTest, BatchesReachTheFileWithoutSyncWhenTheBackendCloses) {
+    {
+        Session first(save, &log);
+        first.store.WriteInt("flushed", 1);
+        first.store.Flush();
+    }
+    Session second(save, &log);
+    EXPECT_EQ(second.store.ReadInt("flushed"), 1);
+}
+
+TEST_F(SqliteBackendTest, TheSaveFileIsInWalMode) {
+    {
+        Session first(save, &log);
+        first.store.WriteInt("k", 1);
+        first.store.Sync();
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)), "wal");
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const fs::path& save)> make;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedSaveTest : public SqliteBackendTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedSaveTest, IsSetAsideAndAFreshSaveStarts) {
+    fs::create_directories(folder);
+    GetParam().make(save);
+    const std::string original = ReadBytes(save);
+    const bool hadJournal = fs::exists(save.string() + "-wal");
+    const std::string originalJournal = hadJournal ? ReadBytes(save.string() + "-wal") : "";
+    ASSERT_FALSE(original.empty());
+    {
+        Session session(save, &log);
+        EXPECT_EQ(session.store.Size(), 0u);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("damaged"), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(Aside(1).string()), std::string::npos) << log.Lines()[0];
+        session.store.WriteInt("fresh", 1);
+        session.store.Sync();
+    }
+    EXPECT_TRUE(SameBytes(ReadBytes(Aside(1)), original));
+    if (hadJournal) {
+        EXPECT_TRUE(SameBytes(ReadBytes(Aside(1).string() + "-wal"), originalJournal));
+    }
+
+    Session again(save, &log);
+    EXPECT_EQ(again.store.ReadInt("fresh"), 1);
+    EXPECT_EQ(again.store.Size(), 1u);
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+const Damage kDamages[] = {
+    {"Garbage", [](const fs::path& save) { WriteBytes(save, std::string(5000, '\x5a') + "not a save"); }},
+    {"ShortGarbage", [](const fs::path& save) { WriteBytes(save, "hello"); }},
+    {"GarbageWithJournal",
+     [](const fs::path& save) {
+         WriteBytes(save, std::string(8192, '\x01'));
+         WriteBytes(save.string() + "-wal", "left over from a crash");
+     }},
+    {"OverwrittenPage",
+     [](const fs::path& save) {
+         {
+             host::MemoryLog quiet;
+             Session session(save, &quiet);
+             for (int n = 0; n < 300; ++n) session.store.WriteString(host::Key("key_", n), std::string(100, 'v'));
+             session.store.Sync();
+         }
+         std::string bytes = ReadBytes(save);
+         ASSERT_GT(bytes.size(), 3u * 4096);
+         for (size_t at = 4096; at < 3 * 4096; ++at) bytes[at] = static_cast<char>(at * 31);
+         WriteBytes(save, bytes);
+     }},
+    {"ForeignDatabase", [](const fs::path& save) { Exec(save, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
+    {"WrongShape",
+     [](const fs::path& save) { Exec(save, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('a','b')"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSaveTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqliteBackendTest, SettingAsideNeverReplacesAnExistingFile) {
+    fs::create_directories(folder);
+    WriteBytes(Aside(1), "the player's own file");
+    WriteBytes(save, std::string(4096, 'A'));
+    { Session first(save, &log); }
+    WriteBytes(save, std::string(4096, 'B'));
+    { Session second(save, &log); }
+
+    EXPECT_EQ(ReadBytes(Aside(1)), "the player's own file");
+    EXPECT_TRUE(SameBytes(ReadBytes(Aside(2)), std::string(4096, 'A')));
+    EXPECT_TRUE(SameBytes(ReadBytes(Aside(3)), std::string(4096, 'B')));
+    EXPECT_EQ(CountContaining(log.Lines(), "damaged"), 2u);
+}
+
+// Ways a save stops being writable that hold even for root, who ignores permission bits.
+struct Obstruction {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& save)> block;
+    std::function<void(const fs::path& folder, const fs::path& save)> unblock;
+};
+
+void PrintTo(const Obstruction& obstruction, std::ostream* out) { *out << obstruction.name; }
+
+class UnwritableSaveTest : public SqliteBackendTest, public ::testing::WithParamInterface<Obstruction> {};
+
+TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
+    {
+        Session first(save, &log);
+        first.store.WriteInt("монеты", 100);
+        first.store.WriteString("имя", "Вася");
+        first.store.Sync();
+    }
+    ASSERT_TRUE(log.Lines().empty());
+    GetParam().block(folder, save);
+
+    {
+        Session blocked(save, &log);
+        blocked.store.WriteInt("монеты", 250);
+        blocked.store.WriteInt("уровень", 3);
+        blocked.store.Sync();
+        blocked.store.WriteInt("уровень", 4);
+        blocked.store.Tick(0.0);
+        blocked.store.Tick(1.0);
+        blocked.store.Sync();
+        EXPECT_EQ(blocked.store.ReadInt("монеты"), 250);
+        EXPECT_EQ(blocked.store.ReadInt("уровень"), 4);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("cannot write"), std::string::npos) << log.Lines()[0];
+
+        GetParam().unblock(folder, save);
+        blocked.store.WriteInt("последний", 1);
+        blocked.store.Sync();
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_NE(log.Lines()[1].find("can be written again"), std::string::npos) << log.Lines()[1];
+    }
+    EXPECT_EQ(log.Lines().size(), 2u);
+
+    Session after(save, &log);
+    EXPECT_EQ(after.store.ReadInt("монеты"), 250);
+    EXPECT_EQ(after.store.ReadString("имя"), "Вася");
+    EXPECT_EQ(after.store.ReadInt("уровень"), 4);
+    EXPECT_EQ(after.store.ReadInt("последний"), 1);
+    EXPECT_EQ(after.store.Size(), 4u);
+    EXPECT_FALSE(fs::exists(Aside(1)));
+}
+
+fs::path Away(const fs::path& path) { return path.string() + ".away"; }
+
+const Obstruction kObstructions[] = {
+    {"FolderReplacedByAFile",
+     [](const fs::path& folder, const fs::path&) {
+         fs::rename(folder, Away(folder));
+         WriteBytes(folder, "a file where the folder was");
+     },
+     [](const fs::path& folder, const fs::path&) {
+         fs::remove(folder);
+         fs::rename(Away(folder), folder);
+     }},
+    {"SaveReplacedByAFolder",
+     [](const fs::path&, const fs::path& save) {
+         fs::rename(save, Away(save));
+         fs::create_directories(save / "inside");
+     },
+     [](const fs::path&, const fs::path& save) {
+         fs::remove_all(save);
+         fs::rename(Away(save), save);
+     }},
+    {"JournalPathIsAFolder",
+     [](const fs::path&, const fs::path& save) { fs::create_directories(save.string() + "-wal"); },
+     [](const fs::path&, const fs::path& save) { fs::remove_all(save.string() + "-wal"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnwritableSaveTest, ::testing::ValuesIn(kObstructions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Caps how large a file this process may grow, which binds root too, like a full disk.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);  // fail the write instead of killing us
+        rlimit capped = m_saved;
+        capped.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() { Lift(); }
+    void Lift() {
+        if (m_lifted) return;
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+        m_lifted = true;
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+    bool m_lifted = false;
+};
+
+TEST_F(SqliteBackendTest, AFullDiskMidGameKeepsChangesAndWritesThemLater) {
+    Session session(save, &log);
+    session.store.WriteInt("монеты", 100);
+    session.store.WriteString("имя", "Вася");
+    session.store.Sync();
+
+    const std::string big(256 * 1024, 'x');
+    {
+        FileSizeCap cap(64 * 1024);
+        session.store.WriteString("большое", big);
+        session.store.WriteInt("монеты", 150);
+        session.store.Sync();
+        session.store.WriteInt("монеты", 175);
+        session.store.EraseAll();  // the unwritten batches merge: erase-all, then what follows
+        session.store.WriteInt("монеты", 200);
+        session.store.WriteString("большое", big);
+        session.store.Sync();
+        EXPECT_EQ(session.store.ReadInt("монеты"), 200);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("cannot write"), std::string::npos) << log.Lines()[0];
+        cap.Lift();
+        session.store.WriteInt("после", 1);
+        session.store.Sync();
+        ASSERT_EQ(log.Lines().size(), 2u);
+        EXPECT_NE(log.Lines()[1].find("can be written again"), std::string::npos) << log.Lines()[1];
+    }
+
+    Session after(save, &log);
+    EXPECT_EQ(after.store.ReadInt("монеты"), 200);
+    EXPECT_TRUE(SameBytes(after.store.ReadString("большое"), big));
+    EXPECT_EQ(after.store.ReadInt("после"), 1);
+    EXPECT_FALSE(after.store.Contains("имя"));
+    EXPECT_EQ(after.store.Size(), 3u);
+}
+
+TEST_F(SqliteBackendTest, AFailedBatchLeavesTheSavedProgressWhole) {
+    {
+        std::optional<FileSizeCap> cap;  // outlives the session: the disk is still full as it closes
+        Session session(save, &log);
+        session.store.WriteInt("монеты", 100);
+        session.store.Sync();
+        cap.emplace(64 * 1024);
+        session.store.WriteInt("монеты", 999);
+        session.store.WriteString("большое", std::string(256 * 1024, 'x'));
+        session.store.Sync();
+    }
+    Session after(save, &log);
+    EXPECT_EQ(after.store.ReadInt("монеты"), 100);
+    EXPECT_EQ(after.store.Size(), 1u);
+    EXPECT_EQ(CountContaining(log.Lines(), "lost"), 1u);
+}
+
+}  // namespace
