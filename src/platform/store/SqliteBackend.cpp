@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,14 +28,16 @@ using host::StoreBatch;
 using host::StoreValue;
 
 constexpr int kBusyTimeoutMs = 2000;
+constexpr int kWriterNice = 10;
 
-// Column order of every row: key, type, i, f, s. A float is kept as its 32-bit pattern so it
-// reads back bit for bit.
+// Every SQLite file starts with these bytes; anything else is not ours to open.
 constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
+// Only the column named by `type` is set. A float is kept as its 32-bit pattern in `f` so it
+// reads back bit for bit (SQLite would also turn a NaN into NULL).
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i INTEGER, f INTEGER, s TEXT)"
-    " WITHOUT ROWID";
+    "CREATE TABLE IF NOT EXISTS prefs("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i INTEGER, f INTEGER, s TEXT) WITHOUT ROWID";
 constexpr const char* kExpectedColumns[] = {"key", "type", "i", "f", "s"};
 
 bool IsDamage(int rc) {
@@ -206,14 +209,19 @@ std::vector<std::pair<std::string, StoreValue>> SqliteBackend::LoadAll() {
 void SqliteBackend::Write(StoreBatch batch) {
     if (!m_writer.joinable()) {
         RunJob(std::move(batch), false);
-    } else {
-        {
-            std::lock_guard lock(m_mutex);
-            m_queue.push_back(std::move(batch));
-        }
-        m_wake.notify_one();
+        DeliverLog();
+        return;
     }
-    DeliverLog();
+    // One short critical section: a second lock here would often meet the writer just woken
+    // by the first and put the frame thread to sleep.
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(batch));
+        lines.swap(m_logLines);
+    }
+    m_wake.notify_one();
+    Deliver(lines);
 }
 
 void SqliteBackend::Sync() {
@@ -229,6 +237,9 @@ void SqliteBackend::Sync() {
 }
 
 void SqliteBackend::WriterLoop() {
+    // Woken by the frame thread, a writer of equal priority is often run at once on the same
+    // core, stalling the frame for the whole transaction; a lower priority lets the frame go on.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stop || !m_queue.empty() || m_syncDone != m_syncRequested; });
@@ -401,7 +412,8 @@ SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
         }
     }
     std::error_code sizeError;
-    if (fs::file_size(file, sizeError) > 0 && !sizeError) {
+    auto size = fs::file_size(file, sizeError);
+    if (!sizeError && size > 0) {
         OpenResult inspected = Inspect(m_path, reason);
         if (inspected != OpenResult::Ok) return inspected;
     }
@@ -451,16 +463,18 @@ bool SqliteBackend::Prepare(std::string& reason) {
 
 bool SqliteBackend::SetAside(std::string& asidePath, std::string& error) {
     Close();
-    const std::string companions[] = {"-wal", "-shm"};
+    const std::string companions[] = {"-wal", "-shm", "-journal"};
     for (int n = 1;; ++n) {
         std::string candidate = m_path + ".damaged-" + std::to_string(n);
-        if (Exists(candidate) || Exists(candidate + "-wal") || Exists(candidate + "-shm")) continue;
+        bool taken = Exists(candidate);
+        for (const std::string& suffix : companions) taken = taken || Exists(candidate + suffix);
+        if (taken) continue;
         if (!MoveWithoutReplacing(m_path, candidate, error)) {
             if (Exists(candidate)) continue;  // someone took the name meanwhile
             return false;
         }
         asidePath = candidate;
-        // A journal left beside a fresh file would be replayed into it, so it must go too.
+        // A journal left beside a fresh file could be replayed into it, so it must go too.
         for (const std::string& suffix : companions) {
             if (Exists(m_path + suffix) && !MoveWithoutReplacing(m_path + suffix, candidate + suffix, error)) {
                 error = "moved the file to " + candidate + " but not its " + suffix + " file: " + error;
@@ -488,7 +502,7 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
     for (size_t n = 0; ok && n < batch.changes.size(); ++n) {
         const host::StoreChange& change = batch.changes[n];
         sqlite3_stmt* stmt = change.value ? m_upsert : m_erase;
-        // Keys and values are always bound, never part of the SQL text.
+        // Keys and values are always bound, never pasted into the SQL text.
         sqlite3_bind_text(stmt, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
         if (change.value) {
             const StoreValue& value = *change.value;
@@ -532,6 +546,10 @@ void SqliteBackend::DeliverLog() {
         std::lock_guard lock(m_mutex);
         lines.swap(m_logLines);
     }
+    Deliver(lines);
+}
+
+void SqliteBackend::Deliver(const std::vector<std::string>& lines) {
     if (!m_log) return;
     for (const std::string& line : lines) m_log->Write(line);
 }

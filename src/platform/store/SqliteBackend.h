@@ -77,6 +77,7 @@ private:
 
     void Report(std::string line);
     void DeliverLog();
+    void Deliver(const std::vector<std::string>& lines);
 
     const std::string m_path;
     host::Log* m_log;
