@@ -1,7 +1,10 @@
 #include "Counter.h"
 
 #include "Slot.h"
+#include "host/Button.h"
+#include "host/Image.h"
 #include "host/Key.h"
+#include "host/Node.h"
 #include "host/PrefStore.h"
 #include "host/Slider.h"
 #include "host/Text.h"

@@ -7,8 +7,8 @@
 
 namespace drivertest {
 
-HOST_DEFINE_FIELDS(Probe, DeleteHeld, ControlHeld, Keypad1Held, Touches, Phase, AdAnswer, AdFrame, Frame, Language, Roll,
-                   Starts, Voice)
+HOST_DEFINE_FIELDS(Probe, DeleteHeld, ControlHeld, Keypad1Held, Touches, Phase, AdAnswer, AdFrame, Frame, Language,
+                   Roll, Starts, Voice)
 HOST_DEFINE_HANDLERS(Probe, WatchAd, OpenSite, Say, Beep)
 
 void Probe::Start() {

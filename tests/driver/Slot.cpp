@@ -1,6 +1,7 @@
 #include "Slot.h"
 
 #include "Counter.h"
+#include "host/Text.h"
 
 namespace drivertest {
 

@@ -1,0 +1,463 @@
+#include "platform/headless/Driver.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <variant>
+
+#include "host/Behaviour.h"
+#include "host/Button.h"
+#include "host/InputField.h"
+#include "host/Node.h"
+#include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "host/Runtime.h"
+#include "platform/headless/DriverError.h"
+#include "platform/headless/Expectation.h"
+#include "platform/headless/Inspect.h"
+#include "platform/headless/Resolver.h"
+#include "platform/headless/ScriptText.h"
+#include "platform/headless/Target.h"
+#include "platform/headless/TreeDump.h"
+
+namespace platform::headless {
+
+namespace {
+
+constexpr std::string_view kJoin = " | ";
+
+struct KeyName {
+    std::string_view name;
+    host::KeyCode code;
+};
+constexpr KeyName kKeys[] = {
+    {"Delete", host::KeyCode::Delete},
+    {"LeftControl", host::KeyCode::LeftControl},
+    {"Keypad1", host::KeyCode::Keypad1},
+};
+
+struct AdResultName {
+    std::string_view name;
+    host::AdResult result;
+};
+constexpr AdResultName kAdResults[] = {
+    {"finished", host::AdResult::Finished},
+    {"skipped", host::AdResult::Skipped},
+    {"failed", host::AdResult::Failed},
+};
+
+bool IsQuery(std::string_view word, std::string_view args) {
+    static constexpr std::string_view kQueries[] = {
+        "get",          "has",     "f",      "shown", "active", "name", "text", "sprite",
+        "interactable", "enabled", "slider", "color", "sounds", "urls", "log",  "tree"};
+    for (std::string_view q : kQueries)
+        if (word == q) return true;
+    return word == "ads" && text::Trim(args) == "shown";
+}
+
+void NoArguments(std::string_view word, std::string_view args) {
+    if (!text::Trim(args).empty()) throw DriverError(std::string(word) + " takes no arguments");
+}
+
+std::string PathText(const host::Node& node) {
+    std::string path = node.Path();
+    return path.empty() ? "/" : path;
+}
+
+}  // namespace
+
+const Driver::CommandEntry Driver::kCommands[] = {
+    {"frames", &Driver::Frames},   {"wait", &Driver::Wait},
+    {"press", &Driver::Press},     {"type", &Driver::Type},
+    {"key", &Driver::Key},         {"touch", &Driver::Touch},
+    {"set", &Driver::Set},         {"erase-all", &Driver::EraseAll},
+    {"setf", &Driver::SetField},   {"show", &Driver::Show},
+    {"hide", &Driver::Hide},       {"call", &Driver::Call},
+    {"restart", &Driver::Restart}, {"ads", &Driver::AdsCommand},
+    {"shot", &Driver::Shot},       {"expect", &Driver::Expect},
+};
+
+std::ostream& operator<<(std::ostream& out, const Result& result) {
+    static constexpr const char* kNames[] = {"done", "noted", "failed", "malformed"};
+    return out << kNames[static_cast<int>(result.outcome)] << (result.output.empty() ? "" : ": ") << result.output;
+}
+
+Driver::Driver(HeadlessOptions options, SceneBuilder builder, ShotRenderer shot)
+    : m_host(std::move(options), std::move(builder)), m_shot(std::move(shot)) {}
+
+Driver::~Driver() = default;
+
+Result Driver::Execute(std::string_view line) {
+    ++m_line;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::string_view content = text::Trim(line);
+    if (content.empty() || content.front() == '#') return {};
+    Result result = RunLine(line);
+    if (!result.ok) m_failed = true;
+    return result;
+}
+
+Result Driver::Run(std::string_view lines) {
+    Result all;
+    for (size_t start = 0; start <= lines.size();) {
+        size_t end = lines.find('\n', start);
+        if (end == std::string_view::npos) end = lines.size();
+        if (end == lines.size() && start == end && start > 0) break;  // the newline ending the last line
+        Result one = Execute(lines.substr(start, end - start));
+        if (!one.output.empty()) all.output += (all.output.empty() ? "" : "\n") + one.output;
+        if (one.outcome > all.outcome) all.outcome = one.outcome;
+        all.ok = all.ok && one.ok;
+        start = end + 1;
+    }
+    return all;
+}
+
+std::string Driver::Query(std::string_view query) {
+    ++m_line;
+    try {
+        return Answer(Expand(query), true);
+    } catch (const std::exception& e) {
+        m_failed = true;
+        return "ERROR " + std::to_string(m_line) + ": " + e.what();
+    }
+}
+
+int Driver::RunScript(std::istream& in, std::ostream& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        Result result = Execute(line);
+        if (!result.output.empty()) out << result.output << '\n' << std::flush;
+    }
+    m_host.Sync();
+    return ExitStatus();
+}
+
+Result Driver::RunLine(std::string_view line) {
+    Result result;
+    try {
+        std::string expanded = Expand(line);
+        std::string_view rest = expanded;
+        std::string_view word = text::TakeWord(rest);
+        if (IsQuery(word, rest)) {
+            result.output = Answer(expanded, true);
+            return result;
+        }
+        for (const CommandEntry& command : kCommands) {
+            if (command.word == word) {
+                (this->*command.run)(rest, result);
+                return result;
+            }
+        }
+        throw DriverError("unknown command '" + std::string(word) + "'");
+    } catch (const std::exception& e) {
+        // Whatever the line printed before it broke is replaced: half a result would mislead.
+        result.ok = false;
+        result.outcome = Result::Outcome::Malformed;
+        result.output = "ERROR " + std::to_string(m_line) + ": " + e.what();
+    }
+    return result;
+}
+
+std::string Driver::Expand(std::string_view line) {
+    size_t pos = 0;
+    bool closed = false;
+    return ExpandFrom(line, pos, false, closed);
+}
+
+std::string Driver::ExpandFrom(std::string_view line, size_t& pos, bool inside, bool& closed) {
+    std::string out;
+    closed = false;
+    while (pos < line.size()) {
+        char c = line[pos++];
+        if (c == '}' && inside) {
+            closed = true;
+            return out;
+        }
+        if (c != '{') {
+            out += c;
+            continue;
+        }
+        bool innerClosed = false;
+        std::string inner = ExpandFrom(line, pos, true, innerClosed);
+        // The answer goes in as it is; it is never scanned for braces itself.
+        out += innerClosed ? Answer(inner, false) : "{" + inner;
+    }
+    return out;
+}
+
+std::string Driver::Answer(std::string_view query, bool lines) {
+    std::string_view rest = query;
+    bool tree = text::TakeWord(rest) == "tree";
+    std::string answer = AnswerRaw(query, lines);
+    // The tree dump is the one answer of several lines; it escapes the texts inside it itself.
+    return tree ? answer : text::EscapeNewlines(answer);
+}
+
+std::string Driver::AnswerRaw(std::string_view query, bool lines) {
+    std::string_view args = query;
+    std::string_view word = text::TakeWord(args);
+    std::string_view sel = text::Trim(args);
+    if (word.empty()) throw DriverError("empty query");
+    auto flag = [](bool b) { return std::string(b ? "1" : "0"); };
+
+    if (word == "get") {
+        std::string_view type = text::TakeWord(args);
+        if (args.empty()) throw DriverError("get wants int|float|string KEY");
+        const host::PrefStore& store = m_host.Store();
+        if (type == "int") return std::to_string(store.ReadInt(args));
+        if (type == "float") return host::FormatShortest(store.ReadFloat(args));
+        if (type == "string") return store.ReadString(args);
+        throw DriverError("get wants int, float or string, not '" + std::string(type) + "'");
+    }
+    if (word == "has") {
+        if (args.empty()) throw DriverError("has wants a KEY");
+        return flag(m_host.Store().Contains(args));
+    }
+    if (word == "sounds" || word == "urls" || word == "log") {
+        NoArguments(word, args);
+        if (word == "sounds") return text::Join(m_host.TakeSounds(), kJoin);
+        if (word == "urls") return text::Join(m_host.System().TakeUrls(), kJoin);
+        return text::Join(m_host.Log().Take(), kJoin);
+    }
+    if (word == "ads") {
+        if (sel != "shown") throw DriverError("the ads query is 'ads shown'");
+        return text::Join(m_host.Ads().TakeShown(), kJoin);
+    }
+    if (word == "tree") {
+        if (!lines) throw DriverError("tree prints several lines; it cannot be compared or substituted");
+        return DumpTree(sel.empty() ? Scene().Root() : Resolve(sel).NodeOf());
+    }
+
+    if (sel.empty()) throw DriverError(std::string(word) + " wants a selector");
+    Target target = Resolve(sel);
+    if (word == "f") return target.Print();
+    if (word == "shown") return flag(inspect::Shown(target));
+    if (word == "active") return flag(inspect::Active(target));
+    if (word == "name") return inspect::Name(target);
+    if (word == "text") return inspect::Text(target);
+    if (word == "sprite") return inspect::SpriteName(target);
+    if (word == "interactable") return flag(inspect::Interactable(target));
+    if (word == "enabled") return flag(inspect::Enabled(target));
+    if (word == "slider") return inspect::SliderValue(target);
+    if (word == "color") return inspect::ColorOf(target);
+    throw DriverError("unknown query '" + std::string(word) + "'");
+}
+
+host::Runtime& Driver::Scene() {
+    if (host::Runtime* runtime = m_host.Runtime()) return *runtime;
+    throw DriverError("there is no scene before the launch's first frame (frames 1 builds it)");
+}
+
+Target Driver::Resolve(std::string_view selector) { return Resolver(Scene()).Resolve(selector); }
+
+void Driver::Note(Result& result, const std::string& message) {
+    result.outcome = Result::Outcome::Noted;
+    result.output = "NOTE " + std::to_string(m_line) + ": " + message;
+}
+
+void Driver::Frames(std::string_view args, Result&) {
+    auto count = text::ParseInt(text::Trim(args));
+    if (!count || *count < 0)
+        throw DriverError("frames wants a whole number of frames, not '" + std::string(args) + "'");
+    m_host.Frames(*count);
+}
+
+void Driver::Wait(std::string_view args, Result&) {
+    auto seconds = text::ParseNumber(text::Trim(args));
+    if (!seconds || *seconds < 0 || !std::isfinite(*seconds))
+        throw DriverError("wait wants seconds, not '" + std::string(args) + "'");
+    // The slack keeps float frame times from adding a frame: wait 1 at 1/60 is 60 frames.
+    double frames = std::ceil(*seconds / m_host.Options().dt - 1e-4);
+    if (frames > INT_MAX) throw DriverError("wait " + std::string(args) + " is too long");
+    m_host.Frames(static_cast<int>(std::max(0.0, frames)));
+}
+
+void Driver::Press(std::string_view args, Result& result) {
+    std::string_view sel = text::Trim(args);
+    if (sel.empty()) throw DriverError("press wants a selector");
+    Resolver resolver(Scene());
+    auto named = resolver.ResolveFieldOrHandler(sel);
+    host::Button* button = nullptr;
+    if (auto* handler = std::get_if<HandlerRef>(&named)) {
+        std::vector<host::Button*> buttons = resolver.ButtonsCalling(*handler);
+        if (buttons.empty()) throw DriverError("no button calls " + handler->selector);
+        if (buttons.size() > 1) {
+            std::string where;
+            for (host::Button* b : buttons) where += (where.empty() ? "" : ", ") + PathText(*b->node());
+            throw DriverError(std::to_string(buttons.size()) + " buttons call " + handler->selector + " (" + where +
+                              "); name one by its arguments, C.Handler(args), or by path");
+        }
+        button = buttons.front();
+    } else {
+        button = &inspect::ButtonOf(std::get<Target>(named));
+    }
+    std::string path = PathText(*button->node());
+    if (!button->node()->activeInHierarchy())
+        return Note(result, "press " + std::string(sel) + ": " + path + " is hidden, nothing pressed");
+    if (!button->interactable)
+        return Note(result, "press " + std::string(sel) + ": " + path + " is not interactable, nothing pressed");
+    if (!button->enabled)
+        return Note(result, "press " + std::string(sel) + ": " + path + " is not enabled, nothing pressed");
+    button->Click();
+}
+
+void Driver::Type(std::string_view args, Result&) {
+    std::string_view sel = text::TakeSelector(args);
+    if (sel.empty()) throw DriverError("type wants SEL TEXT");
+    inspect::InputOf(Resolve(sel)).SetText(args);
+}
+
+void Driver::Key(std::string_view args, Result& result) {
+    std::string_view name = text::TakeWord(args);
+    std::string_view direction = text::Trim(args);
+    const KeyName* key = nullptr;
+    for (const KeyName& k : kKeys)
+        if (k.name == name) key = &k;
+    if (!key) throw DriverError("key wants Delete, LeftControl or Keypad1, not '" + std::string(name) + "'");
+    if (direction != "down" && direction != "up") throw DriverError("key " + std::string(name) + " wants down or up");
+    if (!m_host.Options().devKeys)
+        return Note(result,
+                    "key " + std::string(name) + " ignored: the desktop shortcuts erase progress and need --dev-keys");
+    m_host.Input().keys[static_cast<int>(key->code)] = direction == "down";
+}
+
+void Driver::Touch(std::string_view args, Result&) {
+    std::string_view phase = text::Trim(args);
+    host::InputState& input = m_host.Input();
+    if (phase == "begin") {
+        input.touchCount = 1;
+        input.touchPhase = host::TouchPhase::Began;
+        input.pointerHeld = true;
+    } else if (phase == "end") {
+        // The finger still counts in the frame it lifts, as on a phone.
+        input.touchCount = 1;
+        input.touchPhase = host::TouchPhase::Ended;
+    } else {
+        throw DriverError("touch wants begin or end");
+    }
+}
+
+void Driver::Set(std::string_view args, Result&) {
+    std::string_view type = text::TakeWord(args);
+    std::string_view key = text::TakeWord(args);
+    if (key.empty()) throw DriverError("set wants int|float|string KEY VALUE");
+    host::PrefStore& store = m_host.Store();
+    if (type == "int") {
+        auto v = text::ParseInt(text::Trim(args));
+        if (!v) throw DriverError("set int wants a whole number, not '" + std::string(args) + "'");
+        store.WriteInt(key, *v);
+    } else if (type == "float") {
+        auto v = text::ParseFloat(text::Trim(args));
+        if (!v) throw DriverError("set float wants a number, not '" + std::string(args) + "'");
+        store.WriteFloat(key, *v);
+    } else if (type == "string") {
+        store.WriteString(key, args);
+    } else {
+        throw DriverError("set wants int, float or string, not '" + std::string(type) + "'");
+    }
+}
+
+void Driver::EraseAll(std::string_view args, Result&) {
+    NoArguments("erase-all", args);
+    m_host.Store().EraseAll();
+}
+
+void Driver::SetField(std::string_view args, Result&) {
+    std::string_view sel = text::TakeSelector(args);
+    if (sel.empty()) throw DriverError("setf wants SEL.F VALUE");
+    Target target = Resolve(sel);
+    const host::FieldView& view = target.View();
+    std::string_view value = text::Trim(args);
+    switch (target.Kind()) {
+    case host::FieldView::Kind::Int:
+        if (auto v = text::ParseInt(value)) {
+            *view.i = *v;
+            return;
+        }
+        throw DriverError(target.Selector() + " is an int; '" + std::string(value) + "' is not");
+    case host::FieldView::Kind::Float:
+        if (auto v = text::ParseFloat(value)) {
+            *view.f = *v;
+            return;
+        }
+        throw DriverError(target.Selector() + " is a float; '" + std::string(value) + "' is not");
+    case host::FieldView::Kind::Bool:
+        if (value == "1" || value == "true" || value == "0" || value == "false") {
+            *view.b = value == "1" || value == "true";
+            return;
+        }
+        throw DriverError(target.Selector() + " is a bool: 1, 0, true or false");
+    case host::FieldView::Kind::String:
+        *view.s = std::string(args);
+        return;
+    default:
+        throw DriverError("setf sets int, float, bool and string fields; " + target.Selector() +
+                          " is a reference or a list");
+    }
+}
+
+void Driver::Show(std::string_view args, Result&) { Resolve(text::Trim(args)).NodeOf().SetActive(true); }
+
+void Driver::Hide(std::string_view args, Result&) { Resolve(text::Trim(args)).NodeOf().SetActive(false); }
+
+void Driver::Call(std::string_view args, Result&) {
+    std::string_view sel = text::TakeSelector(args);
+    if (sel.empty()) throw DriverError("call wants SEL.Handler ARGS...");
+    HandlerRef handler = Resolver(Scene()).ResolveHandler(sel);
+    std::vector<std::string> values;
+    while (!text::Trim(args).empty()) values.emplace_back(text::TakeWord(args));
+    for (auto& [name, call] : host::HandlersOf(*handler.owner)) {
+        if (name == handler.name) {
+            call(values);
+            return;
+        }
+    }
+}
+
+void Driver::Restart(std::string_view args, Result&) {
+    NoArguments("restart", args);
+    m_host.Restart();
+}
+
+void Driver::AdsCommand(std::string_view args, Result&) {
+    std::string_view what = text::TakeWord(args);
+    std::string_view value = text::Trim(args);
+    if (what == "ready") {
+        if (value != "0" && value != "1") throw DriverError("ads ready wants 0 or 1");
+        m_host.Ads().SetReady(value == "1");
+        return;
+    }
+    if (what == "result") {
+        for (const AdResultName& r : kAdResults) {
+            if (r.name == value) {
+                m_host.Ads().SetResult(r.result);
+                return;
+            }
+        }
+        throw DriverError("ads result wants finished, skipped or failed");
+    }
+    throw DriverError("ads wants ready 0|1, result finished|skipped|failed, or shown");
+}
+
+void Driver::Shot(std::string_view args, Result&) {
+    std::string path(text::Trim(args));
+    if (path.empty()) throw DriverError("shot wants a FILE.png");
+    if (!m_shot) throw DriverError("shot needs the offscreen renderer, which this build of the driver lacks");
+    host::Runtime& runtime = Scene();
+    runtime.Layout();
+    if (!m_shot(runtime, path)) throw DriverError("could not render the frame to " + path);
+}
+
+void Driver::Expect(std::string_view args, Result& result) {
+    Expectation expectation = Expectation::Parse(args);
+    std::string answer = Answer(expectation.Query(), false);
+    if (expectation.Holds(answer)) return;
+    result.ok = false;
+    result.outcome = Result::Outcome::Failed;
+    result.output = "FAIL " + std::to_string(m_line) + ": " + expectation.Query() + " gave " + answer + ", expected " +
+                    expectation.Expected();
+}
+
+}  // namespace platform::headless
