@@ -1,0 +1,166 @@
+#include "platform/sdl/MixerAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "host/Log.h"
+#include "platform/sdl/Synth.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr int kShotGroup = 1;
+constexpr const char* kBlip = "";  // the clip for names without a recipe
+
+int MixVolume(float volume) {
+    if (!(volume > 0)) return 0;
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+MixerAudio::MixerAudio(host::Log* log) : m_log(log) {
+    if (!OpenDevice()) return;
+    Mix_AllocateChannels(kVoiceChannels + kShotChannels);
+    // Channels below kVoiceChannels are handed out to voices only; one-shots take the rest.
+    Mix_ReserveChannels(kVoiceChannels);
+    Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kShotChannels - 1, kShotGroup);
+    MakeClips();
+}
+
+MixerAudio::~MixerAudio() {
+    if (m_output != AudioOutput::Silent) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+    }
+    for (auto& [name, clip] : m_clips) Mix_FreeChunk(clip.chunk);  // the samples are ours, not the chunk's
+    if (m_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::Note(const std::string& line) {
+    if (m_log)
+        m_log->Write(line);
+    else
+        SDL_Log("%s", line.c_str());
+}
+
+bool MixerAudio::OpenDevice() {
+    auto open = [&] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+        // No format changes allowed: SDL converts for the device, and the clips stay one format.
+        if (Mix_OpenAudioDevice(m_rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    };
+    if (open()) {
+        m_subsystem = true;
+        m_output = AudioOutput::Device;
+        return true;
+    }
+    std::string why = SDL_GetError();
+    // The dummy driver takes the sound and drops it, so the game runs exactly as with a device.
+    // The hint must override: a driver named in the environment would otherwise win again.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    bool dummy = open();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (dummy) {
+        m_subsystem = true;
+        m_output = AudioOutput::Dummy;
+        Note("audio: no sound device (" + why + "); playing silently");
+        return true;
+    }
+    Note("audio: no sound device (" + why + ") and no dummy driver (" + SDL_GetError() + "); no sound");
+    m_output = AudioOutput::Silent;
+    return false;
+}
+
+void MixerAudio::MakeClips() {
+    int channels = 2;
+    Uint16 format = 0;
+    Mix_QuerySpec(&m_rate, &format, &channels);
+    Synth synth(m_rate);
+    auto make = [&](const std::string& key, std::string_view recipe) {
+        std::vector<float> mono = synth.Render(recipe);
+        Clip clip;
+        clip.pcm.resize(mono.size() * 2);
+        for (size_t i = 0; i < mono.size(); ++i) {
+            auto v = static_cast<int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
+            clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
+        }
+        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
+                                       static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
+        if (!clip.chunk) {
+            Note("audio: cannot make the clip " + std::string(recipe) + " (" + Mix_GetError() + ")");
+            return;
+        }
+        // The vector's buffer does not move when the clip is moved into the map.
+        m_clips.emplace(key, std::move(clip));
+    };
+    for (const std::string& name : Synth::Names()) make(name, name);
+    make(kBlip, "(unknown)");
+}
+
+Mix_Chunk* MixerAudio::ChunkFor(std::string_view clip) {
+    auto it = m_clips.find(clip);
+    if (it == m_clips.end()) it = m_clips.find(std::string_view(kBlip));
+    return it == m_clips.end() ? nullptr : it->second.chunk;
+}
+
+int MixerAudio::ChannelFor(const void* voice) {
+    if (auto it = m_voices.find(voice); it != m_voices.end()) return it->second;
+    bool taken[kVoiceChannels] = {};
+    for (auto& [owner, channel] : m_voices) taken[channel] = true;
+    int pick = -1;
+    for (int c = 0; c < kVoiceChannels && pick < 0; ++c)
+        if (!taken[c]) pick = c;
+    // More voices than channels: take the one that has been quiet, else the longest playing.
+    for (int c = 0; c < kVoiceChannels && pick < 0; ++c)
+        if (!Mix_Playing(c)) pick = c;
+    if (pick < 0) pick = static_cast<int>(std::min_element(m_startedAt, m_startedAt + kVoiceChannels) - m_startedAt);
+    std::erase_if(m_voices, [&](auto& entry) { return entry.second == pick; });
+    m_voices[voice] = pick;
+    return pick;
+}
+
+void MixerAudio::Play(const void* voice, std::string_view clip, bool loop, float volume) {
+    if (m_output == AudioOutput::Silent) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = ChannelFor(voice);
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixVolume(volume));
+    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) m_startedAt[channel] = ++m_starts;
+}
+
+void MixerAudio::Stop(const void* voice) {
+    if (m_output == AudioOutput::Silent) return;
+    if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_HaltChannel(it->second);
+}
+
+void MixerAudio::SetVolume(const void* voice, float volume) {
+    if (m_output == AudioOutput::Silent) return;
+    if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_Volume(it->second, MixVolume(volume));
+}
+
+void MixerAudio::OneShot(std::string_view clip, float volume) {
+    if (m_output == AudioOutput::Silent) return;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return;
+    int channel = Mix_GroupAvailable(kShotGroup);
+    if (channel < 0) channel = Mix_GroupOldest(kShotGroup);
+    if (channel < 0) return;
+    // The volume is set before the sound starts, so its first samples are not too loud.
+    Mix_HaltChannel(channel);
+    Mix_Volume(channel, MixVolume(volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+bool MixerAudio::VoicePlaying(const void* voice) const {
+    auto it = m_voices.find(voice);
+    return m_output != AudioOutput::Silent && it != m_voices.end() && Mix_Playing(it->second) != 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,145 @@
+#include "platform/sdl/Session.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "host/InputField.h"
+#include "host/Log.h"
+#include "host/Node.h"
+#include "platform/sdl/App.h"
+#include "platform/sdl/Letterbox.h"
+#include "scene/Scene.h"
+
+namespace platform::sdl {
+
+namespace {
+
+constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
+constexpr Uint32 kIdleFrameMs = 16;
+
+// The focused, shown input field, if any.
+host::InputField* FocusedField(host::Node& node) {
+    if (!node.activeSelf()) return nullptr;
+    if (auto* field = node.Get<host::InputField>(); field && field->focused) return field;
+    for (auto& child : node.Children())
+        if (auto* field = FocusedField(*child)) return field;
+    return nullptr;
+}
+
+// SDL sends text only while text input is on; it is on exactly while a field has the focus, so
+// the on-screen keyboard of a touch device comes and goes with it.
+void FollowFocus(host::Node& root, const Letterbox& window) {
+    host::InputField* field = FocusedField(root);
+    if (field && !SDL_IsTextInputActive()) {
+        host::Rect r = field->node()->worldRect;
+        host::Vec2 a = window.ToOutput({r.x, r.y}), b = window.ToOutput({r.x + r.w, r.y + r.h});
+        SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                      static_cast<int>(b.y - a.y)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    } else if (!field && SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
+    }
+}
+
+Letterbox WindowMapping(SDL_Window* window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return Letterbox(static_cast<float>(w), static_cast<float>(h));
+}
+
+}  // namespace
+
+Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log)
+    : m_backend(options.savePath, &log),
+      m_store(&m_backend, &log),
+      m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
+      m_audio(&log),
+      m_system(&log),
+      m_manifest(Manifest::Load(Manifest::DefaultAssetDir())),
+      m_sprites(renderer, m_manifest, &log),
+      m_text(renderer, &log),
+      m_draw(renderer, m_sprites, m_text),
+      m_runtime(host::Services{&m_store, &m_random, &log, &m_system, &m_ads, &m_audio, &m_input}),
+      m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off) {
+    if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
+    m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
+    game::BuildScene(m_runtime);
+}
+
+int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
+    bool running = true, hidden = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (running) {
+        Uint64 frameStart = SDL_GetTicks64();
+        m_router.BeginFrame();
+        Letterbox windowMap = WindowMapping(window);
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            switch (event.type) {
+            case SDL_QUIT:
+                running = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                m_store.Flush();
+                break;
+            case SDL_APP_TERMINATING:
+                m_store.Sync();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    m_store.Flush();
+                    m_router.ReleaseAll();
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
+                    m_store.Flush();
+                    hidden = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    hidden = false;
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    windowMap = WindowMapping(window);
+                    break;
+                default:
+                    break;
+                }
+                break;
+            default:
+                if (!m_ads.HandleEvent(event, windowMap)) m_router.Handle(event, windowMap);
+                break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0f, kMaxFrameSeconds);
+        last = now;
+
+        m_ads.Update(dt);
+        m_runtime.Tick(dt);
+        if (m_router.TakePointerActivity()) FollowFocus(m_runtime.Root(), windowMap);
+        if (hidden) {
+            SDL_Delay(kIdleFrameMs);  // nothing to show; do not spin
+            continue;
+        }
+        m_runtime.Layout();
+        m_draw.Draw(m_runtime.Root(), m_runtime.Time());
+        m_ads.Draw(m_draw);
+        SDL_RenderPresent(renderer);
+        if (!vsync) {
+            Uint64 spent = SDL_GetTicks64() - frameStart;
+            if (spent < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - spent));
+        }
+    }
+    m_store.Sync();
+    return 0;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "host/PrefStore.h"
+#include "host/Random.h"
+#include "host/Runtime.h"
+#include "host/Services.h"
+#include "platform/assets/Manifest.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/LocalAds.h"
+#include "platform/sdl/MixerAudio.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/store/SqliteBackend.h"
+
+namespace host {
+class Log;
+}
+
+namespace platform::sdl {
+
+struct WindowOptions;
+
+// One launch of the desktop game in an open window: the save, the services, the caches, the
+// runtime with the game's scene, and the frame loop. Members are built in the order written and
+// torn down in reverse: the store outlives the runtime that writes to it, and the caches outlive
+// nothing that draws with them.
+class Session {
+public:
+    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs frames until the window is closed; the store is durable when it returns.
+    int Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+
+private:
+    SqliteBackend m_backend;
+    host::PrefStore m_store;
+    host::Random m_random;
+    MixerAudio m_audio;
+    SdlSystem m_system;
+    LocalAds m_ads;
+    host::InputState m_input;
+    Manifest m_manifest;
+    SpriteCache m_sprites;
+    TextRenderer m_text;
+    Renderer m_draw;
+    host::Runtime m_runtime;
+    InputRouter m_router;
+};
+
+}  // namespace platform::sdl

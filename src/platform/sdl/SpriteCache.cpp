@@ -1,0 +1,196 @@
+#include "platform/sdl/SpriteCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "host/Log.h"
+#include "platform/assets/Manifest.h"
+
+namespace platform::sdl {
+
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+    if (s.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+    return true;
+}
+
+// The value of attribute `name` inside the root <svg ...> tag: [begin, end) of the text between
+// its quotes.
+std::optional<std::pair<size_t, size_t>> RootAttribute(const std::string& svg, std::string_view name) {
+    size_t tag = svg.find("<svg");
+    if (tag == std::string::npos) return std::nullopt;
+    size_t close = svg.find('>', tag);
+    if (close == std::string::npos) return std::nullopt;
+    for (size_t at = svg.find(name, tag); at != std::string::npos && at < close; at = svg.find(name, at + 1)) {
+        char before = svg[at - 1];
+        size_t eq = at + name.size();
+        if ((before != ' ' && before != '\n' && before != '\t' && before != '\r') || eq >= close || svg[eq] != '=')
+            continue;
+        char quote = svg[eq + 1];
+        if (quote != '"' && quote != '\'') return std::nullopt;
+        size_t end = svg.find(quote, eq + 2);
+        if (end == std::string::npos || end > close) return std::nullopt;
+        return std::make_pair(eq + 2, end);
+    }
+    return std::nullopt;
+}
+
+// The same picture with its width and height multiplied; only pictures with a viewBox scale their
+// drawing with their size, so others are left alone (nullopt).
+std::optional<std::string> ScaledSvg(const std::string& svg, int factor) {
+    if (!RootAttribute(svg, "viewBox")) return std::nullopt;
+    auto w = RootAttribute(svg, "width"), h = RootAttribute(svg, "height");
+    if (!w || !h) return std::nullopt;
+    auto scaled = [&](std::pair<size_t, size_t> range) -> std::optional<std::string> {
+        std::string value = svg.substr(range.first, range.second - range.first);
+        char* end = nullptr;
+        double v = std::strtod(value.c_str(), &end);
+        if (end == value.c_str() || !(v > 0)) return std::nullopt;
+        return std::to_string(static_cast<int>(std::lround(v * factor))) + std::string(end);
+    };
+    auto sw = scaled(*w), sh = scaled(*h);
+    if (!sw || !sh) return std::nullopt;
+    std::string out = svg;
+    // Replace the later attribute first so the earlier one's offsets stay right.
+    auto [first, second] = w->first < h->first ? std::make_pair(std::make_pair(*w, *sw), std::make_pair(*h, *sh))
+                                               : std::make_pair(std::make_pair(*h, *sh), std::make_pair(*w, *sw));
+    out.replace(second.first.first, second.first.second - second.first.first, second.second);
+    out.replace(first.first.first, first.first.second - first.first.first, first.second);
+    return out;
+}
+
+}  // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, const Manifest& manifest, host::Log* log)
+    : m_renderer(renderer), m_manifest(manifest), m_log(log) {}
+
+SpriteCache::~SpriteCache() {
+    for (auto& [name, entry] : m_entries) SDL_DestroyTexture(entry.texture);
+    if (m_placeholder) SDL_DestroyTexture(m_placeholder);
+}
+
+bool SpriteCache::Has(std::string_view name) const { return m_manifest.Has(name); }
+
+void SpriteCache::Complain(std::string_view name, const std::string& why) {
+    if (m_failed.contains(name)) return;
+    m_failed.emplace(name);
+    std::string line = "sprite '" + std::string(name) + "': " + why + "; drawing a placeholder";
+    if (m_log)
+        m_log->Write(line);
+    else
+        SDL_Log("%s", line.c_str());
+}
+
+SDL_Texture* SpriteCache::Placeholder() {
+    if (m_placeholder) return m_placeholder;
+    constexpr int kSide = 16, kCell = 4;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < kSide; ++x) row[x] = ((x / kCell + y / kCell) % 2) ? 0xff000000u : 0xffff00ffu;
+    }
+    m_placeholder = SDL_CreateTextureFromSurface(m_renderer, s);
+    SDL_FreeSurface(s);
+    if (m_placeholder) SDL_SetTextureScaleMode(m_placeholder, SDL_ScaleModeNearest);
+    return m_placeholder;
+}
+
+bool SpriteCache::Rasterise(Entry& entry, int factor) {
+    std::optional<std::string> scaled =
+        factor == 1 ? std::optional<std::string>(entry.svg) : ScaledSvg(entry.svg, factor);
+    // SDL_image keeps (leaks) its copy of a file it cannot parse, so text that is plainly no SVG
+    // never reaches it.
+    if (!scaled || scaled->find("<svg") == std::string::npos) return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(scaled->data(), static_cast<int>(scaled->size()));
+    SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!surface) return false;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    int w = surface->w, h = surface->h;
+    SDL_FreeSurface(surface);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.width = w;
+    entry.height = h;
+    entry.factor = factor;
+    if (factor == 1) {
+        entry.baseWidth = w;
+        entry.baseHeight = h;
+    }
+    return true;
+}
+
+SpriteCache::Entry* SpriteCache::Load(std::string_view name) {
+    auto it = m_entries.find(name);
+    if (it != m_entries.end()) return &it->second;
+    if (m_failed.contains(name)) return nullptr;
+    std::string path = m_manifest.PathOf(name);
+    if (path.empty()) {
+        Complain(name, "not in the manifest");
+        return nullptr;
+    }
+    Entry entry;
+    if (EndsWith(path, ".svg")) {
+        std::ifstream in(path, std::ios::binary);
+        entry.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (entry.svg.empty() || !Rasterise(entry, 1)) {
+            Complain(name, "cannot draw " + path + (entry.svg.empty() ? " (missing or empty)" : ""));
+            return nullptr;
+        }
+    } else {
+        SDL_Surface* surface = IMG_Load(path.c_str());
+        if (!surface) {
+            Complain(name, "cannot load " + path + " (" + IMG_GetError() + ")");
+            return nullptr;
+        }
+        entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+        entry.width = entry.baseWidth = surface->w;
+        entry.height = entry.baseHeight = surface->h;
+        SDL_FreeSurface(surface);
+        if (!entry.texture) {
+            Complain(name, std::string("cannot make a texture (") + SDL_GetError() + ")");
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    return &m_entries.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+SDL_Texture* SpriteCache::Get(std::string_view name, int wantWidth, int wantHeight) {
+    Entry* entry = Load(name);
+    if (!entry) return Placeholder();
+    if (!entry->svg.empty() && entry->baseWidth > 0 && entry->baseHeight > 0) {
+        // Redraw in doubling steps once the picture is shown clearly larger than it is drawn, so a
+        // picture that grows during an animation is drawn again only a few times.
+        auto enough = [&](int f) {
+            return static_cast<float>(f * entry->baseWidth) * 1.25f >= static_cast<float>(wantWidth) &&
+                   static_cast<float>(f * entry->baseHeight) * 1.25f >= static_cast<float>(wantHeight);
+        };
+        int limit = std::max(1, kMaxRasterSide / std::max(entry->baseWidth, entry->baseHeight));
+        int factor = entry->factor;
+        while (!enough(factor) && factor * 2 <= limit) factor *= 2;
+        // A picture that cannot be drawn larger keeps its first texture and is not tried again.
+        if (factor != entry->factor && !Rasterise(*entry, factor)) entry->svg.clear();
+    }
+    return entry->texture;
+}
+
+float SpriteCache::Aspect(std::string_view name) {
+    Entry* entry = Load(name);
+    if (!entry || entry->height <= 0) return 1;
+    return static_cast<float>(entry->width) / static_cast<float>(entry->height);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+namespace host {
+class Log;
+}
+namespace platform {
+class Manifest;
+}
+
+namespace platform::sdl {
+
+// Pictures by sprite name, loaded from the manifest's files on first use and kept for the
+// cache's life (textures belong to one SDL renderer, so the cache does too). An SVG is drawn at
+// its own size first and drawn again, larger, when the screen shows it larger, so big pictures stay
+// sharp. A name without a file, or a file that does not load, gets a magenta and black checker that
+// nobody can miss, and one line in the log.
+class SpriteCache {
+public:
+    // The manifest must outlive the cache.
+    SpriteCache(SDL_Renderer* renderer, const Manifest& manifest, host::Log* log);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
+
+    // Whether the manifest names a picture; the sprite bank's catalog.
+    bool Has(std::string_view name) const;
+
+    // The picture, rasterised for about wantWidth x wantHeight output pixels when it can be;
+    // never nullptr unless the renderer cannot make textures at all.
+    SDL_Texture* Get(std::string_view name, int wantWidth = 0, int wantHeight = 0);
+    SDL_Texture* Placeholder();
+    bool IsPlaceholder(const SDL_Texture* texture) const { return texture && texture == m_placeholder; }
+
+    // The picture's own width / height, for pictures that keep their aspect.
+    float Aspect(std::string_view name);
+
+    static constexpr int kMaxRasterSide = 2048;
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;          // the texture's
+        int baseWidth = 0, baseHeight = 0;  // the file's own size
+        std::string svg;                    // the source, kept when it can be drawn again at another size
+        int factor = 1;
+    };
+
+    Entry* Load(std::string_view name);
+    bool Rasterise(Entry& entry, int factor);
+    void Complain(std::string_view name, const std::string& why);
+
+    SDL_Renderer* m_renderer;
+    const Manifest& m_manifest;
+    host::Log* m_log;
+    std::map<std::string, Entry, std::less<>> m_entries;
+    std::set<std::string, std::less<>> m_failed;
+    SDL_Texture* m_placeholder = nullptr;
+};
+
+}  // namespace platform::sdl
