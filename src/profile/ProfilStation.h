@@ -5,23 +5,38 @@
 #include "host/Behaviour.h"
 
 namespace host {
+class Slider;
 class Text;
-}
+}  // namespace host
 
 namespace game {
 
-// The eight lifetime statistics. Other controllers add to a slot directly; this controller loads
-// the slots once at start and saves them every frame, so it sits on a node that always runs and a
+// The eight lifetime statistics, the player's experience and level, and the coloured name on the
+// profile. Other controllers add to a slot of StatiProgres directly; this controller loads the
+// slots once at start and saves them every frame, so it sits on the never-hidden system node and a
 // slot added between two of its frames reaches the store at its next frame step.
+//
+// Experience turns into at most one level per frame; a surplus waits for the next frames. The
+// labels and bars are written before the level-up, so they show the level of the previous frame
+// for one frame after a level is gained.
 class ProfilStation final : public host::Behaviour {
 public:
     HOST_REFLECTED(ProfilStation)
 
     std::vector<host::Text*> StatiProgresText;
-    std::vector<float> StatiProgres = std::vector<float>(8, 0.0f);
+    std::vector<float> StatiProgres = std::vector<float>(kSlots, 0.0f);
+    host::Text* OpetTex = nullptr;
+    host::Text* Name = nullptr;
+    std::vector<host::Text*> LvlTex;
+    std::vector<host::Slider*> SlidOpet;
 
     void Start() override;
     void Update() override;
+
+    static constexpr size_t kSlots = 8;
+    // Experience needed for the first level; every level needs this much more than the last.
+    static constexpr float kFirstLevelNeed = 26;
+    static constexpr float kNeedPerLevel = 4;
 };
 
 }  // namespace game

@@ -1,8 +1,10 @@
-// Screen 5: the name editor, the first screen of a new installation.
+// Screen 5: the name editor, the first screen of a new installation. Its title goes into the shared
+// header, which the first launch hides, so the panel carries a greeting of its own.
 #include "host/InputField.h"
 #include "profile/EditorName.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
+#include "shell/ShellTexts.h"
 
 namespace game::scene {
 
@@ -11,12 +13,14 @@ void BuildNameEditor(Parts& parts, const Art&) {
     host::Node& screen = ScreenNode(parts, "EditorName");
     nav.EditorName = &screen;
     EditorName& editor = screen.Add<EditorName>();
+    parts.editorName = &editor;
     editor.Nav = &nav;
     editor.Loc = parts.local;
 
     host::Node& panel = Child(screen, "Панель", {48, 520, 984, 760});
     Panel(panel, palette::kPanel, 32, 6);
-    editor.RoomText = &Label(Child(panel, "RoomText", {40, 48, 904, 110}), "CHANGE NAME", Style::Heading);
+    parts.texts->Add(&Label(Child(panel, "Приветствие", {40, 48, 904, 110}), "WHAT IS YOUR NAME?", Style::Heading),
+                     "КАК ТЕБЯ ЗОВУТ?", "WHAT IS YOUR NAME?");
 
     host::Node& field = Child(panel, "InFid", {72, 220, 840, 150});
     Panel(field, host::Rgb(0x101a4a), 28, 6, palette::kSecondary);
