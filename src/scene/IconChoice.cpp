@@ -142,13 +142,13 @@ void WireCollection(Parts& parts) {
     parts.iconPrifab->Game = parts.game;
     TrueFrays& restorer = *parts.trueFrays;
     restorer.Nav = parts.nav;
-    // The list entries are the children of the character list's content node named by their roster
-    // key (the cards name them so); an entry that is not there stays null and is skipped.
+    // The list entries are the cards' "Frays" layers, under the list's content node by roster key
+    // (the cards name them so); an entry that is not there stays null and is skipped.
     host::Node* list = parts.nav->ScrollFrayers;
     host::Node* content = list ? list->Find("Viewport/Content") : nullptr;
     restorer.Fray.assign(kRosterSize, nullptr);
     if (!content) return;
-    for (size_t i = 0; i < RosterKeys().size(); ++i) restorer.Fray[i] = content->Find(RosterKeys()[i]);
+    for (size_t i = 0; i < RosterKeys().size(); ++i) restorer.Fray[i] = content->Find(RosterKeys()[i] + "/Frays");
 }
 
 }  // namespace game::scene

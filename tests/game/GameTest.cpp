@@ -42,21 +42,30 @@ TEST(League, BandsAndSubLevels) {
 }
 
 TEST(MainScreen, FirstLaunchSeedsExactlyTheFirstCharacterAndOpensTheNameEditor) {
-    SceneWorld w;
+    // The main screen alone, so that nothing but its own seeding reaches the store.
+    testing_support::TestWorld w;
+    auto& nav = w.Root().AddChild("Navigation").Add<game::Navigation>();
+    auto& game = w.Root().AddChild("Game").Add<game::Game>();
+    game.Nav = &nav;
     w.Frames(1);
     auto& store = *w.store;
+    EXPECT_EQ(store.Size(), 4u);
     EXPECT_EQ(store.ReadInt("НачалВоин_1Activate"), 1);
     EXPECT_FLOAT_EQ(store.ReadFloat("НачалВоин_1Jet"), 0.1f);
     EXPECT_EQ(store.ReadFloat("Rare1"), 1);
     EXPECT_EQ(store.ReadFloat("НачалВоин_1MaxOpet"), 20);
-    EXPECT_EQ(w.Find<game::Navigation>().NavigationInt, game::kNameEditor);
-    EXPECT_EQ(w.Find<game::Game>().AllFray, 1);
+    EXPECT_EQ(nav.NavigationInt, game::kNameEditor);
+    EXPECT_EQ(game.AllFray, 1);
+}
 
-    store.WriteFloat("Rare1", 3);
-    store.WriteFloat("StartGame", 1);
+TEST(MainScreen, ALaterLaunchSeedsNothing) {
+    SceneWorld w;
+    w.Frames(1);
+    w.store->WriteFloat("Rare1", 3);
+    w.store->WriteFloat("StartGame", 1);
     w.Restart();
     w.Frames(1);
-    EXPECT_EQ(store.ReadFloat("Rare1"), 3) << "a later launch seeds nothing";
+    EXPECT_EQ(w.store->ReadFloat("Rare1"), 3);
     EXPECT_EQ(w.Find<game::Navigation>().NavigationInt, game::kMainMenu);
 }
 

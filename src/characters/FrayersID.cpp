@@ -1,0 +1,140 @@
+#include "characters/FrayersID.h"
+
+#include "characters/CharacterTables.h"
+#include "characters/InforFrayers.h"
+#include "characters/Widgets.h"
+#include "core/Roster.h"
+#include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "shell/Navigation.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(FrayersID, ActivFray, Rage, FrayID, Astarlvl, Atrofei, Ajeton, Amani, Agems, Aopet, Aopen, Ablock,
+                   AmaxLvlTxt, Frays, Lactivtext, Lrang, Trofei, LvlTrofei, Lvl, Rang, MaxTrofei, IconFrayllers,
+                   FonsRage, StarLvl, RangImg, FonOpet, SOpet, NaimFrayers, TrofeiTxt, LvlTxt, RangTxt, OpetTxt,
+                   MaxLvlTxt, Strofei, Sopet, JetonTxt, ManiTxt, GemsTxt, Jeton, Mani, Gems, RealOpet, MaxOpet, AllFray,
+                   Block, Stats, Nav)
+HOST_DEFINE_HANDLERS(FrayersID, StatsFrays)
+
+using namespace widgets;
+
+void FrayersID::Update() {
+    host::SpriteBank& bank = Sprites();
+    if (const TierInfo* tier = Tier(Rage)) {
+        if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKey(Rage, FrayID));
+        Paint(FonsRage, bank, tier->frameSprite);
+    }
+    // Last frame's level: the rates lag a level change by one frame.
+    if (std::optional<Income> income = IncomeAt(Rage, Lvl)) {
+        Jeton = income->tokens;
+        Mani = income->coins;
+        Gems = income->gems;
+        m_ratesLookedUp = true;
+    }
+
+    // The portrait's sprite is the key prefix, as everywhere a controller only holds a picture.
+    const std::string key(SpriteName(IconFrayllers));
+    ActivFray = Store().ReadInt(host::Key(key, "Activate"));
+    if (ActivFray == 0) {
+        for (host::Node* area : {Astarlvl, Atrofei, Aopet, Aopen, Agems, Amani, Ajeton, AmaxLvlTxt}) Show(area, false);
+        Show(Ablock, true);
+    } else if (ActivFray > 0) {
+        DrawUnlocked(key);
+    }
+
+    Paint(FonOpet, bank, Lvl <= kTopBoughtLevel ? "ПодЛвлФрейер" : "ПодЛвлФрейерMAX");
+    FollowUnlockOnList();
+}
+
+void FrayersID::DrawUnlocked(std::string_view key) {
+    host::PrefStore& store = Store();
+    Show(Astarlvl, true);
+    Show(Aopen, true);
+    Show(Atrofei, true);
+    Show(Ablock, false);
+
+    Trofei = store.ReadFloat(host::Key(key, "Trofei"));
+    LvlTrofei = store.ReadFloat(host::Key(key, "LvlTrofei"));
+    Lvl = store.ReadFloat(host::Key(key, "Lvl"));
+    Rang = store.ReadFloat(host::Key(key, "Rang"));
+    RealOpet = store.ReadFloat(host::Key(key, "RealOpet"));
+
+    // Written before this frame's MaxOpet is looked up: "<R>MaxOpet" follows a level one frame late.
+    // Values this card has not looked up yet (its first frame after a launch or an unlock, or a
+    // need above level 8 since the launch) are not written: they would replace the saved rates and
+    // need, or those an unlock has just written, with zeros.
+    if (m_ratesLookedUp) {
+        store.WriteFloat(host::Key(key, "Jet"), Jeton);
+        store.WriteFloat(host::Key(key, "Man"), Mani);
+        store.WriteFloat(host::Key(key, "Gem"), Gems);
+    }
+    if (m_needLookedUp) store.WriteFloat(host::Key(key, "MaxOpet"), MaxOpet);
+
+    Write(TrofeiTxt, host::FormatGeneral(Trofei));
+    Write(LvlTxt, host::FormatGeneral(Lvl));
+    Write(RangTxt, host::FormatGeneral(Rang));
+    Write(JetonTxt, host::FormatGeneral(Jeton));
+    Write(ManiTxt, host::FormatGeneral(Mani));
+    Write(GemsTxt, host::FormatGeneral(Gems));
+
+    Fill(Sopet, RealOpet, MaxOpet);
+    if (Trofei <= kMostTrophies - 1)
+        Fill(Strofei, LvlTrofei, MaxTrofei);
+    else
+        Fill(Strofei, 1, 1);
+
+    // A character unlocked by another part has no level or rank saved yet.
+    if (Lvl == 0) {
+        Lvl = 1;
+        store.WriteFloat(host::Key(key, "Lvl"), 1);
+    }
+    if (Rang == 0) {
+        Rang = 1;
+        store.WriteFloat(host::Key(key, "Rang"), 1);
+    }
+
+    host::SpriteBank& bank = Sprites();
+    if (Lvl == kTopLevel) Paint(StarLvl, bank, "StarLvlMAX");
+    if (const RankRow* rank = RankAt(Rang)) {
+        if (rank->trophies) MaxTrofei = *rank->trophies;
+        Paint(RangImg, bank, rank->badge);
+    }
+    if (std::optional<LevelStep> step = LevelStepAt(Lvl)) {
+        MaxOpet = step->powerPoints;
+        m_needLookedUp = true;
+    }
+
+    Show(Ajeton, static_cast<double>(Jeton) >= 0.1);
+    Show(Amani, static_cast<double>(Mani) >= 0.1);
+    Show(Agems, static_cast<double>(Gems) >= 0.1);
+
+    if (Lvl <= kTopBoughtLevel - 1) {
+        Show(Aopet, true);
+        Show(AmaxLvlTxt, false);
+        Paint(SOpet, bank, RealOpet >= MaxOpet ? kBarReady : kBarCollecting);
+    } else {
+        Show(AmaxLvlTxt, true);
+        Show(Aopet, false);
+    }
+
+    store.WriteFloat(host::Key(key, "Star"), Lvl == kTopBoughtLevel ? 1.0f : 0.0f);
+}
+
+void FrayersID::FollowUnlockOnList() {
+    if (!Nav || Nav->NavigationInt != kCharacterList) return;
+    if (Block == 0) {
+        if (ActivFray == 1) Show(Frays, true);
+        if (ActivFray == 0) Show(Frays, false);
+    } else if (Block == 1 && ActivFray == 1) {
+        Show(Frays, false);
+    }
+}
+
+void FrayersID::StatsFrays() {
+    if (!Stats) return;
+    Stats->Rage = Rage;
+    Stats->FrayID = FrayID;
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Image;
+class Node;
+class Slider;
+class Text;
+}  // namespace host
+
+namespace game {
+
+class InforFrayers;
+class Navigation;
+
+// One card of the character list (one per character, on the card's node under the list's
+// content). Every frame it is shown it draws the character from the saved keys and writes back
+// what the rest of the game reads from it: the income rates "<R>Jet", "<R>Man", "<R>Gem", the
+// power points needed "<R>MaxOpet", the star power flag "<R>Star", and the first level and rank
+// of a newly unlocked character.
+//
+// Ordering inside the frame step matters. The rates are looked up with the level read in the
+// previous frame, and the keys are written before this frame's MaxOpet is looked up, so a level
+// change reaches "<R>Jet"/"<R>Man"/"<R>Gem" and "<R>MaxOpet" one frame after the card read it;
+// until the card has looked a value up at all it leaves the saved key alone.
+// The card only keeps those keys current while it runs: on the list, on the detail view (which
+// keeps the list shown underneath) and during the start-up logo.
+class FrayersID final : public host::Behaviour {
+public:
+    HOST_REFLECTED(FrayersID)
+
+    int ActivFray = 0;
+    int Rage = 0;
+    int FrayID = 0;
+    host::Node* Astarlvl = nullptr;
+    host::Node* Atrofei = nullptr;
+    host::Node* Ajeton = nullptr;
+    host::Node* Amani = nullptr;
+    host::Node* Agems = nullptr;
+    host::Node* Aopet = nullptr;
+    host::Node* Aopen = nullptr;
+    host::Node* Ablock = nullptr;
+    host::Node* AmaxLvlTxt = nullptr;
+    host::Node* Frays = nullptr;
+    host::Text* Lactivtext = nullptr;
+    host::Text* Lrang = nullptr;
+    float Trofei = 0;
+    float LvlTrofei = 0;
+    float Lvl = 0;
+    float Rang = 0;
+    float MaxTrofei = 0;
+    host::Image* IconFrayllers = nullptr;
+    host::Image* FonsRage = nullptr;
+    host::Image* StarLvl = nullptr;
+    host::Image* RangImg = nullptr;
+    host::Image* FonOpet = nullptr;
+    host::Image* SOpet = nullptr;
+    host::Text* NaimFrayers = nullptr;
+    host::Text* TrofeiTxt = nullptr;
+    host::Text* LvlTxt = nullptr;
+    host::Text* RangTxt = nullptr;
+    host::Text* OpetTxt = nullptr;
+    host::Text* MaxLvlTxt = nullptr;
+    host::Slider* Strofei = nullptr;
+    host::Slider* Sopet = nullptr;
+    host::Text* JetonTxt = nullptr;
+    host::Text* ManiTxt = nullptr;
+    host::Text* GemsTxt = nullptr;
+    float Jeton = 0;
+    float Mani = 0;
+    float Gems = 0;
+    float RealOpet = 0;
+    float MaxOpet = 0;
+    float AllFray = 0;
+    int Block = 0;
+    InforFrayers* Stats = nullptr;
+    Navigation* Nav = nullptr;
+
+    void Update() override;
+
+    // The card's press: the detail view shows this character (the same press opens screen 4).
+    void StatsFrays();
+
+private:
+    void DrawUnlocked(std::string_view key);
+    void FollowUnlockOnList();
+
+    bool m_ratesLookedUp = false;
+    bool m_needLookedUp = false;
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "characters/TimeResurcesFray.h"
+
+#include <utility>
+
+#include "core/Game.h"
+#include "core/Roster.h"
+#include "host/Log.h"
+#include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "host/Text.h"
+#include "profile/ProfilStation.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(TimeResurcesFray, Jeton, Mani, Gem, Activ, StopCorutine, JetonTex, ManiTex, GemTex, Gam, Station,
+                   Resurces)
+HOST_DEFINE_NO_HANDLERS(TimeResurcesFray)
+
+namespace {
+
+// Only the first starting character and tiers 4 to 7 ever earn gems, so only their keys are summed.
+const std::vector<const std::string*>& GemEarners() {
+    static const std::vector<const std::string*> keys = [] {
+        std::vector<const std::string*> out;
+        for (size_t i = 0; i < kRosterSize; ++i) {
+            const RosterEntry& entry = Roster()[i];
+            if ((entry.tier == 1 && entry.number == 1) || entry.tier >= 4) out.push_back(&RosterKeys()[i]);
+        }
+        return out;
+    }();
+    return keys;
+}
+
+void Write(host::Text* label, float value) {
+    if (label) label->text = host::FormatGeneral(value);
+}
+
+constexpr size_t kTokenSlot = 0, kCoinSlot = 1, kGemSlot = 2;
+// Where each currency's credit is counted in the profile statistics.
+constexpr size_t kTokensEarned = 6, kCoinsEarned = 4, kGemsEarned = 5;
+
+}  // namespace
+
+void TimeResurcesFray::Update() {
+    const host::PrefStore& store = Store();
+    // Single-precision sums in the canonical order, from the first term on.
+    float tokens = 0, coins = 0, gems = 0;
+    for (const std::string& key : RosterKeys()) tokens += store.ReadFloat(host::Key(key, "Jet"));
+    for (const std::string& key : RosterKeys()) coins += store.ReadFloat(host::Key(key, "Man"));
+    for (const std::string* key : GemEarners()) gems += store.ReadFloat(host::Key(*key, "Gem"));
+    Jeton = tokens;
+    Mani = coins;
+    Gem = gems;
+
+    Write(JetonTex, Jeton);
+    Write(ManiTex, Mani);
+    Write(GemTex, Gem);
+
+    // Tokens flow from the first frame, whatever the total; coins and gems once a total reaches
+    // 0.1, and then for the rest of the run even if it falls again.
+    if (Activ[kTokenSlot] == 0) Launch(kTokenSlot, TokenIncome());
+    if (static_cast<double>(Mani) >= 0.1 && Activ[kCoinSlot] == 0) Launch(kCoinSlot, CoinIncome());
+    if (static_cast<double>(Gem) >= 0.1 && Activ[kGemSlot] == 0) Launch(kGemSlot, GemIncome());
+}
+
+void TimeResurcesFray::Launch(size_t slot, host::Routine routine) {
+    StartRoutine(std::move(routine));
+    if (Resurces.size() <= slot) Resurces.resize(slot + 1, 0);
+    Resurces[slot] = ++m_started;
+    Activ[slot] = 1;
+}
+
+void TimeResurcesFray::AddStatistic(size_t slot, float amount) {
+    if (Station && slot < Station->StatiProgres.size()) Station->StatiProgres[slot] += amount;
+}
+
+host::Routine TimeResurcesFray::TokenIncome() {
+    for (;;) {
+        co_await host::Wait(1.0f);
+        Logger().Write("h");
+        host::PrefStore& store = Store();
+        store.WriteFloat("RealJeton", store.ReadFloat("RealJeton") + Jeton / 60);
+        AddStatistic(kTokensEarned, Jeton / 60);
+    }
+}
+
+host::Routine TimeResurcesFray::CoinIncome() {
+    for (;;) {
+        co_await host::Wait(1.0f);
+        Logger().Write("m");
+        host::PrefStore& store = Store();
+        store.WriteFloat("RealMani", store.ReadFloat("RealMani") + Mani / 60);
+        AddStatistic(kCoinsEarned, Mani / 60);
+    }
+}
+
+host::Routine TimeResurcesFray::GemIncome() {
+    for (;;) {
+        co_await host::Wait(1.0f);
+        Logger().Write("g");
+        host::PrefStore& store = Store();
+        store.WriteFloat("RealGems", store.ReadFloat("RealGems") + Gem / 60);
+        AddStatistic(kGemsEarned, Gem / 60);
+    }
+}
+
+}  // namespace game
