@@ -152,7 +152,7 @@ TEST(ListRestorer, ShowsEveryEntryAgainOutsideTheListAndTheDetailView) {
     }
 }
 
-TEST(ListRestorer, TheSceneTakesTheListEntriesNamedByRosterKey) {
+TEST(ListRestorer, TheSceneTakesEachCardsListEntry) {
     SceneWorld w;
     auto& restorer = w.Find<game::TrueFrays>();
     auto& nav = w.Find<game::Navigation>();
@@ -161,7 +161,8 @@ TEST(ListRestorer, TheSceneTakesTheListEntriesNamedByRosterKey) {
     host::Node* content = nav.ScrollFrayers->Find("Viewport/Content");
     ASSERT_NE(content, nullptr);
     for (size_t i = 0; i < restorer.Fray.size(); ++i)
-        EXPECT_EQ(restorer.Fray[i], content->Find(game::RosterKeys()[i])) << game::RosterKeys()[i];
+        EXPECT_EQ(restorer.Fray[i], content->Find(game::RosterKeys()[i] + "/Frays")) << game::RosterKeys()[i];
+    for (host::Node* entry : restorer.Fray) EXPECT_NE(entry, nullptr);
 
     // A card hides its entry on the list; back on the main menu it is shown again.
     w.store->WriteFloat("StartGame", 1);
