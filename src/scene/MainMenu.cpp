@@ -146,7 +146,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
     texts.Add(game.TextPass, "ПРОПУСК", "PASS");
     host::Node& lock = Child(pass, "LvlPassBloc", {0, 0, 272, 200});
-    Panel(lock, host::Rgb(0x0b1238, 0.55f), 32, 0);
+    Panel(lock, host::Rgb(0x0b1238, 0.82f), 32, 0);
     Picture(Child(lock, "Lock", {86, 20, 100, 100}), art.Sprite("Lock"));
     texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small),
               "УРОВЕНЬ 5", "LEVEL 5");
