@@ -107,6 +107,12 @@ void Animation::Advance(float dt) {
     if (node()) m_player.Advance(dt, *node());
 }
 
+void Animation::Settle(float dt, bool shown) {
+    if (shown && !m_wasShown) OnShown();
+    m_wasShown = shown;
+    if (shown && enabled) Advance(dt);
+}
+
 void Animation::OnShown() {
     if (playAutomatically) {
         m_player.Stop();
@@ -165,6 +171,12 @@ void Animator::Advance(float dt) {
         const State* state = FindState(m_current);
         if (state && !state->next.empty()) Play(state->next);
     }
+}
+
+void Animator::Settle(float dt, bool shown) {
+    if (shown && !m_wasShown) OnShown();
+    m_wasShown = shown;
+    if (shown && enabled) Advance(dt);
 }
 
 void Animator::OnShown() {

@@ -27,12 +27,14 @@ public:
     bool IsPlaying(std::string_view clipName) const;
     const AnimationClip* Find(std::string_view clipName) const;
 
-    // Called by the runtime each frame while the node is shown.
+    // The runtime advances the clip each frame while the node is shown.
+    bool Settles() const override { return true; }
+    void Settle(float dt, bool shown) override;
     void Advance(float dt);
     void OnShown();
-    bool wasShown = false;  // the runtime's record, to notice the node being shown again
 
 private:
+    bool m_wasShown = false;  // to notice the node being shown again
     ClipPlayer m_player;
 };
 

@@ -41,11 +41,14 @@ public:
     void Play(std::string_view stateName);
     const std::string& CurrentState() const { return m_current; }
 
+    // The runtime advances the current state each frame while the node is shown.
+    bool Settles() const override { return true; }
+    void Settle(float dt, bool shown) override;
     void Advance(float dt);
     void OnShown();
-    bool wasShown = false;  // the runtime's record, to notice the node being shown again
 
 private:
+    bool m_wasShown = false;  // to notice the node being shown again
     const State* FindState(std::string_view name) const;
     std::map<std::string, float, std::less<>> m_params;
     std::string m_current;

@@ -28,6 +28,11 @@ public:
     // The component's own switch (a disabled button ignores taps even while shown).
     bool enabled = true;
 
+    // Components that settle after the frame steps (animations advance, bars take their value,
+    // scroll views glide) say so once; the runtime then calls Settle every frame, shown or not.
+    virtual bool Settles() const { return false; }
+    virtual void Settle(float /*dt*/, bool /*shown*/) {}
+
 private:
     friend class Node;
     Node* m_node = nullptr;

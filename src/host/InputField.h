@@ -28,6 +28,9 @@ public:
     void SetText(std::string_view utf8);
     // Keeps the shown label in step with the text; called by the runtime after the frame steps.
     void Refresh();
+
+    bool Settles() const override { return true; }
+    void Settle(float, bool) override { Refresh(); }
 };
 
 }  // namespace host

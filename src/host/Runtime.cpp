@@ -23,10 +23,12 @@ constexpr float kDragThreshold = 14;
 // Due times are sums of frame times; this absorbs their rounding so Wait(1) at 60 fps takes 60 frames.
 constexpr double kDueSlack = 1e-6;
 
-void CollectBehaviours(Node& node, std::vector<Behaviour*>& out) {
-    for (auto& component : node.Components())
-        if (auto* b = dynamic_cast<Behaviour*>(component.get())) out.push_back(b);
-    for (auto& child : node.Children()) CollectBehaviours(*child, out);
+void Collect(Node& node, std::vector<Behaviour*>& behaviours, std::vector<Component*>& settlers) {
+    for (auto& component : node.Components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours.push_back(b);
+        if (component->Settles()) settlers.push_back(component.get());
+    }
+    for (auto& child : node.Children()) Collect(*child, behaviours, settlers);
 }
 
 bool InSubtree(const Node* node, const Node& root) {
@@ -51,7 +53,8 @@ Runtime::~Runtime() {
 const std::vector<Behaviour*>& Runtime::Behaviours() {
     if (m_treeDirty) {
         m_behaviours.clear();
-        CollectBehaviours(*m_root, m_behaviours);
+        m_settlers.clear();
+        Collect(*m_root, m_behaviours, m_settlers);
         m_treeDirty = false;
     }
     return m_behaviours;
@@ -123,36 +126,9 @@ void Runtime::RunRoutines() {
 }
 
 void Runtime::RunAnimations() {
-    struct Walker {
-        Runtime& rt;
-        void Walk(Node& node, bool parentShown) {
-            bool shown = parentShown && node.activeSelf();
-            for (auto& component : node.Components()) {
-                Component* c = component.get();
-                if (auto* a = dynamic_cast<Animation*>(c)) {
-                    if (shown && !a->wasShown) a->OnShown();
-                    a->wasShown = shown;
-                    if (shown && a->enabled) a->Advance(rt.m_dt);
-                } else if (auto* an = dynamic_cast<Animator*>(c)) {
-                    if (shown && !an->wasShown) an->OnShown();
-                    an->wasShown = shown;
-                    if (shown && an->enabled) an->Advance(rt.m_dt);
-                } else if (auto* slider = dynamic_cast<Slider*>(c)) {
-                    if (slider->fill) {
-                        slider->fill->filled = true;
-                        slider->fill->fillAmount = slider->Fraction();
-                    }
-                } else if (auto* scroll = dynamic_cast<ScrollView*>(c)) {
-                    if (shown) scroll->Step(rt.m_dt);
-                } else if (auto* field = dynamic_cast<InputField*>(c)) {
-                    field->Refresh();
-                }
-            }
-            for (size_t i = 0; i < node.Children().size(); ++i) Walk(*node.Children()[i], shown);
-        }
-    };
+    if (m_treeDirty) Behaviours();  // also gathers the settling components
     m_walking = true;
-    Walker{*this}.Walk(*m_root, true);
+    for (Component* c : m_settlers) c->Settle(m_dt, c->node()->activeInHierarchy());
     m_walking = false;
 }
 

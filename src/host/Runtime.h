@@ -67,7 +67,8 @@ public:
     void NoteSound(std::string name) { m_sounds.push_back(std::move(name)); }
     std::vector<std::string> TakeSounds() { return std::exchange(m_sounds, {}); }
 
-    // Controllers in tree order; rebuilt when the tree changes.
+    // Controllers in tree order (and the components that settle after them); rebuilt when the tree
+    // changes.
     const std::vector<Behaviour*>& Behaviours();
     void MarkTreeChanged() { m_treeDirty = true; }
 
@@ -102,6 +103,7 @@ private:
     bool m_walking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
+    std::vector<Component*> m_settlers;  // tree order
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;
     std::vector<Node*> m_removals;
     std::vector<InputEvent> m_input;

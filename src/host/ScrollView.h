@@ -31,6 +31,11 @@ public:
     bool Dragging() const { return m_dragging; }
     void Step(float dt);
 
+    bool Settles() const override { return true; }
+    void Settle(float dt, bool shown) override {
+        if (shown) Step(dt);
+    }
+
     Vec2 velocity{};
 
 private:

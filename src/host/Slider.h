@@ -20,6 +20,9 @@ public:
     Image* fill = nullptr;
 
     float Fraction() const;
+
+    bool Settles() const override { return true; }
+    void Settle(float dt, bool shown) override;
 };
 
 }  // namespace host

@@ -31,6 +31,12 @@ bool Button::Click() {
     return true;
 }
 
+void Slider::Settle(float, bool) {
+    if (!fill) return;
+    fill->filled = true;
+    fill->fillAmount = Fraction();
+}
+
 float Slider::Fraction() const {
     float range = maxValue - minValue;
     if (!(range > 0)) return value >= maxValue ? 1.0f : 0.0f;
