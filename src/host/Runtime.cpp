@@ -277,7 +277,9 @@ void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {
     Vec2 topLeft = mine.Map({local.x, local.y});
     node.worldRect = {topLeft.x, topLeft.y, w * mine.scale, h * mine.scale};
     node.worldScale = mine.scale;
-    for (auto& child : node.Children()) LayoutNode(*child, local, mine);
+    // Hidden subtrees are neither drawn nor hit; they are laid out again when shown.
+    for (auto& child : node.Children())
+        if (child->activeSelf()) LayoutNode(*child, local, mine);
 }
 
 }  // namespace
@@ -287,7 +289,8 @@ void Runtime::Layout() {
     m_root->worldRect = canvas;
     m_root->worldScale = 1;
     Mapping identity{{0, 0}, {0, 0}, 1};
-    for (auto& child : m_root->Children()) LayoutNode(*child, canvas, identity);
+    for (auto& child : m_root->Children())
+        if (child->activeSelf()) LayoutNode(*child, canvas, identity);
 }
 
 }  // namespace host
