@@ -3,11 +3,19 @@
 #include "scene/Build.h"
 
 namespace game {
+class AdRewards;
 class BonusReward;
+class ColorName;
+class EditorName;
 class FrayPassStadion;
+class FrayersID;
 class Game;
 class GlobalLocal;
+class IconPrifab;
+class IdIcons;
+class InforFrayers;
 class LocalGames;
+class LocalProfil;
 class IdBoxes;
 class Logo;
 class Navigation;
@@ -15,9 +23,12 @@ class OpenBox;
 class ProfilStation;
 class RewardTrofei;
 class Scroll;
+class ShansVapodaniy;
 class ShellTexts;
 class TapPop;
 class Test;
+class TimeResurcesFray;
+class TrueFrays;
 }  // namespace game
 
 namespace game::scene {
@@ -47,6 +58,26 @@ struct Parts {
     TapPop* tapPop = nullptr;
 
     host::Image* mainMenuIcon = nullptr;  // the chosen profile icon on the main menu
+
+    // The drop chances and the advertisement slots (on the system node), which the box opening and
+    // the store read.
+    ShansVapodaniy* chances = nullptr;
+    AdRewards* ads = nullptr;
+
+    // The characters: the timed income (on the system node), the 41 list cards in roster order
+    // (each on the content node "<roster key>", its list entry `Frays` the child "Frays"), the view.
+    TimeResurcesFray* income = nullptr;
+    std::vector<FrayersID*> cards;
+    InforFrayers* detail = nullptr;
+
+    // The profile, its three choice screens and the collection icons.
+    IconPrifab* iconPrifab = nullptr;
+    IdIcons* idIcons = nullptr;
+    TrueFrays* trueFrays = nullptr;
+    LocalProfil* localProfil = nullptr;
+    ColorName* colorName = nullptr;
+    EditorName* editorName = nullptr;
+    host::Image* profileIcon = nullptr;  // the chosen profile icon on the profile
 };
 
 // One builder a screen or overlay, each in its own file.
@@ -64,7 +95,14 @@ void BuildNameColour(Parts& parts, const Art& art);
 void BuildSeasonPass(Parts& parts, const Art& art);
 void BuildHeader(Parts& parts, const Art& art);
 void BuildOverlays(Parts& parts, const Art& art);
+// The box opening layer, the power point pick list and the trophy road's coin card.
+void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
+
+// References of the profile and the collection icons that need the whole tree (the header, the
+// main menu, the character list), set once everything is built.
+void WireProfile(Parts& parts);
+void WireCollection(Parts& parts);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

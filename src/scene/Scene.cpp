@@ -1,12 +1,19 @@
 #include "scene/Scene.h"
 
 #include "box/OpenBox.h"
+#include "box/ShansVapodaniy.h"
+#include "characters/FrayersID.h"
+#include "characters/IconPrifab.h"
+#include "characters/InforFrayers.h"
+#include "characters/TimeResurcesFray.h"
+#include "characters/TrueFrays.h"
 #include "core/Game.h"
 #include "core/GlobalLocal.h"
 #include "core/LocalGames.h"
 #include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "pass/FrayPassStadion.h"
+#include "profile/IdIcons.h"
 #include "profile/ProfilStation.h"
 #include "scene/Parts.h"
 #include "shell/IdBoxes.h"
@@ -16,6 +23,7 @@
 #include "shell/ShellTexts.h"
 #include "shell/TapPop.h"
 #include "shell/Test.h"
+#include "shop/AdRewards.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -30,11 +38,20 @@ namespace {
 void BuildControllers(Parts& parts) {
     host::Node& system = Fill(*parts.canvas, "Система");
     parts.openBox = &system.AddChild("OpenBox").Add<OpenBox>();
+    parts.chances = &system.AddChild("ShansVapodaniy").Add<ShansVapodaniy>();
+    parts.ads = &system.AddChild("AdRewards").Add<AdRewards>();
     parts.game = &system.AddChild("Game").Add<Game>();
     parts.nav = &system.AddChild("Navigation").Add<Navigation>();
     parts.local = &system.AddChild("GlobalLocal").Add<GlobalLocal>();
     parts.localGames = &system.AddChild("LocalGames").Add<LocalGames>();
     parts.stats = &system.AddChild("ProfilStation").Add<ProfilStation>();
+    // The collection's income must flow on every screen, and its routines pause while hidden.
+    parts.income = &system.AddChild("TimeResurcesFray").Add<TimeResurcesFray>();
+    // After Game (the trophy total of this frame); the icon picker after the unlocks, so the chosen
+    // picture takes this frame's look.
+    parts.iconPrifab = &system.AddChild("IconPrifab").Add<IconPrifab>();
+    parts.idIcons = &system.AddChild("IdIcons").Add<IdIcons>();
+    parts.trueFrays = &system.AddChild("TrueFrays").Add<TrueFrays>();
     parts.road = &system.AddChild("RewardTrofei").Add<RewardTrofei>();
     parts.bonus = &system.AddChild("BonusReward").Add<BonusReward>();
     parts.idBoxes = &system.AddChild("IdBoxes").Add<IdBoxes>();
@@ -61,11 +78,19 @@ void Wire(Parts& parts) {
     parts.localGames->Loc = parts.local;
     parts.texts->Loc = parts.local;
 
+    parts.income->Gam = parts.game;
+    parts.income->Station = parts.stats;
+    parts.detail->Times = parts.income;
+    parts.detail->Game = parts.game;
+    for (FrayersID* card : parts.cards) card->Stats = parts.detail;
+
     // The automatic scroll runs over the character list.
     if (host::Node* viewport = nav.ScrollFrayers ? nav.ScrollFrayers->Find("Viewport") : nullptr) {
         parts.scroll->panel = viewport->Get<host::ScrollView>();
         parts.scroll->Red = parts.scroll->panel ? parts.scroll->panel->content : nullptr;
     }
+    WireProfile(parts);
+    WireCollection(parts);
 }
 
 }  // namespace
@@ -91,6 +116,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildTopBar(parts, art);
     parts.overlays = &Fill(*parts.canvas, "Overlays");
     BuildOverlays(parts, art);
+    BuildBoxOpening(parts, art);
     BuildLogo(parts, art);
     Wire(parts);
 }

@@ -1,0 +1,35 @@
+#include "box/Mani.h"
+
+#include "box/Helpers.h"
+#include "host/Button.h"
+#include "host/NumberFormat.h"
+#include "rewards/RoadAdvance.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(Mani, Pusk, ManiTxt, reward, But, Audio, Clips)
+HOST_DEFINE_HANDLERS(Mani, RewardMonet, PuskVoid, pusk)
+
+void Mani::Update() {
+    if (!reward) return;
+    if (reward->SobytieMani > 0) {
+        if (But) But->interactable = true;
+        detail::SetText(ManiTxt, host::FormatGeneral(reward->Mani));
+    } else if (But) {
+        But->interactable = false;
+    }
+}
+
+void Mani::RewardMonet() {
+    if (!reward) return;
+    if (reward->SobytieMani == 1) AdvanceRoad(reward);
+    reward->SobytieMani = 0;
+    reward->Activ = 0;
+}
+
+void Mani::PuskVoid() { Pusk = 1; }
+
+void Mani::pusk() { detail::PlayOnce(Audio, Clips); }
+
+}  // namespace game

@@ -1,0 +1,352 @@
+#include "box/OpenBox.h"
+
+#include <algorithm>
+#include <array>
+
+#include "box/FinOpetS.h"
+#include "box/FinalPoint.h"
+#include "box/Helpers.h"
+#include "box/Mani.h"
+#include "box/ShansVapodaniy.h"
+#include "box/SpsAnim.h"
+#include "core/Game.h"
+#include "host/Animation.h"
+#include "host/Animator.h"
+#include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "host/Random.h"
+#include "host/Runtime.h"
+#include "host/SpriteBank.h"
+#include "profile/ProfilStation.h"
+#include "rewards/NevFray.h"
+#include "rewards/PointFray.h"
+#include "rewards/PointRewrdFloat.h"
+#include "rewards/RoadAdvance.h"
+#include "rewards/StarFray.h"
+#include "shop/AdRewards.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(OpenBox, MinStar, MaxStar, MinLegendary, MaxLegendary, MinMyfic, MaxMyfic, MinEpic, MaxEpic, MinSuper,
+                   MaxSuper, MinRare, MaxRare, MinPoin, MaxPoin, ScocoFray, Ani, rarpoit, Padaroc, PadarocRezer,
+                   ColPodaroc, Fray, Pointos, Spritec, ManiSpriter, ManiTxt, PadrocTxt, OpBox, Taps, Gold, Gem, TipLutta,
+                   ScocPoint, Shans, activFray, Scip, rares, AniBox1, AniBox2, AniBox3, Manis, SpsAni, LResurces, Lpoint,
+                   Lstar, LnewFray, BoxPodaroc, Final, But, OpFinal, Box1, Box2, Box3, Sps, Prochent, ManiPusk, Poitos,
+                   Spas1, Fin1, everFray, Start, StarFray, Rewarde, Games, Pointes, Statis, Ad, CapsulaObj, TextAllObj,
+                   ShotReward, TextAll, AniCapsula, ImCaps, WatShot, Shot, CapGold, CapGem, CapJet, CapOps, Audio, Clips)
+HOST_DEFINE_HANDLERS(OpenBox, BoxerTaps)
+
+// One box kind. The closed state is Taps = coinsStep + 1; gifts are shown below the coins step.
+struct OpenBox::Kind {
+    int id;
+    int coinsStep;
+    int goldMin, goldMax;
+    int pointsMin, pointsMax;
+    float experience;
+    const char* parameter;  // the box animator's "tapped" parameter
+    host::Node* OpenBox::*model;
+    host::Animator* OpenBox::*animator;
+};
+
+namespace {
+
+constexpr std::array<OpenBox::Kind, 3> kKinds{{
+    {1, 3, 10, 35, 3, 15, 1, "OpenBoxer1", &OpenBox::Box1, &OpenBox::AniBox1},
+    {2, 4, 35, 130, 5, 45, 3, "OpenBoxer2", &OpenBox::Box2, &OpenBox::AniBox2},
+    {3, 9, 86, 325, 5, 79, 10, "OpenBoxer3", &OpenBox::Box3, &OpenBox::AniBox3},
+}};
+
+// Where the closed box stands, in world units from the canvas centre (y up).
+constexpr host::Vec3 kBoxPlace{0, -0.75f, -5.93f};
+
+constexpr size_t kCharacterSlot = 7;
+
+bool IsEmpty(const host::Sprite* sprite) {
+    return !sprite || detail::SpriteName(sprite) == detail::kEmptySlot;
+}
+
+}  // namespace
+
+int OpenBox::GiftCount(int kind, float outcome, float eligible) {
+    const int s = eligible <= 0 ? 0 : static_cast<int>(std::min(eligible, 7.0f));
+    const bool pointsOnly = outcome == 1;
+    switch (kind) {
+    case 1:
+        return pointsOnly ? std::min(s, 2) : 1;
+    case 2:
+        return pointsOnly ? std::min(s, 3) : std::min(s + 1, 3);
+    case 3: {
+        static constexpr std::array<int, 8> kWithCharacter{1, 2, 2, 3, 4, 5, 6, 8};
+        return pointsOnly ? s : kWithCharacter[static_cast<size_t>(s)];
+    }
+    default:
+        return 0;
+    }
+}
+
+void OpenBox::Update() {
+    host::PrefStore& store = Store();
+    if (Spas1 && Spas1->Audios == 1) {
+        detail::PlayOnce(Audio, detail::At(Clips, 0));
+        Spas1->Audios = 0;
+    }
+
+    float eligible = 0;
+    for (int tier = 1; tier <= 7; ++tier) eligible += store.ReadFloat(host::Key("Rare", tier));
+    ScocoFray = eligible;
+
+    UpdateRanges();
+    if (OpBox >= 1 && PadarocRezer <= 0) PadarocRezer = Padaroc;
+    detail::SetText(PadrocTxt, host::FormatGeneral(Padaroc));
+    if (Taps == -1) Finish();
+    detail::Show(But, OpBox >= 1 && (!Poitos || Poitos->RespecPoint <= 0));
+    if (OpBox >= 1 && OpBox <= 3) RunBox(kKinds[static_cast<size_t>(OpBox - 1)]);
+    if (OpBox == 4) RunCapsule();
+
+    if (Gold > 0 && ManiSpriter)
+        ManiSpriter->sprite = Sprites().Get(Gold < 50 ? "Монеты1" : Gold < 100 ? "Монеты2" : "Монеты3");
+    if (Taps == 0 && OpBox >= 1 && OpBox <= 3) RunSummary();
+}
+
+// The ranges lie end to end from the rarest outcome up, on a scale of about 1,000,000.
+void OpenBox::UpdateRanges() {
+    if (!Prochent) return;
+    const ShansVapodaniy& p = *Prochent;
+    MinStar = 0;
+    MaxStar = p.StarFrayProz * 10000;
+    MinLegendary = MaxStar;
+    MaxLegendary = MinLegendary + p.LegendaryFrayProz * 10000;
+    MinMyfic = MaxLegendary;
+    MaxMyfic = MinMyfic + p.MythicFrayProz * 10000;
+    MinEpic = MaxMyfic;
+    MaxEpic = MinEpic + p.EpicFrayProz * 10000;
+    MinSuper = MaxEpic;
+    MaxSuper = MinSuper + p.SuperFrayProz * 10000;
+    MinRare = MaxSuper;
+    MaxRare = MinRare + p.RareFrayProz * 10000;
+    MinPoin = MaxRare;
+    MaxPoin = MinPoin + p.PowerPointsProz * 10000;
+}
+
+void OpenBox::RunBox(const Kind& kind) {
+    const int coins = kind.coinsStep;
+    host::Node* model = this->*kind.model;
+    host::Animator* animator = this->*kind.animator;
+
+    // Gift count and skips, in every frame of the opening.
+    if (Taps == coins) Padaroc = static_cast<float>(GiftCount(kind.id, TipLutta, ScocoFray));
+    if (kind.id != 1 && Padaroc == 0 && TipLutta > 1) Taps = 1;  // the character is the last gift
+    if (Padaroc == -1 && Taps <= coins) Taps = 0;                // gifts used up
+    detail::Show(BoxPodaroc, Padaroc > -1 && Taps <= coins);
+
+    if (Taps == coins + 1) {
+        for (size_t i = 0; i < rares.size(); ++i) rares[i] = Store().ReadFloat(host::Key("Rare", i + 1));
+        if (model) {
+            model->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit, kBoxPlace.z};
+            model->SetActive(true);
+        }
+        if (animator && animator->GetFloat(kind.parameter) == 1) {
+            detail::Show(Sps, true);
+            if (SpsAni) SpsAni->Play();
+        }
+        Shans = Rand().Range(0.0f, 1000001.0f);
+        Gold = static_cast<float>(Rand().Range(kind.goldMin, kind.goldMax));
+        if (Spas1 && Spas1->Spas == 1) {
+            host::PrefStore& store = Store();
+            store.WriteFloat("Opet", store.ReadFloat("Opet") + kind.experience);
+            AddStatistic(4, Gold);
+            Taps = coins;
+        }
+    }
+
+    if (Taps == coins) {
+        detail::Show(Sps, false);
+        if (Spas1) Spas1->Spas = 0;
+        detail::Show(LResurces, true);
+        Scip = 0;
+        detail::SetText(ManiTxt, host::FormatGeneral(Gold));
+        if (animator) animator->SetFloat(kind.parameter, 0);
+        detail::Show(model, false);
+        Outcome();
+        // The gift count of step a comes a frame late on the frame the box opens, and the lock is
+        // already open then: a tap in the very next frame would count down the previous opening's
+        // count and lose this box's gifts (and the summary's count). So the count and its latch
+        // are taken here as well, from the first coins frame on.
+        Padaroc = static_cast<float>(GiftCount(kind.id, TipLutta, ScocoFray));
+        if (PadarocRezer <= 0) PadarocRezer = Padaroc;
+    }
+
+    if (Taps < 1 || Taps >= coins) return;
+    const bool pointsOnly = TipLutta == 1;
+    const bool star = TipLutta == 7;
+    switch (kind.id) {
+    case 1:
+        if (Taps == 2) {
+            if (pointsOnly) PointsGift(kind, 0);
+            else if (star) StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+        }
+        if (Taps == 1 && pointsOnly) PointsGift(kind, 1);
+        break;
+    case 2:
+        if (Taps == 3) PointsGift(kind, 0);
+        if (Taps == 2) PointsGift(kind, 1);
+        if (Taps == 1) {
+            if (pointsOnly) PointsGift(kind, 2);
+            else if (star) StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+        }
+        break;
+    case 3:
+        if (Taps >= 2) PointsGift(kind, static_cast<size_t>(8 - Taps));
+        if (Taps == 1) {
+            if (star) StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+        }
+        break;
+    }
+}
+
+// Every matching range overwrites the outcome, rarest last, so a roll on a shared bound gets the
+// rarer one; a roll beyond every range (up to 1000001) keeps the previous opening's outcome.
+void OpenBox::Outcome() {
+    const float roll = Shans;
+    auto in = [roll](float low, float high) { return roll >= low && roll <= high; };
+    if (in(MinPoin, MaxPoin)) TipLutta = 1;
+    if (in(MinRare, MaxRare)) TipLutta = 2;
+    if (in(MinSuper, MaxSuper)) TipLutta = 3;
+    if (in(MinEpic, MaxEpic)) TipLutta = 4;
+    if (in(MinMyfic, MaxMyfic)) TipLutta = 5;
+    if (in(MinLegendary, MaxLegendary)) TipLutta = 6;
+    if (in(MinStar, MaxStar)) TipLutta = 7;
+}
+
+void OpenBox::PointsGift(const Kind& kind, size_t slot) {
+    detail::Show(LResurces, false);
+    detail::Show(Lpoint, true);
+    if (ScocPoint == 0) ScocPoint = static_cast<float>(Rand().Range(kind.pointsMin, kind.pointsMax));
+    if (Ani == 0) {
+        if (Poitos && Poitos->Anime) Poitos->Anime->Play();
+        Ani = 1;
+    }
+    if (slot >= Spritec.size() || slot >= Fray.size() || slot >= Pointos.size()) return;
+    Spritec[slot] = Poitos && Poitos->Icon ? Poitos->Icon->sprite : nullptr;
+    Fray[slot] = Poitos ? Poitos->Rande : 0;
+    Pointos[slot] = ScocPoint;
+}
+
+void OpenBox::CharacterGift() {
+    detail::Show(LResurces, false);
+    detail::Show(Lpoint, false);
+    detail::Show(LnewFray, true);
+    if (!everFray || kCharacterSlot >= Spritec.size() || kCharacterSlot >= Fray.size()) return;
+    Spritec[kCharacterSlot] = everFray->Icon ? everFray->Icon->sprite : nullptr;
+    Fray[kCharacterSlot] = everFray->Rande;
+}
+
+void OpenBox::StarGift() {
+    detail::Show(LResurces, false);
+    detail::Show(Lpoint, false);
+    detail::Show(Lstar, true);
+    if (!StarFray || kCharacterSlot >= Spritec.size() || kCharacterSlot >= Fray.size()) return;
+    Spritec[kCharacterSlot] = StarFray->Icon ? StarFray->Icon->sprite : nullptr;
+    Fray[kCharacterSlot] = StarFray->Rande;
+}
+
+void OpenBox::RunSummary() {
+    detail::Show(LResurces, false);
+    detail::Show(Lpoint, false);
+    detail::Show(Lstar, false);
+    detail::Show(LnewFray, false);
+    detail::Show(Final, true);
+    Scip = 0;
+    for (size_t i = 0; i < 7 && i < OpFinal.size(); ++i) detail::Show(OpFinal[i], !IsEmpty(detail::At(Spritec, i)));
+    // Each of the two last cards follows its own outcome, so a card shown by an earlier opening
+    // never stays up beside the other one.
+    const bool character = !IsEmpty(detail::At(Spritec, kCharacterSlot));
+    detail::Show(detail::At(OpFinal, 7), character && TipLutta > 1 && TipLutta < 7);
+    detail::Show(detail::At(OpFinal, 8), character && TipLutta == 7);
+    for (size_t i = 0; i < 7 && i < Fin1.size(); ++i) {
+        FinalPoint* card = Fin1[i];
+        if (!card) continue;
+        detail::SetSprite(card->icon, detail::At(Spritec, i));
+        card->Rande = detail::At(Fray, i);
+        detail::SetText(card->PoitTxt, host::FormatGeneral(detail::At(Pointos, i)));
+    }
+}
+
+// The capsule is opened by its own steps, which come with the capsule; until then a capsule start
+// closes at once, so that nothing waits on a container nobody opens.
+void OpenBox::RunCapsule() {
+    OpBox = 0;
+    Taps = 0;
+}
+
+void OpenBox::Finish() {
+    host::PrefStore& store = Store();
+    if (Ad) {
+        Ad->AdFullImageBox += 1;
+        store.WriteInt("AdFullImageBox", Ad->AdFullImageBox);
+    } else {
+        store.WriteInt("AdFullImageBox", store.ReadInt("AdFullImageBox") + 1);
+    }
+
+    OpBox = 0;
+    Taps = 0;
+    if (Start) Start->Start = 0;
+    PadarocRezer = 0;
+    Scip = 0;
+    if (everFray) everFray->Tips = 0;
+    if (StarFray) StarFray->Lolic = 0;
+
+    const host::Sprite* empty = Sprites().Get(detail::kEmptySlot);
+    if (Poitos) detail::SetSprite(Poitos->Icon, empty);
+    std::fill(Spritec.begin(), Spritec.end(), empty);
+
+    for (size_t i = 0; i < 7; ++i) {
+        detail::Show(detail::At(OpFinal, i), true);
+        if (FinalPoint* card = detail::At(Fin1, i); card && card->Ani) card->Ani->Play();
+    }
+    detail::Show(But, false);
+    detail::Show(Final, false);
+
+    if (Rewarde && Rewarde->SobytieCase == 1) {
+        Rewarde->Activ = 0;
+        Rewarde->SobytieCase = 0;
+        AdvanceRoad(Rewarde);
+    }
+}
+
+void OpenBox::BoxerTaps() {
+    // The first tap on a closed container starts its opening animation.
+    for (const Kind& kind : kKinds) {
+        host::Animator* animator = this->*kind.animator;
+        if (OpBox == kind.id && Taps == kind.coinsStep + 1 && animator && animator->GetFloat(kind.parameter) == 0)
+            animator->SetFloat(kind.parameter, 1);
+    }
+    if (OpBox == 4 && Taps == 2 && AniCapsula && AniCapsula->GetFloat("OpenCapsula") == 0)
+        AniCapsula->SetFloat("OpenCapsula", 1);
+
+    const bool opened = (OpBox == 1 && Taps <= 3) || (OpBox == 2 && Taps <= 4) || (OpBox == 3 && Taps <= 9);
+    const bool counting = Poitos && Poitos->RespecPoint > 0;
+    if (!opened || counting || Scip != 0) return;
+    Ani = 0;
+    Taps -= 1;
+    if (Poitos) {
+        Poitos->Rande = 0;
+        Poitos->full = 0;
+        Poitos->Taps = 0;
+    }
+    Padaroc -= 1;
+    ScocPoint = 0;
+    rarpoit = 0;
+    activFray = 0;
+    Scip = 1;
+}
+
+void OpenBox::AddStatistic(size_t slot, float amount) {
+    if (Statis && slot < Statis->StatiProgres.size()) Statis->StatiProgres[slot] += amount;
+}
+
+}  // namespace game

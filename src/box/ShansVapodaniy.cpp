@@ -1,0 +1,58 @@
+#include "box/ShansVapodaniy.h"
+
+#include "core/Roster.h"
+#include "host/PrefStore.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(ShansVapodaniy, point, PowerPoints, RareFray, SuperFray, EpicFray, MythicFray, LegendaryFray, StarFray,
+                   PowerPointsProz, RareFrayProz, SuperFrayProz, EpicFrayProz, MythicFrayProz, LegendaryFrayProz,
+                   StarFrayProz, test, RareFrayProz1, SuperFrayProz1, EpicFrayProz1, MythicFrayProz1,
+                   LegendaryFrayProz1, StarFrayProz1)
+HOST_DEFINE_NO_HANDLERS(ShansVapodaniy)
+
+namespace {
+
+// Written in the game's own form, not as 100 * weight / total: the box ranges are built from
+// these exact single-precision values. A weight of 0 gives W / 0 = infinity and so exactly 0.
+float Percent(float total, float weight) { return 1000000.0f / (total / weight) / 10000.0f; }
+
+}  // namespace
+
+void ShansVapodaniy::Update() {
+    host::PrefStore& store = Store();
+    RareFray = store.ReadFloat("RareFray");
+    SuperFray = store.ReadFloat("SuperFray");
+    EpicFray = store.ReadFloat("EpicFray");
+    MythicFray = store.ReadFloat("MythicFray");
+    LegendaryFray = store.ReadFloat("LegendaryFray");
+
+    float collected = 0;
+    float ready = 0;
+    for (const std::string& key : RosterKeys()) {
+        collected += store.ReadFloat(host::Key(key, "MAXopet"));
+        ready += store.ReadFloat(host::Key(key, "Star"));
+    }
+    PowerPoints = point - collected + 5000.0f;
+    StarFray = ready;
+
+    RareFrayProz1 = (4.0f - RareFray) * 450.0f;
+    SuperFrayProz1 = (5.0f - SuperFray) * 150.0f;
+    EpicFrayProz1 = (6.0f - EpicFray) * 60.0f;
+    MythicFrayProz1 = (6.0f - MythicFray) * 30.0f;
+    LegendaryFrayProz1 = (5.0f - LegendaryFray) * 25.0f;
+    StarFrayProz1 = StarFray * 100.0f;
+
+    const float total =
+        StarFrayProz1 + (RareFrayProz1 + SuperFrayProz1 + EpicFrayProz1 + MythicFrayProz1 + LegendaryFrayProz1 + PowerPoints);
+    PowerPointsProz = Percent(total, PowerPoints);
+    RareFrayProz = Percent(total, RareFrayProz1);
+    SuperFrayProz = Percent(total, SuperFrayProz1);
+    EpicFrayProz = Percent(total, EpicFrayProz1);
+    MythicFrayProz = Percent(total, MythicFrayProz1);
+    LegendaryFrayProz = Percent(total, LegendaryFrayProz1);
+    StarFrayProz = Percent(total, StarFrayProz1);
+    test = PowerPointsProz + RareFrayProz + SuperFrayProz + EpicFrayProz + MythicFrayProz + LegendaryFrayProz + StarFrayProz;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Node;
+class Text;
+}  // namespace host
+
+namespace game {
+
+// The power point pick list's companion: holds the amount of a pending pick (written by the
+// trophy road, the capsule and the season pass) and sizes the list's content after the number of
+// characters that may still receive points, two cards a row.
+class PointRewrdFloat final : public host::Behaviour {
+public:
+    HOST_REFLECTED(PointRewrdFloat)
+
+    host::Text* PointTxt = nullptr;
+    float Point = 0;
+    float ScocFray = 0;
+    host::Node* ContectFray = nullptr;
+    std::vector<host::Node*> Frays;  // the 41 cards of the list
+
+    void Update() override;
+
+    // The content height for a number of eligible characters; the list is left alone at 0.
+    static float ContentHeight(float eligible);
+};
+
+}  // namespace game
