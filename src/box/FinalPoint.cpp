@@ -13,7 +13,8 @@ HOST_DEFINE_FIELDS(FinalPoint, Bagraund, icon, Rande, Id, Pusc, Ani, PoitTxt, St
 HOST_DEFINE_HANDLERS(FinalPoint, anis, pisk)
 
 void FinalPoint::Update() {
-    if (const TierInfo* tier = game::Tier(detail::WholeTier(Rande))) detail::SetSprite(Bagraund, Sprites().Get(tier->frameSprite));
+    if (const TierInfo* tier = game::Tier(detail::WholeTier(Rande)))
+        detail::SetSprite(Bagraund, Sprites().Get(tier->frameSprite));
     if (!Start || !Ani) return;
     if (Start->Start == 0) Ani->Stop();
     for (int k = 1; k <= 7; ++k)

@@ -46,12 +46,15 @@ inline void SetSprite(host::Image* image, const host::Sprite* sprite) {
 
 // A float that names a tier 1..7 as the tree and the controllers hold it; 0 for anything else.
 inline int WholeTier(float value) {
-    return value >= 1 && value <= 7 && value == static_cast<float>(static_cast<int>(value)) ? static_cast<int>(value) : 0;
+    return value >= 1 && value <= 7 && value == static_cast<float>(static_cast<int>(value)) ? static_cast<int>(value)
+                                                                                            : 0;
 }
 
 // A float that holds a whole number, as an int; 0 for a fraction or a value out of int range.
 inline int Whole(float value) {
-    return value > -1e9f && value < 1e9f && value == static_cast<float>(static_cast<int>(value)) ? static_cast<int>(value) : 0;
+    return value > -1e9f && value < 1e9f && value == static_cast<float>(static_cast<int>(value))
+               ? static_cast<int>(value)
+               : 0;
 }
 
 // The sprite of an empty result slot.

@@ -28,13 +28,14 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(OpenBox, MinStar, MaxStar, MinLegendary, MaxLegendary, MinMyfic, MaxMyfic, MinEpic, MaxEpic, MinSuper,
-                   MaxSuper, MinRare, MaxRare, MinPoin, MaxPoin, ScocoFray, Ani, rarpoit, Padaroc, PadarocRezer,
-                   ColPodaroc, Fray, Pointos, Spritec, ManiSpriter, ManiTxt, PadrocTxt, OpBox, Taps, Gold, Gem, TipLutta,
-                   ScocPoint, Shans, activFray, Scip, rares, AniBox1, AniBox2, AniBox3, Manis, SpsAni, LResurces, Lpoint,
-                   Lstar, LnewFray, BoxPodaroc, Final, But, OpFinal, Box1, Box2, Box3, Sps, Prochent, ManiPusk, Poitos,
-                   Spas1, Fin1, everFray, Start, StarFray, Rewarde, Games, Pointes, Statis, Ad, CapsulaObj, TextAllObj,
-                   ShotReward, TextAll, AniCapsula, ImCaps, WatShot, Shot, CapGold, CapGem, CapJet, CapOps, Audio, Clips)
+HOST_DEFINE_FIELDS(OpenBox, MinStar, MaxStar, MinLegendary, MaxLegendary, MinMyfic, MaxMyfic, MinEpic, MaxEpic,
+                   MinSuper, MaxSuper, MinRare, MaxRare, MinPoin, MaxPoin, ScocoFray, Ani, rarpoit, Padaroc,
+                   PadarocRezer, ColPodaroc, Fray, Pointos, Spritec, ManiSpriter, ManiTxt, PadrocTxt, OpBox, Taps, Gold,
+                   Gem, TipLutta, ScocPoint, Shans, activFray, Scip, rares, AniBox1, AniBox2, AniBox3, Manis, SpsAni,
+                   LResurces, Lpoint, Lstar, LnewFray, BoxPodaroc, Final, But, OpFinal, Box1, Box2, Box3, Sps, Prochent,
+                   ManiPusk, Poitos, Spas1, Fin1, everFray, Start, StarFray, Rewarde, Games, Pointes, Statis, Ad,
+                   CapsulaObj, TextAllObj, ShotReward, TextAll, AniCapsula, ImCaps, WatShot, Shot, CapGold, CapGem,
+                   CapJet, CapOps, Audio, Clips)
 HOST_DEFINE_HANDLERS(OpenBox, BoxerTaps)
 
 // One box kind. The closed state is Taps = coinsStep + 1; gifts are shown below the coins step.
@@ -62,9 +63,7 @@ constexpr host::Vec3 kBoxPlace{0, -0.75f, -5.93f};
 
 constexpr size_t kCharacterSlot = 7;
 
-bool IsEmpty(const host::Sprite* sprite) {
-    return !sprite || detail::SpriteName(sprite) == detail::kEmptySlot;
-}
+bool IsEmpty(const host::Sprite* sprite) { return !sprite || detail::SpriteName(sprite) == detail::kEmptySlot; }
 
 }  // namespace
 
@@ -143,7 +142,8 @@ void OpenBox::RunBox(const Kind& kind) {
     if (Taps == coins + 1) {
         for (size_t i = 0; i < rares.size(); ++i) rares[i] = Store().ReadFloat(host::Key("Rare", i + 1));
         if (model) {
-            model->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit, kBoxPlace.z};
+            model->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
+                                    kBoxPlace.z};
             model->SetActive(true);
         }
         if (animator && animator->GetFloat(kind.parameter) == 1) {
@@ -169,10 +169,10 @@ void OpenBox::RunBox(const Kind& kind) {
         if (animator) animator->SetFloat(kind.parameter, 0);
         detail::Show(model, false);
         Outcome();
-        // The gift count of step a comes a frame late on the frame the box opens, and the lock is
-        // already open then: a tap in the very next frame would count down the previous opening's
-        // count and lose this box's gifts (and the summary's count). So the count and its latch
-        // are taken here as well, from the first coins frame on.
+        // The count at the top of these steps is only taken from the next frame on, while the lock
+        // is open already: a tap in that very next frame would count down the previous opening's
+        // count, lose this box's gifts and leave the summary without its gift count. So the count
+        // and its latch are taken here too, from the first coins frame on.
         Padaroc = static_cast<float>(GiftCount(kind.id, TipLutta, ScocoFray));
         if (PadarocRezer <= 0) PadarocRezer = Padaroc;
     }
@@ -183,9 +183,12 @@ void OpenBox::RunBox(const Kind& kind) {
     switch (kind.id) {
     case 1:
         if (Taps == 2) {
-            if (pointsOnly) PointsGift(kind, 0);
-            else if (star) StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+            if (pointsOnly)
+                PointsGift(kind, 0);
+            else if (star)
+                StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6)
+                CharacterGift();
         }
         if (Taps == 1 && pointsOnly) PointsGift(kind, 1);
         break;
@@ -193,16 +196,21 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Taps == 3) PointsGift(kind, 0);
         if (Taps == 2) PointsGift(kind, 1);
         if (Taps == 1) {
-            if (pointsOnly) PointsGift(kind, 2);
-            else if (star) StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+            if (pointsOnly)
+                PointsGift(kind, 2);
+            else if (star)
+                StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6)
+                CharacterGift();
         }
         break;
     case 3:
         if (Taps >= 2) PointsGift(kind, static_cast<size_t>(8 - Taps));
         if (Taps == 1) {
-            if (star) StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6) CharacterGift();
+            if (star)
+                StarGift();
+            else if (TipLutta >= 2 && TipLutta <= 6)
+                CharacterGift();
         }
         break;
     }

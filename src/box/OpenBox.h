@@ -65,7 +65,7 @@ public:
     float Padaroc = 0;       // gifts still to come; ends an opening at -2
     float PadarocRezer = 0;  // this opening's gift count, for the summary cards
     float ColPodaroc = 0;
-    std::vector<float> Fray = std::vector<float>(8, 0.0f);    // result slot tiers
+    std::vector<float> Fray = std::vector<float>(8, 0.0f);     // result slot tiers
     std::vector<float> Pointos = std::vector<float>(8, 0.0f);  // result slot power points
     std::vector<const host::Sprite*> Spritec = std::vector<const host::Sprite*>(8, nullptr);  // "StarLvl" = empty
     host::Image* ManiSpriter = nullptr;
@@ -79,7 +79,7 @@ public:
     float ScocPoint = 0;
     float Shans = 0;
     float activFray = 0;
-    float Scip = 0;  // tap lock
+    float Scip = 0;                                          // tap lock
     std::vector<float> rares = std::vector<float>(7, 0.0f);  // in-box tier counts
     host::Animator* AniBox1 = nullptr;
     host::Animator* AniBox2 = nullptr;

@@ -5,9 +5,9 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(ShansVapodaniy, point, PowerPoints, RareFray, SuperFray, EpicFray, MythicFray, LegendaryFray, StarFray,
-                   PowerPointsProz, RareFrayProz, SuperFrayProz, EpicFrayProz, MythicFrayProz, LegendaryFrayProz,
-                   StarFrayProz, test, RareFrayProz1, SuperFrayProz1, EpicFrayProz1, MythicFrayProz1,
+HOST_DEFINE_FIELDS(ShansVapodaniy, point, PowerPoints, RareFray, SuperFray, EpicFray, MythicFray, LegendaryFray,
+                   StarFray, PowerPointsProz, RareFrayProz, SuperFrayProz, EpicFrayProz, MythicFrayProz,
+                   LegendaryFrayProz, StarFrayProz, test, RareFrayProz1, SuperFrayProz1, EpicFrayProz1, MythicFrayProz1,
                    LegendaryFrayProz1, StarFrayProz1)
 HOST_DEFINE_NO_HANDLERS(ShansVapodaniy)
 
@@ -43,8 +43,8 @@ void ShansVapodaniy::Update() {
     LegendaryFrayProz1 = (5.0f - LegendaryFray) * 25.0f;
     StarFrayProz1 = StarFray * 100.0f;
 
-    const float total =
-        StarFrayProz1 + (RareFrayProz1 + SuperFrayProz1 + EpicFrayProz1 + MythicFrayProz1 + LegendaryFrayProz1 + PowerPoints);
+    const float total = StarFrayProz1 + (RareFrayProz1 + SuperFrayProz1 + EpicFrayProz1 + MythicFrayProz1 +
+                                         LegendaryFrayProz1 + PowerPoints);
     PowerPointsProz = Percent(total, PowerPoints);
     RareFrayProz = Percent(total, RareFrayProz1);
     SuperFrayProz = Percent(total, SuperFrayProz1);
@@ -52,7 +52,8 @@ void ShansVapodaniy::Update() {
     MythicFrayProz = Percent(total, MythicFrayProz1);
     LegendaryFrayProz = Percent(total, LegendaryFrayProz1);
     StarFrayProz = Percent(total, StarFrayProz1);
-    test = PowerPointsProz + RareFrayProz + SuperFrayProz + EpicFrayProz + MythicFrayProz + LegendaryFrayProz + StarFrayProz;
+    test = PowerPointsProz + RareFrayProz + SuperFrayProz + EpicFrayProz + MythicFrayProz + LegendaryFrayProz +
+           StarFrayProz;
 }
 
 }  // namespace game

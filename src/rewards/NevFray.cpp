@@ -16,7 +16,8 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(NevFray, Icon, Bg, open, ReawardTrof, Times, Activ, Rande, IdFray, Tips, Plus, Plus1, Pusc, Audio, Clips)
+HOST_DEFINE_FIELDS(NevFray, Icon, Bg, open, ReawardTrof, Times, Activ, Rande, IdFray, Tips, Plus, Plus1, Pusc, Audio,
+                   Clips)
 HOST_DEFINE_HANDLERS(NevFray, Activs, Scip, Scroll, Range)
 
 namespace {

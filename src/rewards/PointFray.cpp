@@ -17,9 +17,9 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(PointFray, RespecPoint, MAXopet, SkocPoin, Poinf, SkipBotton, PoitRewardes, Rande, IdFray, Point, Taps,
-                   full, Rars, PointReward, PointTxt, ObPointTxt, Naime, Icon, Slaiders, Anime, Slider, OpenBoxer, Rewerd,
-                   PointRewerd, Audio, Clips, Clip)
+HOST_DEFINE_FIELDS(PointFray, RespecPoint, MAXopet, SkocPoin, Poinf, SkipBotton, PoitRewardes, Rande, IdFray, Point,
+                   Taps, full, Rars, PointReward, PointTxt, ObPointTxt, Naime, Icon, Slaiders, Anime, Slider, OpenBoxer,
+                   Rewerd, PointRewerd, Audio, Clips, Clip)
 HOST_DEFINE_HANDLERS(PointFray, PoinsStarts, Skiip, skipBottonActiv, AudioSfx)
 
 namespace {
@@ -64,8 +64,8 @@ void PointFray::Update() {
     }
     detail::SetText(PointTxt, host::FormatGeneral(Point));
     detail::SetText(ObPointTxt, host::FormatGeneral(SkocPoin) + "/" + host::FormatGeneral(need));
-    detail::SetSprite(Slaiders, Sprites().Get(SkocPoin >= need ? "Очки полного меню шкалаV2"
-                                                               : "Очки полного меню шкала ОчкиСилыV2"));
+    detail::SetSprite(
+        Slaiders, Sprites().Get(SkocPoin >= need ? "Очки полного меню шкалаV2" : "Очки полного меню шкала ОчкиСилыV2"));
 
     if (Taps == 0) {
         Clip = 1;

@@ -15,9 +15,9 @@ namespace {
 
 // Row k holds for more than 2k eligible characters (row 0 for any at all). The last two rows do
 // not follow the step of the others; the list was laid out with these values.
-constexpr std::array<float, 21> kHeights{270,    532.35f, 794.7f,  1057.05f, 1319.4f,  1581.75f, 1844.1f,
-                                         2106.45f, 2368.8f, 2631.15f, 2893.5f,  3155.85f, 3418.2f,  3680.55f,
-                                         3942.9f, 4205.25f, 4467.6f, 4729.95f, 4992.3f,  5244.65f, 5507};
+constexpr std::array<float, 21> kHeights{270,      532.35f,  794.7f,   1057.05f, 1319.4f,  1581.75f, 1844.1f,
+                                         2106.45f, 2368.8f,  2631.15f, 2893.5f,  3155.85f, 3418.2f,  3680.55f,
+                                         3942.9f,  4205.25f, 4467.6f,  4729.95f, 4992.3f,  5244.65f, 5507};
 
 }  // namespace
 

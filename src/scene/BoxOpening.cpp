@@ -15,7 +15,6 @@
 #include "box/OpenBox.h"
 #include "box/Skip.h"
 #include "box/SpsAnim.h"
-#include "characters/TimeResurcesFray.h"
 #include "host/Animation.h"
 #include "host/Animator.h"
 #include "host/AudioSource.h"
@@ -193,8 +192,8 @@ PointFray& BuildPointPanel(Parts& parts, host::Node& root, const Art& art) {
     points.Slider = &slider;
     points.ObPointTxt = &Label(Child(bar, "ObPointTxt", {20, 8, 660, 80}), "0/0", Style::Counter);
 
-    CaptionButton skip = ActionButton(card, "SkipBotton", {240, 966, 400, 128}, "SKIP",
-                                      {host::MakeHandler(points, "Skiip")}, true);
+    CaptionButton skip =
+        ActionButton(card, "SkipBotton", {240, 966, 400, 128}, "SKIP", {host::MakeHandler(points, "Skiip")}, true);
     parts.texts->Add(skip.caption, "ПРОПУСТИТЬ", "SKIP");
     skip.node->SetActive(false);
     points.SkipBotton = skip.node;
@@ -227,11 +226,13 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     host::Node& bg = Centred(card, "Bg", 680, 680);
     fray.Bg = &Picture(bg, art.Sprite("НачаФрейерПолное"));
     fray.Icon = &Picture(Centred(bg, "Icon", 600, 600), art.Sprite("StarLvl"));
-    Caption(parts, panel, "UNLOC", {140, 1480, 800, 90}, "РАЗБЛОКИРОВАНА", "UNLOCKED", Style::Heading, palette::kPrimary);
+    Caption(parts, panel, "UNLOC", {140, 1480, 800, 90}, "РАЗБЛОКИРОВАНА", "UNLOCKED", Style::Heading,
+            palette::kPrimary);
 
     // The trophy road's and the pass's character reward collect with this button; in a box it
     // stays hidden (the road's reward screen shows it).
-    CaptionButton collect = ActionButton(panel, "Activ", {290, 1600, 500, 160}, "GET", {host::MakeHandler(fray, "Activs")});
+    CaptionButton collect =
+        ActionButton(panel, "Activ", {290, 1600, 500, 160}, "GET", {host::MakeHandler(fray, "Activs")});
     parts.texts->Add(collect.caption, "ЗАБРАТЬ", "GET");
     collect.node->SetActive(false);
     fray.Activ = collect.button;
@@ -271,13 +272,14 @@ StarFray& BuildStarPanel(Parts& parts, host::Node& root, const Art& art) {
     return star;
 }
 
-// The summary's grid: the coins card first, the power point cards 1..7, the character or star
-// card last, three a row.
+// The summary's grid: the coins card first and the power point cards 1..7, four a row; the
+// character or star card has a place of its own below, so it never leaves a gap in the grid.
 Box GridCell(int index) {
-    const int column = index % 3;
-    const int row = index / 3;
-    return {48 + 342.0f * static_cast<float>(column), 420 + 410.0f * static_cast<float>(row), 300, 380};
+    const int column = index % 4;
+    const int row = index / 4;
+    return {48 + 252.0f * static_cast<float>(column), 400 + 348.0f * static_cast<float>(row), 228, 324};
 }
+constexpr Box kFeaturedCell{360, 1110, 360, 500};
 
 // A summary card waits in the first pose of its entrance (scale 0) until its turn: the entrance
 // starts by itself when the summary is shown and the card's controller stops it at once.
@@ -298,15 +300,21 @@ struct CardFace {
     host::Text* amount;
 };
 
-CardFace SummaryCard(host::Node& parent, std::string name, int cell, const Art& art, const char* amountIcon) {
-    host::Node& card = Child(parent, std::move(name), GridCell(cell));
+// A card: the tier frame with the portrait on top, a square as wide as the card, and a row for
+// the amount (or the card's caption) below.
+CardFace SummaryCard(host::Node& parent, std::string name, Box cell, const Art& art, const char* amountIcon) {
+    host::Node& card = Child(parent, std::move(name), cell);
     Panel(card, palette::kCard, 28, 6, palette::kInk);
-    host::Image& frame = Picture(Child(card, "Bg", {20, 20, 260, 260}), art.Sprite("НачаФрейер"), false);
-    host::Image& portrait = Picture(Child(card, "Icon", {34, 30, 232, 232}), art.Sprite("StarLvl"));
+    const float side = cell.w - 32;
+    host::Image& frame = Picture(Child(card, "Bg", {16, 16, side, side}), art.Sprite("НачаФрейер"), false);
+    host::Image& portrait = Picture(
+        Child(card, "Icon", {16 + side * 0.05f, 16 + side * 0.04f, side * 0.9f, side * 0.9f}), art.Sprite("StarLvl"));
     host::Text* amount = nullptr;
+    const float row = cell.h - side - 32;
     if (amountIcon) {
-        Picture(Child(card, "ИконкаСуммы", {22, 290, 76, 76}), art.Sprite(amountIcon));
-        amount = &Label(Child(card, "Сумма", {100, 292, 180, 72}), "0", Style::Counter, host::Align::Left);
+        Picture(Child(card, "ИконкаСуммы", {16, side + 24, row, row}), art.Sprite(amountIcon));
+        amount = &Label(Child(card, "Сумма", {20 + row, side + 26, cell.w - row - 36, row - 4}), "0", Style::Counter,
+                        host::Align::Left);
     }
     return {&card, &frame, &portrait, amount};
 }
@@ -319,7 +327,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     Caption(parts, final, "NameRars", {90, 250, 900, 120}, "ТЫ ПОЛУЧИЛ:", "YOU GOT:");
     host::AudioSource& voice = Voice(final);
 
-    CardFace coins = SummaryCard(final, "Монеты", 0, art, "IconCoin");
+    CardFace coins = SummaryCard(final, "Монеты", GridCell(0), art, "IconCoin");
     coins.frame->sprite = nullptr;
     coins.frame->color = host::Rgb(0x101a4a);
     coins.portrait->sprite = art.Sprite("Монеты2");
@@ -332,7 +340,8 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     CardEntrance(*coins.node, coinCard, "Stats");
 
     for (int i = 0; i < 7; ++i) {
-        CardFace face = SummaryCard(final, "OpFinal (" + std::to_string(i) + ")", i + 1, art, "PowerPointIcon");
+        CardFace face =
+            SummaryCard(final, "OpFinal (" + std::to_string(i) + ")", GridCell(i + 1), art, "PowerPointIcon");
         FinalPoint& card = face.node->Add<FinalPoint>();
         card.Bagraund = face.frame;
         card.icon = face.portrait;
@@ -347,8 +356,8 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
         box.Fin1[static_cast<size_t>(i)] = &card;
     }
 
-    CardFace fray = SummaryCard(final, "OpFinal (7)", 8, art, nullptr);
-    Caption(parts, *fray.node, "Новый", {20, 290, 260, 72}, "НОВЫЙ", "NEW", Style::Counter, palette::kPrimary);
+    CardFace fray = SummaryCard(final, "OpFinal (7)", kFeaturedCell, art, nullptr);
+    Caption(parts, *fray.node, "Новый", {20, 358, 320, 110}, "НОВЫЙ", "NEW", Style::Heading, palette::kPrimary);
     FinalNevFray& frayCard = fray.node->Add<FinalNevFray>();
     frayCard.Open = &box;
     frayCard.Fin = &sequence;
@@ -360,8 +369,8 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     fray.node->SetActive(false);
     box.OpFinal[7] = fray.node;
 
-    CardFace star = SummaryCard(final, "OpFinal (8)", 8, art, nullptr);
-    Picture(Child(*star.node, "Звезда", {106, 282, 88, 88}), art.Sprite("StarLvlMAX"));
+    CardFace star = SummaryCard(final, "OpFinal (8)", kFeaturedCell, art, nullptr);
+    Picture(Child(*star.node, "Звезда", {125, 352, 110, 110}), art.Sprite("StarLvlMAX"));
     FinalStar& starCard = star.node->Add<FinalStar>();
     starCard.Open = &box;
     starCard.Fin = &sequence;
@@ -382,8 +391,8 @@ void BuildGiftCounter(host::Node& root, const Art& art, OpenBox& box) {
     Picture(Child(counter, "Icon", {26, 16, 180, 180}), art.Sprite("GiftIcon"));
     host::Node& badge = Child(counter, "Число", {120, 150, 112, 82});
     Panel(badge, palette::kPrimary, 41, 5, palette::kInk);
-    box.PadrocTxt = &Label(Child(badge, "PadrocTxt", {8, 4, 96, 74}), "0", Style::Counter, host::Align::Center,
-                           palette::kWhite);
+    box.PadrocTxt =
+        &Label(Child(badge, "PadrocTxt", {8, 4, 96, 74}), "0", Style::Counter, host::Align::Center, palette::kWhite);
     auto& pop = counter.Add<host::Animation>();
     pop.AddClip(PopIn("Появление", 0.35f));
     pop.playAutomatically = true;

@@ -6,6 +6,7 @@
 // Prices: the first box costs 150 tokens, about a minute of tapping at one token a tap; a star
 // token costs 100 tokens and a big box (about three boxes' worth) 4 star tokens; a mega box (about
 // ten boxes) costs 80 gems, and gems come from coins at 10 coins a gem, more in the larger packs.
+#include "box/OpenBox.h"
 #include "core/Game.h"
 #include "host/AudioSource.h"
 #include "host/Image.h"
@@ -178,8 +179,8 @@ void BuildStore(Parts& parts, const Art& art) {
     host::Node& gems = Child(shelf, "Кристаллы", {700, 1032, 332, 80});
     Panel(gems, host::Rgb(0x101a4a, 0.85f), 40, 5, palette::kGems);
     Picture(Child(gems, "Icon", {-8, -8, 96, 96}), art.Sprite("IconGem"));
-    parts.game->GemsTxt2 = &Label(Child(gems, "GemsTxt2", {92, 8, 220, 64}), "0", Style::Counter, host::Align::Right,
-                                  palette::kGems);
+    parts.game->GemsTxt2 =
+        &Label(Child(gems, "GemsTxt2", {92, 8, 220, 64}), "0", Style::Counter, host::Align::Right, palette::kGems);
 
     // The advertisement rewards.
     for (int i = 0; i < 3; ++i) {

@@ -77,7 +77,8 @@ void Store::RefordActiv(std::string Clip) {
     case 6:
         if (!ScriptsAd) return;
         for (size_t s = 1; s <= 3; ++s)
-            if (detail::At(ScriptsAd->AdZabloc, s - 1) == 0 && All == static_cast<float>(s) && s - 1 < ScriptsAd->idAds.size())
+            if (detail::At(ScriptsAd->AdZabloc, s - 1) == 0 && All == static_cast<float>(s) &&
+                s - 1 < ScriptsAd->idAds.size())
                 ScriptsAd->idAds[s - 1] = 1;
         break;
     default:

@@ -72,9 +72,7 @@ struct BoxWorld : testing_support::SceneWorld {
     void Step(int frames = 1) { Frames(frames, kDt); }
 
     float F(const std::string& key) { return store->ReadFloat(key); }
-    static std::string Key(int tier, int number, const char* suffix) {
-        return game::RosterKey(tier, number) + suffix;
-    }
+    static std::string Key(int tier, int number, const char* suffix) { return game::RosterKey(tier, number) + suffix; }
 
     // Unlocks a character the way the game does, with a lifetime total below or at the cap.
     void Unlock(int tier, int number, float lifetime = 0) {
@@ -82,8 +80,8 @@ struct BoxWorld : testing_support::SceneWorld {
         store->WriteFloat(Key(tier, number, "MaxOpet"), 20);
         store->WriteFloat(Key(tier, number, "MAXopet"), lifetime);
         if (lifetime < 1410) store->WriteFloat("Rare" + std::to_string(tier), F("Rare" + std::to_string(tier)) + 1);
-        static const char* counts[8] = {nullptr, nullptr, "RareFray", "SuperFray", "EpicFray", "MythicFray",
-                                        "LegendaryFray", nullptr};
+        static const char* counts[8] = {nullptr,    nullptr,      "RareFray",      "SuperFray",
+                                        "EpicFray", "MythicFray", "LegendaryFray", nullptr};
         if (counts[tier]) store->WriteFloat(counts[tier], F(counts[tier]) + 1);
     }
 

@@ -18,8 +18,8 @@ void ExpectChances(const game::ShansVapodaniy& c, Weights w) {
     EXPECT_FLOAT_EQ(c.RareFrayProz1, w.rare);
     EXPECT_FLOAT_EQ(c.StarFrayProz1, w.star);
     const std::pair<float, float> shown[7] = {{c.PowerPointsProz, w.points}, {c.RareFrayProz, w.rare},
-                                              {c.SuperFrayProz, w.super},   {c.EpicFrayProz, w.epic},
-                                              {c.MythicFrayProz, w.mythic}, {c.LegendaryFrayProz, w.legendary},
+                                              {c.SuperFrayProz, w.super},    {c.EpicFrayProz, w.epic},
+                                              {c.MythicFrayProz, w.mythic},  {c.LegendaryFrayProz, w.legendary},
                                               {c.StarFrayProz, w.star}};
     for (auto [percent, weight] : shown) EXPECT_NEAR(percent, 100.0 * weight / total, 1e-4) << weight;
     EXPECT_NEAR(c.test, 100, 1e-4);
@@ -76,12 +76,12 @@ TEST(DropChances, FreshRangesAndWhatARollGives) {
         float outcome;
     };
     const Case cases[] = {
-        {0, 1, 7},                  // a roll of exactly 0 lies in the empty star range
-        {30000, 1, 2},              // rare
-        {500000, 3, 1},             // power points
-        {box.MaxRare, 1, 2},        // a shared bound gives the rarer outcome
-        {box.MaxLegendary, 1, 6},   // legendary, not mythic
-        {1000001, 4, 4},            // beyond every range: the previous outcome stays
+        {0, 1, 7},                 // a roll of exactly 0 lies in the empty star range
+        {30000, 1, 2},             // rare
+        {500000, 3, 1},            // power points
+        {box.MaxRare, 1, 2},       // a shared bound gives the rarer outcome
+        {box.MaxLegendary, 1, 6},  // legendary, not mythic
+        {1000001, 4, 4},           // beyond every range: the previous outcome stays
     };
     for (const Case& c : cases) {
         box.OpBox = 1;
@@ -143,9 +143,8 @@ TEST(BoxRolls, GiftCountTables) {
         int counts[9];
     };
     const Row rows[] = {
-        {1, 1, {0, 1, 2, 2, 2, 2, 2, 2, 2}}, {1, 4, {1, 1, 1, 1, 1, 1, 1, 1, 1}},
-        {2, 1, {0, 1, 2, 3, 3, 3, 3, 3, 3}}, {2, 7, {1, 2, 3, 3, 3, 3, 3, 3, 3}},
-        {3, 1, {0, 1, 2, 3, 4, 5, 6, 7, 7}}, {3, 2, {1, 2, 2, 3, 4, 5, 6, 8, 8}},
+        {1, 1, {0, 1, 2, 2, 2, 2, 2, 2, 2}}, {1, 4, {1, 1, 1, 1, 1, 1, 1, 1, 1}}, {2, 1, {0, 1, 2, 3, 3, 3, 3, 3, 3}},
+        {2, 7, {1, 2, 3, 3, 3, 3, 3, 3, 3}}, {3, 1, {0, 1, 2, 3, 4, 5, 6, 7, 7}}, {3, 2, {1, 2, 2, 3, 4, 5, 6, 8, 8}},
     };
     for (const Row& row : rows)
         for (int s = 0; s <= 8; ++s)

@@ -100,7 +100,8 @@ TEST(BoxOpening, EachKindWalksItsStatesForTheGiftCountTable) {
             EXPECT_EQ(last.portrait, "МифичВоин_3");
             EXPECT_EQ(w.F("МифичВоин_3Lvl"), 10);
         }
-        for (const host::Sprite* sprite : w.box->Spritec) EXPECT_EQ(sprite->name, "StarLvl") << "slots emptied at the end";
+        for (const host::Sprite* sprite : w.box->Spritec)
+            EXPECT_EQ(sprite->name, "StarLvl") << "slots emptied at the end";
     }
 }
 
@@ -231,6 +232,20 @@ TEST(BoxOpening, TheOnlyCharacterThatCanTakePointsIsFoundInAnyTier) {
     EXPECT_EQ(opening.slots[0].portrait, "ХромВоин_3");
     EXPECT_EQ(opening.slots[0].tier, 7);
     EXPECT_EQ(w.F("ХромВоин_3MAXopet"), opening.slots[0].points);
+}
+
+// A store whose tier counts promise more characters than it holds: the second gift finds nobody
+// left, and after a long draw it is dropped instead of keeping the box waiting.
+TEST(BoxOpening, CountsThatDisagreeWithTheCharactersNeverHangTheBox) {
+    BoxWorld w;
+    w.store->WriteFloat("Rare1", 2);
+    w.ForceOutcome(1);
+    const Opening opening = w.Open(1, 3000);
+    ASSERT_TRUE(opening.finished);
+    EXPECT_EQ(opening.trace, "4 3 2P 1P 0");
+    EXPECT_EQ(opening.cards, "0") << "the dropped gift has no card";
+    EXPECT_EQ(opening.slots[0].portrait, "НачалВоин_1");
+    EXPECT_EQ(w.F("НачалВоин_1MAXopet"), opening.slots[0].points) << "one gift only";
 }
 
 TEST(BoxOpening, BarAndSoundsOfACount) {

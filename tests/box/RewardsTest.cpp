@@ -30,8 +30,8 @@ TEST(NewCharacter, UnlockWritesItsTierRow) {
         float man;  // < 0: not written
     };
     const Case cases[] = {
-        {1, 2, nullptr, 0.1f, -1},         {2, 3, "RareFray", 0.2f, -1},       {3, 1, "SuperFray", 0.4f, 0.1f},
-        {4, 6, "EpicFray", 0.6f, 0.2f},    {5, 2, "MythicFray", 1, 0.5f},      {6, 2, "LegendaryFray", 1.3f, 1},
+        {1, 2, nullptr, 0.1f, -1},      {2, 3, "RareFray", 0.2f, -1},  {3, 1, "SuperFray", 0.4f, 0.1f},
+        {4, 6, "EpicFray", 0.6f, 0.2f}, {5, 2, "MythicFray", 1, 0.5f}, {6, 2, "LegendaryFray", 1.3f, 1},
         {7, 4, nullptr, 1.3f, 0.5f},
     };
     for (const Case& c : cases) {
@@ -44,7 +44,9 @@ TEST(NewCharacter, UnlockWritesItsTierRow) {
         EXPECT_EQ(w.store->ReadInt(BoxWorld::Key(c.tier, c.number, "Activate")), 1);
         EXPECT_FLOAT_EQ(w.F(BoxWorld::Key(c.tier, c.number, "Jet")), c.jet);
         EXPECT_EQ(w.store->Contains(BoxWorld::Key(c.tier, c.number, "Man")), c.man >= 0);
-        if (c.man >= 0) { EXPECT_FLOAT_EQ(w.F(BoxWorld::Key(c.tier, c.number, "Man")), c.man); }
+        if (c.man >= 0) {
+            EXPECT_FLOAT_EQ(w.F(BoxWorld::Key(c.tier, c.number, "Man")), c.man);
+        }
         EXPECT_FALSE(w.store->Contains(BoxWorld::Key(c.tier, c.number, "Gem")));
         EXPECT_EQ(w.F(BoxWorld::Key(c.tier, c.number, "MaxOpet")), 20);
         EXPECT_EQ(w.F(tierCount), countBefore + 1);
@@ -104,7 +106,7 @@ TEST(NewCharacter, CollectClosesARoadOrPassReward) {
 }
 
 TEST(NewCharacter, TierSounds) {
-    const std::pair<int, const char*> cases[] = {{1, "Pop"}, {2, "Gift"}, {3, "Gift"}, {4, "NewFrayer"},
+    const std::pair<int, const char*> cases[] = {{1, "Pop"},       {2, "Gift"},   {3, "Gift"}, {4, "NewFrayer"},
                                                  {5, "NewFrayer"}, {6, "RankUp"}, {7, nullptr}};
     BoxWorld w;
     for (auto [tier, sound] : cases) {
@@ -231,10 +233,11 @@ TEST(PowerPointPick, CountsTheParkedAmountOntoTheChosenCharacterAndCloses) {
 }
 
 TEST(PowerPointPick, ListHeightFollowsTheEligibleCount) {
-    const std::pair<float, float> cases[] = {{0, 0},          {1, 270},        {2, 270},      {3, 532.35f},
-                                             {4, 532.35f},    {5, 794.7f},     {36, 4729.95f}, {37, 4992.3f},
-                                             {39, 5244.65f},  {40, 5244.65f},  {41, 5507}};
-    for (auto [eligible, height] : cases) EXPECT_FLOAT_EQ(game::PointRewrdFloat::ContentHeight(eligible), height) << eligible;
+    const std::pair<float, float> cases[] = {{0, 0},         {1, 270},       {2, 270},       {3, 532.35f},
+                                             {4, 532.35f},   {5, 794.7f},    {36, 4729.95f}, {37, 4992.3f},
+                                             {39, 5244.65f}, {40, 5244.65f}, {41, 5507}};
+    for (auto [eligible, height] : cases)
+        EXPECT_FLOAT_EQ(game::PointRewrdFloat::ContentHeight(eligible), height) << eligible;
 
     BoxWorld w;
     auto& pick = w.Find<game::PointRewrdFloat>();

@@ -45,12 +45,9 @@ TEST(Store, EveryOfferTakesItsPriceOnceAndIsRefusedWhenShort) {
         float slotBy;
     };
     const Case cases[] = {
-        {1, 0, "RealJeton", nullptr, 0, 1, 4, 0, 1},
-        {2, 0, "RealStarJeton", nullptr, 0, 2, 5, 1, 1},
-        {3, 0, "RealJeton", "RealStarJeton", 1, 0, 0, 7, 1},
-        {4, 0, "RealGems", nullptr, 0, 3, 10, 2, 1},
-        {5, 20, "RealMani", "RealGems", 20, 0, 0, 5, 20},
-        {5, 55, "RealMani", "RealGems", 55, 0, 0, 5, 55},
+        {1, 0, "RealJeton", nullptr, 0, 1, 4, 0, 1},         {2, 0, "RealStarJeton", nullptr, 0, 2, 5, 1, 1},
+        {3, 0, "RealJeton", "RealStarJeton", 1, 0, 0, 7, 1}, {4, 0, "RealGems", nullptr, 0, 3, 10, 2, 1},
+        {5, 20, "RealMani", "RealGems", 20, 0, 0, 5, 20},    {5, 55, "RealMani", "RealGems", 55, 0, 0, 5, 55},
         {5, 125, "RealMani", "RealGems", 125, 0, 0, 5, 125},
     };
     for (const Case& c : cases) {
@@ -75,7 +72,9 @@ TEST(Store, EveryOfferTakesItsPriceOnceAndIsRefusedWhenShort) {
         ASSERT_TRUE(Press(w, tile));
         EXPECT_EQ(w.F(c.paidWith), 0);
         EXPECT_EQ(w.stats->StatiProgres[c.slot], c.slotBy);
-        if (c.credited) { EXPECT_EQ(w.F(c.credited), creditedBefore + c.creditedBy); }
+        if (c.credited) {
+            EXPECT_EQ(w.F(c.credited), creditedBefore + c.creditedBy);
+        }
         EXPECT_EQ(w.box->OpBox, c.boxKind);
         EXPECT_EQ(w.box->Taps, c.boxKind ? c.boxTaps : 0);
         w.Step(3);
@@ -162,7 +161,9 @@ TEST(Store, TitlesInBothLanguages) {
         for (const Case& c : cases) {
             game::Store& tile = Tile(w, c.tips, c.all);
             EXPECT_EQ(tile.NameGroop->text, flag == 1 ? c.groupRu : c.groupEn);
-            if (c.nameRu) { EXPECT_EQ(tile.Name->text, flag == 1 ? c.nameRu : c.nameEn); }
+            if (c.nameRu) {
+                EXPECT_EQ(tile.Name->text, flag == 1 ? c.nameRu : c.nameEn);
+            }
         }
         EXPECT_EQ(Tile(w, 5, 55).KuponText->text,
                   flag == 1 ? "НА 10% <COLOR=#c4f424>БОЛЬШЕ</COLOR>" : "10% <COLOR=#c4f424>MORE</COLOR>");

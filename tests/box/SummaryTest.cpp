@@ -55,10 +55,10 @@ TEST(Summary, CardsEnterOneAfterAnother) {
         float gifts;
     };
     const Case cases[] = {
-        {1, 1, 2, {"Coin", "Pop", "Pop"}, {0, 1, 2, 3}, 2},         // two power point cards
-        {2, 5, 1, {"Coin", "Pop", "NewFrayer"}, {0, 1, 2, 3}, 2},   // one card, then the character
-        {1, 3, 1, {"Coin", "NewFrayer"}, {0, 1, 2}, 1},             // the character right after the coins
-        {1, 1, 0, {"Coin"}, {0, 1}, -1},                            // nothing but the coins
+        {1, 1, 2, {"Coin", "Pop", "Pop"}, {0, 1, 2, 3}, 2},        // two power point cards
+        {2, 5, 1, {"Coin", "Pop", "NewFrayer"}, {0, 1, 2, 3}, 2},  // one card, then the character
+        {1, 3, 1, {"Coin", "NewFrayer"}, {0, 1, 2}, 1},            // the character right after the coins
+        {1, 1, 0, {"Coin"}, {0, 1}, -1},                           // nothing but the coins
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", outcome " << c.outcome);
@@ -69,7 +69,9 @@ TEST(Summary, CardsEnterOneAfterAnother) {
         const Chain chain = WatchSummary(w);
         EXPECT_EQ(chain.sounds, c.sounds);
         EXPECT_EQ(chain.counter, c.counter);
-        if (c.gifts > 0) { EXPECT_EQ(w.box->PadarocRezer, c.gifts); }
+        if (c.gifts > 0) {
+            EXPECT_EQ(w.box->PadarocRezer, c.gifts);
+        }
         EXPECT_EQ(w.box->OpFinal[7]->activeSelf(), c.outcome != 1);
         EXPECT_FALSE(w.box->OpFinal[8]->activeSelf());
     }
