@@ -3,7 +3,6 @@
 #include "box/Helpers.h"
 #include "host/Button.h"
 #include "host/NumberFormat.h"
-#include "rewards/RoadAdvance.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -23,7 +22,7 @@ void Mani::Update() {
 
 void Mani::RewardMonet() {
     if (!reward) return;
-    if (reward->SobytieMani == 1) AdvanceRoad(reward);
+    if (reward->SobytieMani == 1) reward->LvlReawerd += 1;
     reward->SobytieMani = 0;
     reward->Activ = 0;
 }

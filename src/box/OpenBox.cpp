@@ -21,7 +21,6 @@
 #include "rewards/NevFray.h"
 #include "rewards/PointFray.h"
 #include "rewards/PointRewrdFloat.h"
-#include "rewards/RoadAdvance.h"
 #include "rewards/StarFray.h"
 #include "shop/AdRewards.h"
 #include "trophy/RewardTrofei.h"
@@ -322,7 +321,7 @@ void OpenBox::Finish() {
     if (Rewarde && Rewarde->SobytieCase == 1) {
         Rewarde->Activ = 0;
         Rewarde->SobytieCase = 0;
-        AdvanceRoad(Rewarde);
+        Rewarde->LvlReawerd += 1;
     }
 }
 

@@ -11,7 +11,6 @@
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/SpriteBank.h"
-#include "rewards/RoadAdvance.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -124,7 +123,7 @@ void NevFray::ReleaseIfRecorded() {
 
 void NevFray::Activs() {
     if (!ReawardTrof) return;
-    if (ReawardTrof->Sobytie == 1) AdvanceRoad(ReawardTrof);
+    if (ReawardTrof->Sobytie == 1) ReawardTrof->LvlReawerd += 1;
     ReawardTrof->Sobytie = 0;
     ReawardTrof->Activ = 0;
 }

@@ -12,7 +12,6 @@
 #include "host/Slider.h"
 #include "host/SpriteBank.h"
 #include "rewards/PointRewrdFloat.h"
-#include "rewards/RoadAdvance.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -118,7 +117,7 @@ void PointFray::Update() {
         detail::Show(PoitRewardes, false);
         Point = RespecPoint = PointRewerd ? PointRewerd->Point : 0;
         if (Rewerd) {
-            if (Rewerd->Capsul == 0) AdvanceRoad(Rewerd);
+            if (Rewerd->Capsul == 0) Rewerd->LvlReawerd += 1;
             Rewerd->SobytiePoit = 0;
         }
         PointReward = 2;

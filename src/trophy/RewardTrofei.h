@@ -16,10 +16,11 @@ public:
     float SobytieBonus = 0;  // bonus reward pending
     float SobytiePoit = 0;   // power point pick pending
     float Mani = 0;          // coins of the pending coin reward
+    float LvlReawerd = 0;    // current road level 1..165; 166 once complete
     float Activ = 0;         // 0 idle, 1 collect pressed, 2 reward in progress
     float Capsul = 0;        // source of the pending pick
 
-    HOST_FIELDS(Sobytie, SobytieMani, SobytieCase, SobytieBonus, SobytiePoit, Mani, Activ, Capsul)
+    HOST_FIELDS(Sobytie, SobytieMani, SobytieCase, SobytieBonus, SobytiePoit, Mani, LvlReawerd, Activ, Capsul)
 };
 
 }  // namespace game
