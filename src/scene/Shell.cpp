@@ -37,13 +37,13 @@ void BuildBackdrop(Parts& parts, const Art& art) {
 void BuildTopBar(Parts& parts, const Art& art) {
     Navigation& nav = *parts.nav;
     Game& game = *parts.game;
-    struct Spec {
+    struct PillLook {
         host::Node* Navigation::*field;
         const char* name;
         const char* icon;
         host::Color rim;
     };
-    const Spec pills[4] = {
+    const PillLook pills[4] = {
         {&Navigation::ПоказательЗолота, "ПоказательЗолота", "IconCoin", palette::kCoins},
         {&Navigation::ПоказательГемов, "ПоказательГемов", "IconGem", palette::kGems},
         {&Navigation::ПоказательЖетонов, "ПоказательЖетонов", "IconToken", palette::kTokens},

@@ -16,7 +16,7 @@
 #include "host/Runtime.h"
 #include "platform/headless/DriverError.h"
 #include "platform/headless/Expectation.h"
-#include "platform/headless/Inspect.h"
+#include "platform/headless/Readout.h"
 #include "platform/headless/Resolver.h"
 #include "platform/headless/ScriptText.h"
 #include "platform/headless/Target.h"

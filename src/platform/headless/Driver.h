@@ -51,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 //
 // Actions:
 //   frames N | wait SECONDS
-//   press SEL            the button SEL means (see Inspect.h), if shown, interactable, enabled;
+//   press SEL            the button SEL means (see Readout.h), if shown, interactable, enabled;
 //                        otherwise nothing happens and a NOTE says why
 //   press C.Handler      the one button bound to that handler of C (C.Handler(7): bound with
 //                        exactly those arguments); the same rule and NOTE

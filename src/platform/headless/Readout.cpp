@@ -1,4 +1,4 @@
-#include "platform/headless/Inspect.h"
+#include "platform/headless/Readout.h"
 
 #include <vector>
 
