@@ -19,10 +19,10 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 7> kPrefixes = {"НачалВоин_", "ОпытВоин_", "СверхВоин_", "ЭлитВоин_",
                                                        "МифВоин_",   "ЛегВоин_",  "БогВоин_"};
 constexpr std::array<std::string_view, 36> kSuffixes = {
-    "Lvl",      "Count",   "Activate", "Exp",     "Power",   "Speed",   "Crit",    "Dodge",   "Armor",
-    "Health",   "Mana",    "Skill1",   "Skill2",  "Skill3",  "Stars",   "Shards",  "Equip1",  "Equip2",
-    "Equip3",   "Equip4",  "Rune1",    "Rune2",   "Rune3",   "Bond",    "Awake",   "Limit",   "Seen",
-    "New",      "Fav",     "Wins",     "Losses",  "Damage",  "Healing", "Kills",   "Deaths",  "Time"};
+    "Lvl",    "Count",  "Activate", "Exp",    "Power",  "Speed",   "Crit",   "Dodge",  "Armor",
+    "Health", "Mana",   "Skill1",   "Skill2", "Skill3", "Stars",   "Shards", "Equip1", "Equip2",
+    "Equip3", "Equip4", "Rune1",    "Rune2",  "Rune3",  "Bond",    "Awake",  "Limit",  "Seen",
+    "New",    "Fav",    "Wins",     "Losses", "Damage", "Healing", "Kills",  "Deaths", "Time"};
 constexpr int kPerTier = 6;
 
 void FillRoster(host::PrefStore& store) {

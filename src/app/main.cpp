@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Runtime.h"
 #include "platform/assets/Manifest.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/HeadlessOptions.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Offscreen.h"
 #include "scene/Scene.h"
-#include "host/Runtime.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ constexpr std::string_view kUsage =
 
 std::string DefaultSavePath() {
     namespace fs = std::filesystem;
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return (fs::path(data) / "fray" / "save.db").string();
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return (fs::path(data) / "fray" / "save.db").string();
     if (const char* home = std::getenv("HOME"); home && *home)
         return (fs::path(home) / ".local" / "share" / "fray" / "save.db").string();
     return "fray-save.db";

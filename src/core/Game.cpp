@@ -18,7 +18,10 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBut, RealTrofei, RealMani, RealJeton, RealGems, RealStarJeton, AllFray, JetonTxt, JetonTxt2, StarJetonTxt, ManiTxt, GemsTxt, GemsTxt2, TrofeiTxt, JetonX2Txt, Name, Opers, Reward, RewardBonus, Stas, Nav, JetonX2, LogoLoad, SmileObj, LvlPassBloc, LigaIm, LigaSprit, LigaTxt, LigaObj)
+HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBut, RealTrofei, RealMani, RealJeton,
+                   RealGems, RealStarJeton, AllFray, JetonTxt, JetonTxt2, StarJetonTxt, ManiTxt, GemsTxt, GemsTxt2,
+                   TrofeiTxt, JetonX2Txt, Name, Opers, Reward, RewardBonus, Stas, Nav, JetonX2, LogoLoad, SmileObj,
+                   LvlPassBloc, LigaIm, LigaSprit, LigaTxt, LigaObj)
 HOST_DEFINE_HANDLERS(Game, Clickes)
 
 namespace {

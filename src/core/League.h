@@ -7,7 +7,7 @@ namespace game {
 
 // The league badge that belongs to a trophy total: one of eleven pictures and a roman sub-level.
 struct LeagueBadge {
-    int index;                 // 0..10, into the badge pictures
+    int index;                  // 0..10, into the badge pictures
     std::string_view subLevel;  // "I" .. "V"
 };
 

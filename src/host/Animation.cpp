@@ -64,10 +64,18 @@ void ClipPlayer::Advance(float dt, Node& node) {
     for (const Track& track : clip->tracks) {
         float v = track.Sample(m_time);
         switch (track.property) {
-        case Property::PositionX: node.localPosition.x = v; break;
-        case Property::PositionY: node.localPosition.y = v; break;
-        case Property::Scale: node.scale = {v, v}; break;
-        case Property::Rotation: node.rotation = v; break;
+        case Property::PositionX:
+            node.localPosition.x = v;
+            break;
+        case Property::PositionY:
+            node.localPosition.y = v;
+            break;
+        case Property::Scale:
+            node.scale = {v, v};
+            break;
+        case Property::Rotation:
+            node.rotation = v;
+            break;
         case Property::Alpha:
             if (auto* image = node.Get<Image>()) image->color.a = v;
             if (auto* text = node.Get<Text>()) text->color.a = v;

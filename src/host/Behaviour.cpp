@@ -21,7 +21,9 @@ Runtime& RuntimeOf(const Behaviour& b) {
 class CollectHandlers final : public HandlerSink {
 public:
     std::vector<std::pair<std::string, HandlerCall>> found;
-    void Handler(std::string_view name, HandlerCall call) override { found.emplace_back(std::string(name), std::move(call)); }
+    void Handler(std::string_view name, HandlerCall call) override {
+        found.emplace_back(std::string(name), std::move(call));
+    }
 };
 
 }  // namespace

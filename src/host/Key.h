@@ -63,9 +63,7 @@ public:
         return Append(std::string_view(digits, static_cast<size_t>(result.ptr - digits)));
     }
 
-    std::string_view View() const {
-        return m_spilled ? std::string_view(m_long) : std::string_view(m_inline, m_size);
-    }
+    std::string_view View() const { return m_spilled ? std::string_view(m_long) : std::string_view(m_inline, m_size); }
     operator std::string_view() const { return View(); }
 
     size_t Size() const { return m_spilled ? m_long.size() : m_size; }

@@ -113,7 +113,8 @@ std::vector<TextRun> ParseMarkup(std::string_view text, Color base) {
 std::string StripMarkup(std::string_view text) {
     std::string plain;
     plain.reserve(text.size());
-    Scan(text, [&](std::string_view piece) { plain += piece; }, [](const Tag&) {});
+    Scan(
+        text, [&](std::string_view piece) { plain += piece; }, [](const Tag&) {});
     return plain;
 }
 

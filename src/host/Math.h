@@ -15,14 +15,11 @@ struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
-inline bool operator==(const Color& l, const Color& r) {
-    return l.r == r.r && l.g == r.g && l.b == r.b && l.a == r.a;
-}
+inline bool operator==(const Color& l, const Color& r) { return l.r == r.r && l.g == r.g && l.b == r.b && l.a == r.a; }
 
 constexpr Color Rgb(unsigned hex, float alpha = 1.0f) {
-    return Color{static_cast<float>((hex >> 16) & 0xff) / 255.0f,
-                 static_cast<float>((hex >> 8) & 0xff) / 255.0f, static_cast<float>(hex & 0xff) / 255.0f,
-                 alpha};
+    return Color{static_cast<float>((hex >> 16) & 0xff) / 255.0f, static_cast<float>((hex >> 8) & 0xff) / 255.0f,
+                 static_cast<float>(hex & 0xff) / 255.0f, alpha};
 }
 
 // A rectangle in canvas pixels, y growing downwards from the canvas's top-left corner.

@@ -2,9 +2,7 @@
 
 namespace host {
 
-std::vector<std::pair<std::string, StoreValue>> MemoryBackend::LoadAll() {
-    return {m_data.begin(), m_data.end()};
-}
+std::vector<std::pair<std::string, StoreValue>> MemoryBackend::LoadAll() { return {m_data.begin(), m_data.end()}; }
 
 void MemoryBackend::Write(StoreBatch batch) {
     if (batch.eraseAllFirst) m_data.clear();

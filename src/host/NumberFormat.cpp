@@ -30,8 +30,7 @@ bool FormatNonFinite(float v, std::string& out) {
 // round-half-even would not.
 void RoundSignificant(float v, int digits, std::string& mantissa, int& exponent) {
     char buf[kExactDigits + 16];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             kExactDigits - 1);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kExactDigits - 1);
     std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
     size_t e = text.find('e');
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);

@@ -74,8 +74,7 @@ inline FieldView MakeView(const AudioClip*& v) {
     return view;
 }
 template <class T>
-    requires std::is_base_of_v<Component, T>
-FieldView MakeView(T*& v) {
+requires std::is_base_of_v<Component, T> FieldView MakeView(T*& v) {
     FieldView view;
     view.kind = FieldView::Kind::Component;
     view.component = v;
@@ -137,9 +136,19 @@ private:
 #define HOST_PP_EXPAND(x) x
 #define HOST_PP_CAT(a, b) HOST_PP_CAT_(a, b)
 #define HOST_PP_CAT_(a, b) a##b
-#define HOST_PP_NARGS(...) \
-    HOST_PP_EXPAND(HOST_PP_NARGS_(__VA_ARGS__, 100, 99, 98, 97, 96, 95, 94, 93, 92, 91, 90, 89, 88, 87, 86, 85, 84, 83, 82, 81, 80, 79, 78, 77, 76, 75, 74, 73, 72, 71, 70, 69, 68, 67, 66, 65, 64, 63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1))
-#define HOST_PP_NARGS_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40, _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59, _60, _61, _62, _63, _64, _65, _66, _67, _68, _69, _70, _71, _72, _73, _74, _75, _76, _77, _78, _79, _80, _81, _82, _83, _84, _85, _86, _87, _88, _89, _90, _91, _92, _93, _94, _95, _96, _97, _98, _99, _100, N, ...) N
+#define HOST_PP_NARGS(...)                                                                                            \
+    HOST_PP_EXPAND(HOST_PP_NARGS_(__VA_ARGS__, 100, 99, 98, 97, 96, 95, 94, 93, 92, 91, 90, 89, 88, 87, 86, 85, 84,   \
+                                  83, 82, 81, 80, 79, 78, 77, 76, 75, 74, 73, 72, 71, 70, 69, 68, 67, 66, 65, 64, 63, \
+                                  62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, \
+                                  41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, \
+                                  20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1))
+#define HOST_PP_NARGS_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, _21, \
+                       _22, _23, _24, _25, _26, _27, _28, _29, _30, _31, _32, _33, _34, _35, _36, _37, _38, _39, _40,  \
+                       _41, _42, _43, _44, _45, _46, _47, _48, _49, _50, _51, _52, _53, _54, _55, _56, _57, _58, _59,  \
+                       _60, _61, _62, _63, _64, _65, _66, _67, _68, _69, _70, _71, _72, _73, _74, _75, _76, _77, _78,  \
+                       _79, _80, _81, _82, _83, _84, _85, _86, _87, _88, _89, _90, _91, _92, _93, _94, _95, _96, _97,  \
+                       _98, _99, _100, N, ...)                                                                         \
+    N
 #define HOST_PP_FE_1(m, x) m(x)
 #define HOST_PP_FE_2(m, x, ...) m(x) HOST_PP_EXPAND(HOST_PP_FE_1(m, __VA_ARGS__))
 #define HOST_PP_FE_3(m, x, ...) m(x) HOST_PP_EXPAND(HOST_PP_FE_2(m, __VA_ARGS__))
@@ -248,23 +257,23 @@ private:
 #define HOST_NO_FIELDS() \
     void VisitFields(::host::FieldSink&) override {}
 #define HOST_HANDLER_ENTRY(x) sink(#x, &Self::x, this);
-#define HOST_HANDLERS(Class, ...)                                        \
-    void VisitHandlers(::host::HandlerSink& sink) override {             \
-        using Self = Class;                                              \
-        HOST_PP_FOR_EACH(HOST_HANDLER_ENTRY, __VA_ARGS__)                \
+#define HOST_HANDLERS(Class, ...)                            \
+    void VisitHandlers(::host::HandlerSink& sink) override { \
+        using Self = Class;                                  \
+        HOST_PP_FOR_EACH(HOST_HANDLER_ENTRY, __VA_ARGS__)    \
     }
 #define HOST_TYPE(Class) \
     std::string_view TypeName() const override { return #Class; }
 
 // The same, out of line, for controllers whose fields name types only declared in their header:
 // HOST_REFLECTED(Class) in the class, HOST_DEFINE_FIELDS / HOST_DEFINE_HANDLERS in its source.
-#define HOST_REFLECTED(Class)                                           \
-    std::string_view TypeName() const override { return #Class; }        \
-    void VisitFields(::host::FieldSink& sink) override;                  \
+#define HOST_REFLECTED(Class)                                     \
+    std::string_view TypeName() const override { return #Class; } \
+    void VisitFields(::host::FieldSink& sink) override;           \
     void VisitHandlers(::host::HandlerSink& sink) override;
 #define HOST_DEFINE_FIELDS(Class, ...) \
     void Class::VisitFields(::host::FieldSink& sink) { HOST_PP_FOR_EACH(HOST_FIELD_ENTRY, __VA_ARGS__) }
-#define HOST_DEFINE_HANDLERS(Class, ...)                  \
+#define HOST_DEFINE_HANDLERS(Class, ...)                   \
     void Class::VisitHandlers(::host::HandlerSink& sink) { \
         using Self = Class;                                \
         HOST_PP_FOR_EACH(HOST_HANDLER_ENTRY, __VA_ARGS__)  \

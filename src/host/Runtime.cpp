@@ -8,11 +8,11 @@
 #include "host/Animator.h"
 #include "host/Behaviour.h"
 #include "host/Button.h"
+#include "host/Image.h"
 #include "host/InputField.h"
 #include "host/PrefStore.h"
 #include "host/ScrollView.h"
 #include "host/Slider.h"
-#include "host/Image.h"
 
 namespace host {
 
@@ -257,7 +257,9 @@ struct Mapping {
     Vec2 pivotLocal;  // the parent's pivot in the space its children are laid out in
     Vec2 pivotWorld;
     float scale;
-    Vec2 Map(Vec2 p) const { return {pivotWorld.x + (p.x - pivotLocal.x) * scale, pivotWorld.y + (p.y - pivotLocal.y) * scale}; }
+    Vec2 Map(Vec2 p) const {
+        return {pivotWorld.x + (p.x - pivotLocal.x) * scale, pivotWorld.y + (p.y - pivotLocal.y) * scale};
+    }
 };
 
 void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {

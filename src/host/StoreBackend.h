@@ -27,9 +27,12 @@ struct StoreValue {
     friend bool operator==(const StoreValue& a, const StoreValue& b) {
         if (a.type != b.type) return false;
         switch (a.type) {
-            case Type::Int: return a.i == b.i;
-            case Type::Float: return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
-            case Type::String: return a.s == b.s;
+        case Type::Int:
+            return a.i == b.i;
+        case Type::Float:
+            return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
+        case Type::String:
+            return a.s == b.s;
         }
         return false;
     }

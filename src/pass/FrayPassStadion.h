@@ -18,7 +18,6 @@ public:
     host::Node* WarbingObj = nullptr;
     int PanelBlocInt = 0;            // frames left for the input blocker
     bool ScrollBollDefault = false;  // one-frame request: scroll to the current level
-
 };
 
 }  // namespace game

@@ -38,9 +38,18 @@ public:
     };
     // Odd ids fill the left column of previews (Name[0..5]), even ids the right (Name[6..11]).
     static constexpr std::array<Choice, 12> kChoices{{
-        {1, "ffffff", 0},  {2, "a2e4fe", 6},  {3, "4ddba1", 1},  {4, "ff9726", 7},
-        {5, "f9775d", 2},  {6, "f15638", 8},  {7, "f9c907", 3},  {8, "fecf89", 9},
-        {9, "a8e132", 4},  {10, "1aa6f5", 10}, {11, "ff8afc", 5}, {12, "ca5afe", 11},
+        {1, "ffffff", 0},
+        {2, "a2e4fe", 6},
+        {3, "4ddba1", 1},
+        {4, "ff9726", 7},
+        {5, "f9775d", 2},
+        {6, "f15638", 8},
+        {7, "f9c907", 3},
+        {8, "fecf89", 9},
+        {9, "a8e132", 4},
+        {10, "1aa6f5", 10},
+        {11, "ff8afc", 5},
+        {12, "ca5afe", 11},
     }};
 };
 

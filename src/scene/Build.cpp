@@ -19,7 +19,9 @@ host::Node& Place(host::Node& node, Box box) {
     return node;
 }
 
-host::Node& Child(host::Node& parent, std::string name, Box box) { return Place(parent.AddChild(std::move(name)), box); }
+host::Node& Child(host::Node& parent, std::string name, Box box) {
+    return Place(parent.AddChild(std::move(name)), box);
+}
 
 host::Node& Fill(host::Node& parent, std::string name, float inset) {
     host::Node& node = parent.AddChild(std::move(name));
@@ -53,11 +55,23 @@ host::Text& Label(host::Node& node, std::string text, Style style, host::Align a
     label.color = color;
     bool outlined = false;
     switch (style) {
-    case Style::Heading: label.bestFitMax = 72; outlined = true; break;
-    case Style::Body: label.bestFitMax = 40; break;
-    case Style::Counter: label.bestFitMax = 48; outlined = true; break;
-    case Style::Button: label.bestFitMax = 52; break;
-    case Style::Small: label.bestFitMax = 32; break;
+    case Style::Heading:
+        label.bestFitMax = 72;
+        outlined = true;
+        break;
+    case Style::Body:
+        label.bestFitMax = 40;
+        break;
+    case Style::Counter:
+        label.bestFitMax = 48;
+        outlined = true;
+        break;
+    case Style::Button:
+        label.bestFitMax = 52;
+        break;
+    case Style::Small:
+        label.bestFitMax = 32;
+        break;
     }
     label.fontSize = label.bestFitMax;
     if (outlined) {
@@ -78,7 +92,8 @@ host::Button& Press(host::Node& node, std::vector<host::BoundHandler> handlers) 
 CaptionButton ActionButton(host::Node& parent, std::string name, Box box, std::string caption,
                            std::vector<host::BoundHandler> handlers, bool secondary) {
     host::Node& node = Child(parent, std::move(name), box);
-    host::Image& image = Panel(node, secondary ? palette::kSecondary : palette::kPrimary, box.h * 0.3f, 6, palette::kInk);
+    host::Image& image =
+        Panel(node, secondary ? palette::kSecondary : palette::kPrimary, box.h * 0.3f, 6, palette::kInk);
     host::Button& button = Press(node, std::move(handlers));
     host::Node& text = Fill(node, "Caption", 16);
     host::Text& label = Label(text, std::move(caption), Style::Button, host::Align::Center,

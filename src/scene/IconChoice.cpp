@@ -64,8 +64,9 @@ struct Grid {
         Press(cell, {host::MakeHandler(picker, "ButIcons", {std::to_string(icon)})});
         unlocks.Icon[icon] = &image;
         picker.Sprit[icon] = &image;
-        host::Text& label = Label(Child(content, "Подпись_" + std::to_string(icon), {x - 8, top + kCell + 4, kCell + 16, 48}),
-                                  "", Style::Small, host::Align::Center, host::Rgb(0xc9d6ff));
+        host::Text& label =
+            Label(Child(content, "Подпись_" + std::to_string(icon), {x - 8, top + kCell + 4, kCell + 16, 48}), "",
+                  Style::Small, host::Align::Center, host::Rgb(0xc9d6ff));
         caption(icon, label);
     }
 };

@@ -89,8 +89,8 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     // The big token counter over the stage.
     host::Node& bank = Child(menu, "Банк", {240, 440, 600, 110});
     Picture(Child(bank, "Icon", {0, 0, 110, 110}), art.Sprite("IconToken"));
-    game.JetonTxt2 = &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left,
-                            palette::kTokens);
+    game.JetonTxt2 =
+        &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left, palette::kTokens);
 
     // The stage: a glowing plinth and the featured character, which is the tap area.
     host::Node& stage = Child(menu, "Сцена", {90, 560, 900, 860});
@@ -141,15 +141,15 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     host::Node& pass = Child(menu, "PassBut", {528, 1672, 272, 200});
     game.PassButImg = &Picture(pass, art.Sprite("PassBut_0"), false);
     game.PassButSprit = art.Sprites({"PassBut_0", "PassBut_1"});
-    game.PassBut = &Press(pass, {host::MakeHandler(nav, "FrayPassStad"), host::MakeHandler(nav, "NavigatinButton", {"9"})});
+    game.PassBut =
+        &Press(pass, {host::MakeHandler(nav, "FrayPassStad"), host::MakeHandler(nav, "NavigatinButton", {"9"})});
     game.PassIconImg = &Picture(Child(pass, "PassIconImg", {68, 10, 136, 124}), art.Sprite("PassIcon"));
     game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
     texts.Add(game.TextPass, "ПРОПУСК", "PASS");
     host::Node& lock = Child(pass, "LvlPassBloc", {0, 0, 272, 200});
     Panel(lock, host::Rgb(0x0b1238, 0.82f), 32, 0);
     Picture(Child(lock, "Lock", {86, 20, 100, 100}), art.Sprite("Lock"));
-    texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small),
-              "УРОВЕНЬ 5", "LEVEL 5");
+    texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small), "УРОВЕНЬ 5", "LEVEL 5");
     game.LvlPassBloc = &lock;
 }
 

@@ -33,8 +33,8 @@ void BuildNameEditor(Parts& parts, const Art&) {
     input.placeholderComponent = editor.NamText;
     editor.InFid = &input;
 
-    CaptionButton confirm = ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM",
-                                         {host::MakeHandler(editor, "saveName")});
+    CaptionButton confirm =
+        ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM", {host::MakeHandler(editor, "saveName")});
     editor.Podt = confirm.caption;
     editor.But = confirm.node;
     confirm.node->SetActive(false);

@@ -53,7 +53,8 @@ void NameAndLevel(Parts& parts, const Art& art, host::Node& card, LocalProfil& c
     Picture(Child(xp, "Звезда", {0, 0, 72, 72}), art.Sprite("IconXp"));
     parts.texts->Add(&Label(Child(xp, "Подпись", {84, 4, 300, 64}), "LEVEL", Style::Body, host::Align::Left, kCaption),
                      "УРОВЕНЬ", "LEVEL");
-    stats.LvlTex.push_back(&Label(Child(xp, "LvlTex", {384, 0, 168, 72}), "1", Style::Counter, host::Align::Right, kXp));
+    stats.LvlTex.push_back(
+        &Label(Child(xp, "LvlTex", {384, 0, 168, 72}), "1", Style::Counter, host::Align::Right, kXp));
 
     host::Node& bar = Child(xp, "SlidOpet", {0, 92, 552, 76});
     Panel(bar, kTrack, 38, 5, palette::kInk);
@@ -74,8 +75,8 @@ void Statistics(Parts& parts, const Art& art, host::Node& profile, LocalProfil& 
     ProfilStation& stats = *parts.stats;
     host::Node& panel = Child(profile, "Статистика", {48, 1012, 984, 844});
     Panel(panel, palette::kPanel, 32, 6);
-    parts.texts->Add(&Label(Child(panel, "Заголовок", {32, 20, 920, 76}), "STATISTICS", Style::Heading),
-                     "СТАТИСТИКА", "STATISTICS");
+    parts.texts->Add(&Label(Child(panel, "Заголовок", {32, 20, 920, 76}), "STATISTICS", Style::Heading), "СТАТИСТИКА",
+                     "STATISTICS");
 
     struct Slot {
         const char* sprite;

@@ -2,15 +2,19 @@
 
 #include "box/OpenBox.h"
 #include "host/Image.h"
-#include "host/Text.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "host/Text.h"
 #include "pass/FrayPassStadion.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
 
-HOST_DEFINE_FIELDS(Navigation, NaimenText, ScrollFrayers, ИнформацияВоина, ПоказательЗолота, ПоказательГемов, ПоказательЖетонов, ПоказательЗвездныйЖетонов, НачальноеМеню, Профиль, Icon, EditorName, КнопкаНазад, КнопкаДомой, ИнформацияЯщиков, Магазин, ColorName, Box1, Box2, Box3, Box4, PointObj, RewerPointObj, Setings, FrayPass, PanelBloc, NaimenNavigator, NavigationInt, BoxId, OpBox, Trof, FPStadion, Loading, Bg, SpritBg)
+HOST_DEFINE_FIELDS(Navigation, NaimenText, ScrollFrayers, ИнформацияВоина, ПоказательЗолота, ПоказательГемов,
+                   ПоказательЖетонов, ПоказательЗвездныйЖетонов, НачальноеМеню, Профиль, Icon, EditorName, КнопкаНазад,
+                   КнопкаДомой, ИнформацияЯщиков, Магазин, ColorName, Box1, Box2, Box3, Box4, PointObj, RewerPointObj,
+                   Setings, FrayPass, PanelBloc, NaimenNavigator, NavigationInt, BoxId, OpBox, Trof, FPStadion, Loading,
+                   Bg, SpritBg)
 HOST_DEFINE_HANDLERS(Navigation, NavigatinButton, NavigationZad, FrayPassStad)
 
 namespace {
@@ -50,9 +54,22 @@ void Show(host::Node* node, bool shown) {
 }  // namespace
 
 std::array<host::Node*, 16> Navigation::ShellNodes() const {
-    return {NaimenText,   ScrollFrayers, ИнформацияВоина, ПоказательЗолота, ПоказательГемов, ПоказательЖетонов,
-            ПоказательЗвездныйЖетонов, НачальноеМеню, Профиль, Icon, EditorName, КнопкаНазад, КнопкаДомой,
-            ИнформацияЯщиков, Магазин, FrayPass};
+    return {NaimenText,
+            ScrollFrayers,
+            ИнформацияВоина,
+            ПоказательЗолота,
+            ПоказательГемов,
+            ПоказательЖетонов,
+            ПоказательЗвездныйЖетонов,
+            НачальноеМеню,
+            Профиль,
+            Icon,
+            EditorName,
+            КнопкаНазад,
+            КнопкаДомой,
+            ИнформацияЯщиков,
+            Магазин,
+            FrayPass};
 }
 
 void Navigation::Start() { Show(Setings, true); }
@@ -72,8 +89,8 @@ void Navigation::Update() {
     const float sobytieMani = Trof ? Trof->SobytieMani : 0;
 
     if (Bg && !SpritBg.empty())
-        Bg->sprite = (NavigationInt == kSeasonPass && activ == 0 && box == 0 && SpritBg.size() > 1) ? SpritBg[1]
-                                                                                                   : SpritBg[0];
+        Bg->sprite =
+            (NavigationInt == kSeasonPass && activ == 0 && box == 0 && SpritBg.size() > 1) ? SpritBg[1] : SpritBg[0];
 
     const bool pointShown = PointObj && PointObj->activeSelf();
     const bool rewerShown = RewerPointObj && RewerPointObj->activeSelf();
@@ -96,14 +113,21 @@ void Navigation::ApplyScreen(int screen) {
 
     auto apply = [&](host::Node* node, Cell cell) {
         switch (cell) {
-        case H: Show(node, false); break;
-        case V: Show(node, true); break;
+        case H:
+            Show(node, false);
+            break;
+        case V:
+            Show(node, true);
+            break;
         case S:
             // Only a saved name lets the player leave the name editor.
-            if (startGame == 0.0f) Show(node, false);
-            else if (startGame == 1.0f) Show(node, true);
+            if (startGame == 0.0f)
+                Show(node, false);
+            else if (startGame == 1.0f)
+                Show(node, true);
             break;
-        case X: break;
+        case X:
+            break;
         }
     };
     for (const Row& row : kColumns) apply(this->*row.node, row.screens[column]);

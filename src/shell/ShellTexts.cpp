@@ -7,7 +7,8 @@ namespace game {
 
 void ShellTexts::VisitFields(host::FieldSink& sink) {
     sink.Field("Loc", host::MakeView(Loc));
-    for (size_t i = 0; i < Entries.size(); ++i) sink.Field("Entries[" + std::to_string(i) + "]", host::MakeView(Entries[i].label));
+    for (size_t i = 0; i < Entries.size(); ++i)
+        sink.Field("Entries[" + std::to_string(i) + "]", host::MakeView(Entries[i].label));
 }
 HOST_DEFINE_NO_HANDLERS(ShellTexts)
 

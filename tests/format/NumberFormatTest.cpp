@@ -46,7 +46,7 @@ TEST(FormatGeneral, Table) {
         {0.00001f, "1E-05"},
         {-0.000015f, "-1.5E-05"},
         {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
-        {9.9999999e6f, "1E+07"},  // the float is 10000000 itself
+        {9.9999999e6f, "1E+07"},    // the float is 10000000 itself
         {1999999.875f, "2000000"},  // carry through the nines
         // Exact ties go away from zero, unlike printf's round-half-even.
         {1234568.5f, "1234569"},
@@ -67,12 +67,12 @@ TEST(FormatFixed4, Table) {
         {0.1234f, "0.1234"},
         {-1.5f, "-1.5000"},
         {1.0f, "1.0000"},
-        {0.99994f, "0.9999"},      // really 0.999939978...
-        {0.99996f, "1.0000"},      // carries into the integer digit
-        {0.00005f, "0.0000"},      // really 4.99999987e-05
-        {0.00015f, "0.0002"},      // really 1.50000007e-04
-        {-0.00004f, "0.0000"},     // no sign on a zero
-        {0.03125f, "0.0313"},      // exact tie, away from zero
+        {0.99994f, "0.9999"},   // really 0.999939978...
+        {0.99996f, "1.0000"},   // carries into the integer digit
+        {0.00005f, "0.0000"},   // really 4.99999987e-05
+        {0.00015f, "0.0002"},   // really 1.50000007e-04
+        {-0.00004f, "0.0000"},  // no sign on a zero
+        {0.03125f, "0.0313"},   // exact tie, away from zero
         {-0.03125f, "-0.0313"},
         {123456.7f, "123456.7031"},  // the float's own value, not its 7-digit text
         {1e20f, "100000002004087734272.0000"},
@@ -85,8 +85,7 @@ TEST(FormatFixed4, Table) {
 
 TEST(FormatShortest, Table) {
     const Case cases[] = {
-        {0.1f, "0.1"},   {48693.676f, "48693.676"}, {1.0f, "1"},
-        {1e20f, "1e+20"}, {-2.5f, "-2.5"},         {-0.0f, "-0"},
+        {0.1f, "0.1"}, {48693.676f, "48693.676"}, {1.0f, "1"}, {1e20f, "1e+20"}, {-2.5f, "-2.5"}, {-0.0f, "-0"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatShortest(c.value), c.expected) << "value " << c.value;
 }

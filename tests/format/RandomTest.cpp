@@ -58,8 +58,7 @@ TEST(Random, IntRangesHitEveryValueEvenly) {
         EXPECT_EQ(counts.rbegin()->first, c.max);
         // Fixed seed, so no flakiness: a bias or an off-by-one shows as a count far from even.
         for (auto [value, count] : counts)
-            EXPECT_NEAR(count, kDraws / values, kDraws / values / 10)
-                << c.min << ".." << c.max << " value " << value;
+            EXPECT_NEAR(count, kDraws / values, kDraws / values / 10) << c.min << ".." << c.max << " value " << value;
     }
 }
 

@@ -9,8 +9,8 @@ using testing_support::SceneWorld;
 
 TEST(Language, ChosenOnceFromTheSystem) {
     const std::pair<const char*, int> cases[] = {
-        {"ru", 1}, {"uk", 1}, {"be", 1}, {"uk-UA", 1}, {"be_BY", 1}, {"en", 2}, {"de", 2}, {"none", 2}, {"", 2},
-        {"rus", 2},
+        {"ru", 1}, {"uk", 1}, {"be", 1},   {"uk-UA", 1}, {"be_BY", 1},
+        {"en", 2}, {"de", 2}, {"none", 2}, {"", 2},      {"rus", 2},
     };
     for (auto [system, expected] : cases) {
         SceneWorld w;

@@ -28,7 +28,7 @@ struct ReturningPlayer : SceneWorld {
 TEST(Navigation, BackTable) {
     ReturningPlayer w;
     // from -> to; 0 and anything above 9 stay where they are
-    const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 2}, {4, 1}, {5, 2}, {6, 7},
+    const std::pair<int, int> cases[] = {{1, 0}, {2, 0}, {3, 2}, {4, 1}, {5, 2},   {6, 7},
                                          {7, 0}, {8, 2}, {9, 0}, {0, 0}, {10, 10}, {-1, -1}};
     for (auto [from, to] : cases) {
         w.nav.NavigationInt = from;
@@ -54,11 +54,27 @@ TEST(Navigation, EachScreenShowsItsColumn) {
         {n.NaimenText, n.КнопкаНазад, n.КнопкаДомой, n.ColorName},
         {n.КнопкаНазад, n.FrayPass},
     };
-    const std::vector<host::Node*> all = {n.NaimenText, n.ScrollFrayers, n.ИнформацияВоина, n.ПоказательЗолота,
-                                          n.ПоказательГемов, n.ПоказательЖетонов, n.ПоказательЗвездныйЖетонов,
-                                          n.НачальноеМеню, n.Профиль, n.Icon, n.EditorName, n.КнопкаНазад,
-                                          n.КнопкаДомой, n.ИнформацияЯщиков, n.Магазин, n.ColorName, n.FrayPass,
-                                          n.Box1, n.Box2, n.Box3, n.Box4};
+    const std::vector<host::Node*> all = {n.NaimenText,
+                                          n.ScrollFrayers,
+                                          n.ИнформацияВоина,
+                                          n.ПоказательЗолота,
+                                          n.ПоказательГемов,
+                                          n.ПоказательЖетонов,
+                                          n.ПоказательЗвездныйЖетонов,
+                                          n.НачальноеМеню,
+                                          n.Профиль,
+                                          n.Icon,
+                                          n.EditorName,
+                                          n.КнопкаНазад,
+                                          n.КнопкаДомой,
+                                          n.ИнформацияЯщиков,
+                                          n.Магазин,
+                                          n.ColorName,
+                                          n.FrayPass,
+                                          n.Box1,
+                                          n.Box2,
+                                          n.Box3,
+                                          n.Box4};
     for (int screen = 0; screen <= 9; ++screen) {
         w.Go(screen);
         for (host::Node* node : all) {

@@ -54,7 +54,8 @@ TEST(FrameOrder, StartsThenUpdatesInTreeOrderAndSkipsHiddenNodes) {
     hidden.node()->SetActive(false);
     AddProbe(w.Root(), "B", journal);
     w.Frames(2);
-    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.Update", "B.Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.Update", "B.Update"}));
 
     journal.clear();
     hidden.node()->SetActive(true);
@@ -116,7 +117,6 @@ TEST(Routines, NextFrameResumesOneFrameLaterAndStopEndsThem) {
     w.Frames(3);
     EXPECT_EQ(at.size(), 3u);
 }
-
 
 host::AnimationClip ClipWithEvents(Probe& p, float length, bool loop) {
     host::AnimationClip clip{"Clip", length, loop, {}, {}};
@@ -248,7 +248,9 @@ TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     centred.rect.size = {100, 100};
     centred.scale = {2, 2};
     w.runtime->Layout();
-    auto rect = [](const host::Node& n) { return std::vector<float>{n.worldRect.x, n.worldRect.y, n.worldRect.w, n.worldRect.h}; };
+    auto rect = [](const host::Node& n) {
+        return std::vector<float>{n.worldRect.x, n.worldRect.y, n.worldRect.w, n.worldRect.h};
+    };
     EXPECT_EQ(rect(panel), (std::vector<float>{100, 200, 400, 300}));
     EXPECT_EQ(rect(stretched), (std::vector<float>{120, 220, 360, 260}));
     EXPECT_EQ(rect(centred), (std::vector<float>{200, 250, 200, 200}));

@@ -66,7 +66,7 @@ TEST(NameColour, TwelveColoursChooseAndReturnOthersDoNothing) {
     ReturningPlayer w;
     auto& colours = w.Find<game::ColorName>();
     const std::pair<int, const char*> chosen[] = {
-        {1, "ffffff"}, {2, "a2e4fe"}, {3, "4ddba1"},  {4, "ff9726"},  {5, "f9775d"},  {6, "f15638"},
+        {1, "ffffff"}, {2, "a2e4fe"}, {3, "4ddba1"}, {4, "ff9726"},  {5, "f9775d"},  {6, "f15638"},
         {7, "f9c907"}, {8, "fecf89"}, {9, "a8e132"}, {10, "1aa6f5"}, {11, "ff8afc"}, {12, "ca5afe"},
     };
     for (auto [id, hex] : chosen) {

@@ -103,7 +103,8 @@ TEST(CollectionIcons, EveryCharacterHasItsOwnIconAndAllFiftySevenCanUnlock) {
         w.store->WriteFloat("НачалВоин_3Trofei", n);
         w.Frames(1);
     }
-    for (const game::RosterEntry& who : game::Roster()) w.store->WriteInt(game::CharacterKey(who.tier, who.number, "Activate"), 1);
+    for (const game::RosterEntry& who : game::Roster())
+        w.store->WriteInt(game::CharacterKey(who.tier, who.number, "Activate"), 1);
     w.store->WriteFloat("НачалВоин_3Trofei", 0);
     w.store->WriteFloat("Lvl", 3);
     w.Frames(1);

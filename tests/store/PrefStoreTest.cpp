@@ -153,8 +153,10 @@ TEST_F(PrefStoreTest, ErasingOneKeyReachesTheBackendUnlessWrittenAgain) {
     const auto& changes = backend.LastBatch().changes;
     ASSERT_EQ(changes.size(), 2u);
     for (const auto& change : changes) {
-        if (change.key == "gone") EXPECT_FALSE(change.value.has_value());
-        else EXPECT_EQ(change.value, StoreValue::Int(2)) << change.key;
+        if (change.key == "gone")
+            EXPECT_FALSE(change.value.has_value());
+        else
+            EXPECT_EQ(change.value, StoreValue::Int(2)) << change.key;
     }
     host::PrefStore restarted = Restart();
     EXPECT_FALSE(restarted.Contains("gone"));

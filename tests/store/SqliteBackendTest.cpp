@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <algorithm>
-#include <cctype>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cctype>
 
 #include <bit>
 #include <csignal>
@@ -110,9 +110,15 @@ TEST_F(SqliteBackendTest, EveryValueSurvivesARestartExactly) {
         first.store.Flush();
         for (const auto& [key, value] : values) {
             switch (value.type) {
-                case StoreValue::Type::Int: first.store.WriteInt(key, value.i); break;
-                case StoreValue::Type::Float: first.store.WriteFloat(key, value.f); break;
-                case StoreValue::Type::String: first.store.WriteString(key, value.s); break;
+            case StoreValue::Type::Int:
+                first.store.WriteInt(key, value.i);
+                break;
+            case StoreValue::Type::Float:
+                first.store.WriteFloat(key, value.f);
+                break;
+            case StoreValue::Type::String:
+                first.store.WriteString(key, value.s);
+                break;
             }
         }
         first.store.Sync();
@@ -239,7 +245,9 @@ const Damage kDamages[] = {
      }},
     {"ForeignDatabase", [](const fs::path& save) { Exec(save, "CREATE TABLE scores(name TEXT, points INTEGER)"); }},
     {"WrongShape",
-     [](const fs::path& save) { Exec(save, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('a','b')"); }},
+     [](const fs::path& save) {
+         Exec(save, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES('a','b')");
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedSaveTest, ::testing::ValuesIn(kDamages),

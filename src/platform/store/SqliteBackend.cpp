@@ -110,8 +110,7 @@ std::optional<StoreValue> ReadRow(sqlite3_stmt* stmt) {
     }
     if (type == static_cast<int>(StoreValue::Type::Float)) {
         sqlite3_int64 bits = sqlite3_column_int64(stmt, 3);
-        if (sqlite3_column_type(stmt, 3) != SQLITE_INTEGER || bits < 0 ||
-            bits > std::numeric_limits<uint32_t>::max()) {
+        if (sqlite3_column_type(stmt, 3) != SQLITE_INTEGER || bits < 0 || bits > std::numeric_limits<uint32_t>::max()) {
             return std::nullopt;
         }
         return StoreValue::Float(std::bit_cast<float>(static_cast<uint32_t>(bits)));
@@ -331,8 +330,7 @@ bool SqliteBackend::EnsureOpen(std::string& reason) {
     std::string aside;
     std::string moveError;
     if (!SetAside(aside, moveError)) {
-        reason = "it is damaged (" + damage + ") and could not be moved aside: " + moveError +
-                 "; it is left untouched";
+        reason = "it is damaged (" + damage + ") and could not be moved aside: " + moveError + "; it is left untouched";
         return false;
     }
     Report("store: the save file " + m_path + " was damaged (" + damage + "); it was moved to " + aside +
@@ -394,8 +392,8 @@ SqliteBackend::OpenResult SqliteBackend::Inspect(const std::string& path, std::s
         std::string objects;
         if ((rc = StepAll(db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) return fail(rc);
         if (objects != "0") return finish(Result::Damaged, "a database without the progress table");
-    } else if (!keyIsPrimary || !std::equal(columns.begin(), columns.end(), std::begin(kExpectedColumns),
-                                            std::end(kExpectedColumns))) {
+    } else if (!keyIsPrimary ||
+               !std::equal(columns.begin(), columns.end(), std::begin(kExpectedColumns), std::end(kExpectedColumns))) {
         return finish(Result::Damaged, "the progress table has the wrong shape");
     }
     return finish(Result::Ok, {});
@@ -508,13 +506,15 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
             const StoreValue& value = *change.value;
             sqlite3_bind_int(stmt, 2, static_cast<int>(value.type));
             switch (value.type) {
-                case StoreValue::Type::Int: sqlite3_bind_int(stmt, 3, value.i); break;
-                case StoreValue::Type::Float:
-                    sqlite3_bind_int64(stmt, 4, std::bit_cast<uint32_t>(value.f));
-                    break;
-                case StoreValue::Type::String:
-                    sqlite3_bind_text(stmt, 5, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
-                    break;
+            case StoreValue::Type::Int:
+                sqlite3_bind_int(stmt, 3, value.i);
+                break;
+            case StoreValue::Type::Float:
+                sqlite3_bind_int64(stmt, 4, std::bit_cast<uint32_t>(value.f));
+                break;
+            case StoreValue::Type::String:
+                sqlite3_bind_text(stmt, 5, value.s.data(), static_cast<int>(value.s.size()), SQLITE_STATIC);
+                break;
             }
         }
         ok = run(stmt);
