@@ -67,7 +67,9 @@ bool IsEmpty(const host::Sprite* sprite) { return !sprite || detail::SpriteName(
 }  // namespace
 
 int OpenBox::GiftCount(int kind, float outcome, float eligible) {
-    const int s = eligible <= 0 ? 0 : static_cast<int>(std::min(eligible, 7.0f));
+    // The count is a sum of saved tier counts; one that is not a number counts as nobody, never
+    // as an index.
+    const int s = !(eligible > 0) ? 0 : static_cast<int>(std::min(eligible, 7.0f));
     const bool pointsOnly = outcome == 1;
     switch (kind) {
     case 1:

@@ -1,5 +1,6 @@
 #include "characters/TimeResurcesFray.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/Game.h"
@@ -74,13 +75,22 @@ void TimeResurcesFray::AddStatistic(size_t slot, float amount) {
     if (Station && slot < Station->StatiProgres.size()) Station->StatiProgres[slot] += amount;
 }
 
+// The cards only ever save table rates, but a damaged save can hold any rate, and one that is not
+// a number, infinite or negative would spoil the wallet and the statistics for good. Such a total
+// credits nothing until the rates are good again.
+void TimeResurcesFray::Credit(std::string_view currency, size_t statistic, float perMinute) {
+    const float amount = perMinute / 60;
+    if (!std::isfinite(amount) || amount < 0) return;
+    host::PrefStore& store = Store();
+    store.WriteFloat(currency, store.ReadFloat(currency) + amount);
+    AddStatistic(statistic, amount);
+}
+
 host::Routine TimeResurcesFray::TokenIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("h");
-        host::PrefStore& store = Store();
-        store.WriteFloat("RealJeton", store.ReadFloat("RealJeton") + Jeton / 60);
-        AddStatistic(kTokensEarned, Jeton / 60);
+        Credit("RealJeton", kTokensEarned, Jeton);
     }
 }
 
@@ -88,9 +98,7 @@ host::Routine TimeResurcesFray::CoinIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("m");
-        host::PrefStore& store = Store();
-        store.WriteFloat("RealMani", store.ReadFloat("RealMani") + Mani / 60);
-        AddStatistic(kCoinsEarned, Mani / 60);
+        Credit("RealMani", kCoinsEarned, Mani);
     }
 }
 
@@ -98,9 +106,7 @@ host::Routine TimeResurcesFray::GemIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("g");
-        host::PrefStore& store = Store();
-        store.WriteFloat("RealGems", store.ReadFloat("RealGems") + Gem / 60);
-        AddStatistic(kGemsEarned, Gem / 60);
+        Credit("RealGems", kGemsEarned, Gem);
     }
 }
 

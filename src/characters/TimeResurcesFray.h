@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -47,6 +48,7 @@ private:
     host::Routine GemIncome();
     void Launch(size_t slot, host::Routine routine);
     void AddStatistic(size_t slot, float amount);
+    void Credit(std::string_view currency, size_t statistic, float perMinute);
 
     int m_started = 0;
 };

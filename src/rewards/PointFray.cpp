@@ -87,13 +87,7 @@ void PointFray::Update() {
         Clip = 0;
     }
 
-    if (MAXopet >= kCap && Accepted() && full == 0 && tier != 0) {
-        RespecPoint = 0;
-        const host::Key tierKey("Rare", tier);
-        Rars = store.ReadFloat(tierKey) - 1;
-        store.WriteFloat(tierKey, Rars);
-        full = 1;
-    }
+    if (MAXopet >= kCap) LeaveTierCount();
 
     const bool unlocked = store.ReadInt(host::Key(key, "Activate")) == 1;
     if (OpenBoxer && unlocked && MAXopet < kCap && !InSlots(*OpenBoxer, key)) OpenBoxer->activFray = 1;
@@ -160,11 +154,25 @@ void PointFray::DrawWithoutLuck() {
     detail::SetSprite(Icon, Sprites().Get(detail::kEmptySlot));
 }
 
+// The tier count falls in the same step that saves the capped total: were it left to the next
+// frame step, a launch ending in between would keep the count one too high for good.
 void PointFray::SaveTotals() {
     const std::string key(Shown());
     if (key.empty()) return;
     Store().WriteFloat(host::Key(key, "RealOpet"), SkocPoin);
     Store().WriteFloat(host::Key(key, "MAXopet"), MAXopet);
+    if (MAXopet >= kCap) LeaveTierCount();
+}
+
+// The character of this gift has reached the cap: it leaves its tier's count, once per gift.
+void PointFray::LeaveTierCount() {
+    const int tier = detail::WholeTier(Rande);
+    if (!Accepted() || full != 0 || tier == 0) return;
+    RespecPoint = 0;
+    const host::Key tierKey("Rare", tier);
+    Rars = Store().ReadFloat(tierKey) - 1;
+    Store().WriteFloat(tierKey, Rars);
+    full = 1;
 }
 
 host::Routine PointFray::AddPoint() {

@@ -76,6 +76,7 @@ private:
     void Draw();
     void DrawWithoutLuck();
     void SaveTotals();
+    void LeaveTierCount();
 
     // Frames this gift has drawn without finding its character. Consistent tier counts find one in
     // a few dozen frames; a store whose counts disagree with its characters must not keep the box

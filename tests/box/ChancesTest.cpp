@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "box/BoxWorld.h"
 #include "host/Image.h"
 
@@ -150,6 +152,22 @@ TEST(BoxRolls, GiftCountTables) {
         for (int s = 0; s <= 8; ++s)
             EXPECT_EQ(game::OpenBox::GiftCount(row.kind, row.outcome, float(s)), row.counts[s])
                 << "kind " << row.kind << " outcome " << row.outcome << " S " << s;
+}
+
+// S is summed from saved tier counts, which a damaged save can hold as anything.
+TEST(BoxRolls, GiftCountOfASpoiltTierCountSum) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float eligible;
+        int asS;  // the S it must count as
+    };
+    for (const Case c : {Case{nan, 0}, Case{-inf, 0}, Case{-1, 0}, Case{0.5f, 0}, Case{inf, 7}, Case{1e30f, 7}})
+        for (int kind = 1; kind <= 3; ++kind)
+            for (float outcome : {1.0f, 2.0f, 7.0f})
+                EXPECT_EQ(game::OpenBox::GiftCount(kind, outcome, c.eligible),
+                          game::OpenBox::GiftCount(kind, outcome, float(c.asS)))
+                    << "kind " << kind << " outcome " << outcome << " S " << c.eligible;
 }
 
 }  // namespace

@@ -222,6 +222,29 @@ TEST(BoxOpening, SkippingACountFinishesItAtOnceUpToTheCap) {
     EXPECT_EQ(w.F("Rare1"), 0);
 }
 
+// The game may be closed in any frame: the tier count must already be down in the step that saves
+// the capped total, whether a skip or the count itself reached the cap.
+TEST(BoxOpening, TheTierCountFallsInTheStepThatReachesTheCap) {
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skip" : "count");
+        BoxWorld w;
+        w.store->WriteFloat("НачалВоин_1MAXopet", 1400);
+        w.ForceOutcome(1);
+        w.OpenToCoins(1);
+        w.box->BoxerTaps();
+        w.box->ScocPoint = 15;
+        for (int frame = 0; frame < 100 && !w.points->SkipBotton->activeSelf(); ++frame) w.Step();
+        ASSERT_EQ(w.box->activFray, 1);
+        if (skip) w.points->Skiip();
+        for (int frame = 0; frame < 300 && w.F("НачалВоин_1MAXopet") < 1410; ++frame) w.Step();
+        ASSERT_EQ(w.F("НачалВоин_1MAXopet"), 1410);
+        EXPECT_EQ(w.F("Rare1"), 0);
+        w.Restart();
+        w.Step(10);
+        EXPECT_EQ(w.F("Rare1"), 0) << "a new launch finds the count as it was saved";
+    }
+}
+
 TEST(BoxOpening, TheOnlyCharacterThatCanTakePointsIsFoundInAnyTier) {
     BoxWorld w;
     w.CapFirstCharacter();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CharacterWorld.h"
 #include "characters/TimeResurcesFray.h"
 #include "host/Text.h"
@@ -136,6 +138,32 @@ TEST(Income, AnUpgradeRaisesTheIncomeThroughTheCard) {
     w.Frames(3);  // the card reads the level, then writes its rates, then the totals pick them up
     EXPECT_FLOAT_EQ(w.Income().Mani, 0.2f);
     EXPECT_FLOAT_EQ(w.Income().Jeton, 0.1f + 0.5f);
+}
+
+// One rate spoilt in the save must not spoil the wallet with it; the income comes back with good
+// rates.
+TEST(Income, ARateThatIsNoGoodNumberCreditsNothing) {
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -1e30f}) {
+        SCOPED_TRACE(bad);
+        IncomeWorld w;
+        w.Set("RealJeton", 50);
+        w.Set("RealMani", 50);
+        w.Set("RealGems", 50);
+        w.Set("МифичВоин_3Man", 6);
+        w.Set("МифичВоин_3Gem", 6);
+        w.Frames(1);  // the coin and gem routines start
+        for (const char* rate : {"ЛегенВоин_2Jet", "ЛегенВоин_2Man", "ЛегенВоин_2Gem"}) w.Set(rate, bad);
+        const std::vector<float> stats = w.Statistics();
+        w.Frames(3 * kSecond);
+        EXPECT_EQ(w.CountLog("h"), 3) << "the routines keep running";
+        for (const char* currency : {"RealJeton", "RealMani", "RealGems"}) EXPECT_EQ(w.Get(currency), 50) << currency;
+        EXPECT_EQ(w.Statistics(), stats);
+
+        for (const char* rate : {"ЛегенВоин_2Jet", "ЛегенВоин_2Man", "ЛегенВоин_2Gem"}) w.Set(rate, 0);
+        w.Frames(kSecond + 1);
+        EXPECT_NEAR(w.Get("RealMani"), 50.1, 1e-4);
+        EXPECT_NEAR(w.Get("RealJeton"), 50 + 0.1 / 60, 1e-4);
+    }
 }
 
 TEST(Income, StartsAgainAfterARestart) {
