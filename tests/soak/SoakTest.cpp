@@ -9,11 +9,9 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <deque>
 #include <limits>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -311,7 +309,8 @@ void Spoil(SceneWorld& w, std::mt19937& dice) {
 // Every known key spoilt in one way: mostly what the first frames make of it. One part of a store
 // spoilt: the rest still plays, so boxes, cards and counts meet the bad values. A small collection
 // draws many characters from boxes, a grown one many power points.
-#define SPOILT(base, hostility, groups, ...) Spoil<base, Hostility::hostility, groups, ##__VA_ARGS__>, groups
+#define SPOILT(base, hostility, groups, ...) \
+    Spoil<base, Hostility::hostility, groups __VA_OPT__(, ) __VA_ARGS__>, groups
 const Scenario kScenarios[] = {
     {"FreshStore", FreshStore, 0, false, 3000, 11},
     {"ReturningPlayer", ReturningPlayer, 0, true, 3000, 12},
@@ -580,11 +579,9 @@ private:
     void CheckLabels(host::Node& node) {
         if (!node.activeSelf() || m_failed) return;
         if (const host::Text* label = node.Get<host::Text>(); label && ShowsNonNumber(label->text)) {
-            if (m_scenario.spoilt) {
+            if (m_scenario.spoilt)
                 ++m_notedNonNumbers;
-                if (m_seen.insert(node.Path()).second)
-                    std::fprintf(stderr, "%s: %s = %.60s\n", m_scenario.name, node.Path().c_str(), label->text.c_str());
-            } else
+            else
                 Fail(node.Path() + " shows \"" + label->text + "\"");
         }
         for (auto& child : node.Children()) CheckLabels(*child);
@@ -636,7 +633,6 @@ private:
     std::unordered_map<const host::Button*, int> m_presses;  // this launch's
     int m_notedNonNumbers = 0;
     bool m_failed = false;
-    std::set<std::string> m_seen;
     std::deque<std::string> m_recent;
 };
 
