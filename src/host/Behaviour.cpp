@@ -51,9 +51,9 @@ std::vector<std::pair<std::string, HandlerCall>> HandlersOf(Behaviour& target) {
 
 BoundHandler MakeHandler(Behaviour& target, std::string_view name, std::vector<std::string> args) {
     BoundHandler bound{&target, std::string(name), std::move(args), {}};
-    for (auto& [handlerName, call] : HandlersOf(target)) {
-        if (handlerName == name) {
-            bound.call = [call, args = bound.args] { call(args); };
+    for (auto& entry : HandlersOf(target)) {
+        if (entry.first == name) {
+            bound.call = [call = entry.second, args = bound.args] { call(args); };
             return bound;
         }
     }

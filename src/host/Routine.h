@@ -52,6 +52,7 @@ private:
 };
 
 struct Wait {
+    constexpr explicit Wait(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const noexcept { h.promise().waitSeconds = seconds; }

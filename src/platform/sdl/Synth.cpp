@@ -227,7 +227,7 @@ private:
 // Equal temperament from A4 = 440 Hz; n = semitones from A4.
 double Pitch(int n) { return 440.0 * std::pow(2.0, n / 12.0); }
 // Note numbers relative to A4.
-constexpr int kC4 = -9, kD4 = -7, kE4 = -5, kF4 = -4, kG4 = -2, kA4 = 0, kBb3 = -11, kB4 = 2;
+constexpr int kC4 = -9, kD4 = -7, kE4 = -5, kF4 = -4, kG4 = -2, kA4 = 0, kBb3 = -11;
 constexpr int kC5 = 3, kE5 = 7, kG5 = 10, kB5 = 14, kC6 = 15, kD6 = 17, kE6 = 19, kG6 = 22, kC7 = 27, kD7 = 29;
 
 std::vector<float> Tap(int rate) {
