@@ -166,33 +166,35 @@ void InforFrayers::BuiTrofei() {
     if (Trofei > kMostTrophies - 1) return;
     // The button is disabled when the player cannot pay, but several taps can reach it before the
     // next frame step re-judges it; none of them may spend coins the player does not have.
-    if (!Game || !(Game->RealMani > Rang)) return;
+    // The coins are judged and taken from the saved key, not from Game's field: a handler runs
+    // before Game reloads it, so the field misses the income credited since the last frame.
+    host::PrefStore& store = Store();
+    if (!Game || !(store.ReadFloat("RealMani") > Rang)) return;
     const std::string key(SpriteName(IconFrayllers));
     if (key.empty()) return;
-    Game->RealMani -= Rang;
-    LvlTrofei += 1;
-    Trofei += 1;
-    host::PrefStore& store = Store();
+    // Likewise the character's own keys: the fields are those of the last frame step.
+    Trofei = store.ReadFloat(host::Key(key, "Trofei")) + 1;
+    LvlTrofei = store.ReadFloat(host::Key(key, "LvlTrofei")) + 1;
     store.WriteFloat(host::Key(key, "Trofei"), Trofei);
     store.WriteFloat(host::Key(key, "LvlTrofei"), LvlTrofei);
-    store.WriteFloat("RealMani", Game->RealMani);
+    Game->AddSaved("RealMani", -Rang);
 }
 
 void InforFrayers::BuiUpgraid() {
     if (Lvl > kTopBoughtLevel - 1) return;
     // As for trophies: the button state is a frame old, so the handler checks the price itself,
     // and only once per frame step (the prices in the fields belong to the level they were read at).
-    if (!Game || Lvl != m_pricedLevel || Opet < MaxOpet || Game->RealMani < UpgraidLvlMani) return;
+    host::PrefStore& store = Store();
+    if (!Game || Lvl != m_pricedLevel || Opet < MaxOpet || !(store.ReadFloat("RealMani") >= UpgraidLvlMani)) return;
     const std::string key(SpriteName(IconFrayllers));
     if (key.empty()) return;
-    host::PrefStore& store = Store();
-    Game->RealMani -= UpgraidLvlMani;
-    Opet -= MaxOpet;
+    // Power points counted in since the last frame step are in the key, not yet in the field.
+    Opet = store.ReadFloat(host::Key(key, "RealOpet")) - MaxOpet;
     Lvl += 1;
     store.WriteFloat("Opet", store.ReadFloat("Opet") + 2);
     store.WriteFloat(host::Key(key, "Lvl"), Lvl);
     store.WriteFloat(host::Key(key, "RealOpet"), Opet);
-    store.WriteFloat("RealMani", Game->RealMani);
+    Game->AddSaved("RealMani", -UpgraidLvlMani);
     if (Times) Times->StopCorutine = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "core/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "box/OpenBox.h"
@@ -136,15 +137,13 @@ void Game::UpdateLeague() {
 void Game::TakeOverPayouts() {
     host::PrefStore& store = Store();
     if (Opers && Opers->Gold > 0 && Opers->OpBox == 0) {
-        RealMani += Opers->Gold;
+        AddSaved("RealMani", Opers->Gold);
         Opers->Gold = 0;
-        store.WriteFloat("RealMani", RealMani);
     }
     if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
         AddStatistic(4, Reward->Mani);
-        RealMani += Reward->Mani;
+        AddSaved("RealMani", Reward->Mani);
         Reward->Mani = 0;
-        store.WriteFloat("RealMani", RealMani);
     }
     if (!RewardBonus) return;
     const bool idle = (!Opers || Opers->OpBox == 0) && (!Reward || Reward->Activ == 0);
@@ -163,18 +162,30 @@ void Game::AddStatistic(int slot, float amount) {
         Stas->StatiProgres[static_cast<size_t>(slot)] += amount;
 }
 
+float Game::AddSaved(std::string_view key, float amount) {
+    host::PrefStore& store = Store();
+    const float value = store.ReadFloat(key) + amount;
+    store.WriteFloat(key, value);
+    if (key == "RealMani") RealMani = value;
+    if (key == "RealGems") RealGems = value;
+    if (key == "RealJeton") RealJeton = value;
+    if (key == "RealStarJeton") RealStarJeton = value;
+    return value;
+}
+
 void Game::Clickes() {
     host::PrefStore& store = Store();
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
         AddStatistic(6, 2);
-        RealJeton += 2;
-        store.WriteFloat("2xJeton", doubler - 1);
+        // A doubler of a fraction of a tap (a bonus of 0.5, say) still pays one doubled tap, and
+        // ends at 0, not below it.
+        store.WriteFloat("2xJeton", std::max(0.0f, doubler - 1));
+        AddSaved("RealJeton", 2);
     } else {
         AddStatistic(6, 1);
-        RealJeton += 1;
+        AddSaved("RealJeton", 1);
     }
-    store.WriteFloat("RealJeton", RealJeton);
 }
 
 }  // namespace game

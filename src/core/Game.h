@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -71,6 +72,12 @@ public:
 
     // The tap area of the main screen: one token, two while the doubler lasts.
     void Clickes();
+
+    // Adds to the saved currency `key` ("RealMani", "RealGems", "RealJeton", "RealStarJeton") and
+    // returns the new value, which the matching field takes at once. The fields are reloaded only
+    // in this frame step, while handlers run before it and the income routines after it: a writer
+    // that started from a field would write back a copy from before the last credit and erase it.
+    float AddSaved(std::string_view key, float amount);
 
 private:
     void UpdatePassButton();

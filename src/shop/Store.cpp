@@ -31,47 +31,43 @@ void Store::RefordActiv(std::string Clip) {
     // Inside this class its own name hides the base's store accessor.
     host::PrefStore& store = host::Behaviour::Store();
     const host::AudioClip* sound = Clip.empty() ? nullptr : Sprites().Clip(Clip);
+    // The balance is judged and taken from the saved keys: the fields of Game are a frame old
+    // here and miss the income credited since, which a write from them would erase.
+    auto balance = [&store](const char* key) { return store.ReadFloat(key); };
     switch (detail::Whole(Tips)) {
     case 1:
-        if (!(price <= Games->RealJeton)) return;
+        if (!(price <= balance("RealJeton"))) return;
         AddStatistic(0, 1);
-        Games->RealJeton -= price;
-        store.WriteFloat("RealJeton", Games->RealJeton);
+        Games->AddSaved("RealJeton", -price);
         StartOpening(1, 4);
         detail::PlayOnce(Audio, sound);
         break;
     case 2:
-        if (price > Games->RealStarJeton) return;
+        if (!(price <= balance("RealStarJeton"))) return;
         AddStatistic(1, 1);
-        Games->RealStarJeton -= price;
-        store.WriteFloat("RealStarJeton", Games->RealStarJeton);
+        Games->AddSaved("RealStarJeton", -price);
         StartOpening(2, 5);
         detail::PlayOnce(Audio, sound);
         break;
     case 3:
-        if (price > Games->RealJeton) return;
+        if (!(price <= balance("RealJeton"))) return;
         AddStatistic(7, 1);
-        Games->RealJeton -= price;
-        Games->RealStarJeton += 1;
-        store.WriteFloat("RealJeton", Games->RealJeton);
-        store.WriteFloat("RealStarJeton", Games->RealStarJeton);
+        Games->AddSaved("RealJeton", -price);
+        Games->AddSaved("RealStarJeton", 1);
         detail::PlayOnce(Audio, sound);
         break;
     case 4:
-        if (price > Games->RealGems) return;
+        if (!(price <= balance("RealGems"))) return;
         AddStatistic(2, 1);
-        Games->RealGems -= price;
-        store.WriteFloat("RealGems", Games->RealGems);
+        Games->AddSaved("RealGems", -price);
         StartOpening(3, 10);
         detail::PlayOnce(Audio, sound);
         break;
     case 5:
-        if (price > Games->RealMani) return;
+        if (!(price <= balance("RealMani"))) return;
         AddStatistic(5, All);
-        Games->RealMani -= price;
-        Games->RealGems += All;
-        store.WriteFloat("RealMani", Games->RealMani);
-        store.WriteFloat("RealGems", Games->RealGems);
+        Games->AddSaved("RealMani", -price);
+        Games->AddSaved("RealGems", All);
         detail::PlayOnce(Audio, sound);
         break;
     case 6:
@@ -92,7 +88,6 @@ void Store::Update() {
     if (!AdBool || !ScriptsAd) return;
     AdRewards& ads = *ScriptsAd;
     if (ads.idAds.size() < 3 || ads.AdZabloc.size() < 3) return;
-    host::PrefStore& store = host::Behaviour::Store();
 
     if (ads.idAds[0] == 3) {
         detail::PlayOnce(Audio, Clicps);
@@ -106,10 +101,7 @@ void Store::Update() {
         detail::PlayOnce(Audio, Clicps);
         AddStatistic(4, 250);
         ads.AdZabloc[1] = 1;
-        if (Games) {
-            Games->RealMani += 250;
-            store.WriteFloat("RealMani", Games->RealMani);
-        }
+        if (Games) Games->AddSaved("RealMani", 250);
         ads.idAds[1] = 0;
         ads.adCompleted = false;
     }
@@ -117,10 +109,7 @@ void Store::Update() {
         detail::PlayOnce(Audio, Clicps);
         AddStatistic(5, 10);
         ads.AdZabloc[2] = 1;
-        if (Games) {
-            Games->RealGems += 10;
-            store.WriteFloat("RealGems", Games->RealGems);
-        }
+        if (Games) Games->AddSaved("RealGems", 10);
         ads.idAds[2] = 0;
         ads.adCompleted = false;
     }

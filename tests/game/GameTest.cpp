@@ -87,6 +87,15 @@ TEST(MainScreen, TapsPayOneTokenOrTwoWhileTheDoublerLasts) {
     w.Frames(2);
     EXPECT_EQ(game.JetonTxt->text, "4");
     EXPECT_EQ(w.store->ReadFloat("Statistika_7"), 4);
+
+    // A doubler left at a fraction pays one doubled tap and stops at zero.
+    w.store->WriteFloat("2xJeton", 0.5f);
+    game.Clickes();
+    game.Clickes();
+    EXPECT_EQ(w.store->ReadFloat("RealJeton"), 7);
+    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 0);
+    w.Frames(1);
+    EXPECT_EQ(game.JetonX2Txt->text, "0");
 }
 
 TEST(MainScreen, CountersShowTheFloorOfTheLastFrame) {
