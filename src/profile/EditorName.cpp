@@ -1,6 +1,7 @@
 #include "profile/EditorName.h"
 
 #include "core/GlobalLocal.h"
+#include "core/SavedValues.h"
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -38,7 +39,8 @@ void EditorName::Update() {
 void EditorName::saveName() {
     if (!InFid) return;
     host::PrefStore& store = Store();
-    store.WriteString("PlayerName", InFid->text);
+    // The field cuts what is typed at the limit; a text set into it some other way is cut here.
+    store.WriteString("PlayerName", FirstCodePoints(InFid->text, kNameLimit));
     // Read afresh each time; the later name test comes first, so a first save lands on the menu.
     if (store.ReadFloat("StartGame") == 1.0f) {
         if (Nav) Nav->NavigationInt = kProfile;

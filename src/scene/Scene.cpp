@@ -10,6 +10,8 @@
 #include "core/Game.h"
 #include "core/GlobalLocal.h"
 #include "core/LocalGames.h"
+#include "core/SavedValues.h"
+#include "host/PrefStore.h"
 #include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "pass/FrayPassStadion.h"
@@ -96,6 +98,7 @@ void Wire(Parts& parts) {
 }  // namespace
 
 void BuildScene(host::Runtime& runtime) {
+    if (host::PrefStore* store = runtime.GetServices().store) CheckSavedValues(*store, runtime.GetServices().log);
     Art art(runtime);
     Parts parts;
     parts.canvas = &Fill(runtime.Root(), "Canvas");
