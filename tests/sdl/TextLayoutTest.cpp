@@ -127,5 +127,61 @@ INSTANTIATE_TEST_SUITE_P(Boxes, FitTable,
                              FitCase{"MinimumAboveMaximumNeverExceedsTheMaximum", "x", 100, 100, 30, 20, true, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Wide and narrow letters, so a cut falls between them; counts the code points it measures.
+class MixedMeasure final : public TextMeasure {
+public:
+    long measured = 0;
+    int Width(std::string_view utf8, int) override {
+        int width = 0;
+        for (unsigned char c : utf8) {
+            if ((c & 0xc0) == 0x80) continue;
+            ++measured;
+            width += c == 'W' ? 17 : c == 'i' ? 4 : 9;
+        }
+        return width;
+    }
+    int LineSkip(int sizePx) override { return sizePx; }
+    int Height(int sizePx) override { return sizePx; }
+};
+
+// The pieces of a word too wide for a line, cut one code point at a time as the first layout did.
+std::vector<size_t> NaiveCuts(std::string_view word, int maxWidth, TextMeasure& m) {
+    std::vector<size_t> cuts;
+    size_t begin = 0;
+    while (m.Width(word.substr(begin), 20) > maxWidth) {
+        size_t cut = begin + 1;
+        while (cut < word.size() && m.Width(word.substr(begin, cut + 1 - begin), 20) <= maxWidth) ++cut;
+        if (cut >= word.size()) break;
+        cuts.push_back(cut);
+        begin = cut;
+    }
+    return cuts;
+}
+
+TEST(LongWord, CutsWhereMeasuringEveryPrefixWouldAndMeasuresLinearly) {
+    std::string word;
+    for (int i = 0; i < 3000; ++i) word += "WiiaW"[(i * 7 + i / 3) % 5];
+    for (int width : {3, 9, 30, 100, 333, 1000}) {
+        MixedMeasure m;
+        std::vector<size_t> cuts;
+        for (const TextLine& l : TextLayout::Wrap(word, 20, width, m)) {
+            if (l.cutWord) cuts.push_back(l.end);
+            EXPECT_TRUE(l.width <= width || l.end - l.begin == 1) << width;
+        }
+        MixedMeasure naive;
+        EXPECT_EQ(cuts, NaiveCuts(word, width, naive)) << width;
+    }
+
+    // Twice the word, about twice the measuring: a megabyte name no longer freezes the start.
+    auto measured = [](size_t letters) {
+        MixedMeasure m;
+        TextLayout::Wrap(std::string(letters, 'a'), 20, 300, m);
+        return m.measured;
+    };
+    const long small = measured(100000), large = measured(200000);
+    EXPECT_LT(large, small * 21 / 10);
+    EXPECT_LT(small, 100000 * 30);
+}
+
 }  // namespace
 }  // namespace platform::sdl

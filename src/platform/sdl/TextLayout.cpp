@@ -53,18 +53,73 @@ private:
     // Emits the full-width pieces of a word too wide for a line and moves `begin` to its last piece,
     // which stays open for the words after it.
     void SplitLongWord(size_t& begin, size_t end) {
-        while (Width(begin, end) > m_max) {
-            size_t cut = begin + CodePointLength(m_text, begin);  // at least one code point per line
-            while (cut < end) {
-                size_t next = cut + CodePointLength(m_text, cut);
-                if (Width(begin, next) > m_max) break;
-                cut = next;
-            }
+        for (;;) {
+            const size_t cut = FittingEnd(begin, end);
             if (cut >= end) break;
             Emit(begin, cut);
             m_out.back().cutWord = true;
             begin = cut;
         }
+    }
+
+    // The end of the longest prefix of text[begin, end) that is no wider than a line, at least one
+    // code point; `end` when all of it fits. Measuring ever longer prefixes one code point at a
+    // time, and the whole rest of the word before each piece, made a word of n code points cost
+    // n^2 / line measurements of up to n code points: a saved name of a megabyte froze the start.
+    // Here the previous piece's length is tried first (the pieces of one word are alike), then
+    // prefixes of doubling length find a bound and halving finds the cut: a line of L code points
+    // costs two measurements of about L code points when it is like the last one, about 2 log L
+    // otherwise, whatever follows it.
+    size_t FittingEnd(size_t begin, size_t end) {
+        size_t fit = Advance(begin, 1, end);  // a line holds at least one code point
+        size_t fitCount = 1;
+        if (fit >= end) return end;
+        size_t overCount = 0;  // 0: no prefix known to be too wide yet
+        if (m_lastPiece > 1) {
+            const size_t guess = Advance(begin, m_lastPiece, end);
+            if (Width(begin, guess) <= m_max) {
+                if (guess >= end) return end;
+                fit = guess;
+                fitCount = m_lastPiece;
+            } else {
+                overCount = m_lastPiece;
+            }
+        }
+        for (size_t step = 1; overCount == 0; step *= 2) {
+            const size_t probe = Advance(fit, step, end);
+            if (Width(begin, probe) > m_max) {
+                overCount = fitCount + CodePoints(fit, probe);
+            } else {
+                if (probe >= end) return end;
+                fit = probe;
+                fitCount += step;
+            }
+        }
+        size_t count = overCount - fitCount;  // fit fits, fit + count code points do not
+        while (count > 1) {
+            const size_t half = count / 2;
+            const size_t mid = Advance(fit, half, end);
+            if (Width(begin, mid) <= m_max) {
+                fit = mid;
+                fitCount += half;
+                count -= half;
+            } else {
+                count = half;
+            }
+        }
+        m_lastPiece = fitCount;
+        return fit;
+    }
+
+    size_t Advance(size_t pos, size_t codePoints, size_t end) const {
+        for (; codePoints > 0 && pos < end; --codePoints) pos += CodePointLength(m_text, pos);
+        return std::min(pos, end);
+    }
+
+    size_t CodePoints(size_t begin, size_t end) const {
+        size_t count = 0;
+        for (size_t i = begin; i < end; i += CodePointLength(m_text, i)) ++count;
+        return count;
     }
 
     int Width(size_t begin, size_t end) { return m_measure.Width(m_text.substr(begin, end - begin), m_size); }
@@ -76,6 +131,7 @@ private:
     int m_max;
     TextMeasure& m_measure;
     std::vector<TextLine>& m_out;
+    size_t m_lastPiece = 0;  // code points in the last piece cut from a long word
 };
 
 }  // namespace
