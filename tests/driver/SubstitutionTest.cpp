@@ -38,6 +38,18 @@ TEST_F(SceneTest, AFailingInnerQueryStopsTheLine) {
     EXPECT_FALSE(d.Execute("set int Empty {}").ok);
 }
 
+TEST_F(SceneTest, BracesNestedTooDeepAreRefusedNotFollowed) {
+    // Nested as deep as any script would, and deeper than the stack of a recursive reading allows.
+    EXPECT_TRUE(d.Execute("setf Slot#1.Caption " + std::string(60, '{') + "x").ok);
+    EXPECT_EQ(d.Query("f Slot#1.Caption"), std::string(60, '{') + "x");
+    for (size_t braces : {65, 40000, 1000000}) {
+        platform::headless::Result result = d.Execute("setf Slot#1.Caption " + std::string(braces, '{'));
+        EXPECT_FALSE(result.ok) << braces;
+        EXPECT_NE(result.output.find("braces nested more than 64 deep"), std::string::npos) << result.output;
+    }
+    EXPECT_EQ(d.Query("f Slot#1.Caption"), std::string(60, '{') + "x") << "a refused line does nothing";
+}
+
 TEST_F(SceneTest, CommentsAreNotRun) {
     platform::headless::Result result = d.Execute("# {f Slot.Id} would be an error if it ran");
     EXPECT_TRUE(result.ok);

@@ -160,18 +160,25 @@ Result Driver::RunLine(std::string_view line) {
     return result;
 }
 
+// Each level of braces is one call of ExpandFrom. A script nests two or three at most, but a line
+// is outside input: one of 40,000 '{' ran the stack out and killed the driver. Deeper than this
+// the line is refused as malformed, like any other line the driver cannot read.
+constexpr int kMostNestedBraces = 64;
+
 std::string Driver::Expand(std::string_view line) {
     size_t pos = 0;
     bool closed = false;
-    return ExpandFrom(line, pos, false, closed);
+    return ExpandFrom(line, pos, 0, closed);
 }
 
-std::string Driver::ExpandFrom(std::string_view line, size_t& pos, bool inside, bool& closed) {
+std::string Driver::ExpandFrom(std::string_view line, size_t& pos, int depth, bool& closed) {
+    if (depth > kMostNestedBraces)
+        throw DriverError("braces nested more than " + std::to_string(kMostNestedBraces) + " deep");
     std::string out;
     closed = false;
     while (pos < line.size()) {
         char c = line[pos++];
-        if (c == '}' && inside) {
+        if (c == '}' && depth > 0) {
             closed = true;
             return out;
         }
@@ -180,7 +187,7 @@ std::string Driver::ExpandFrom(std::string_view line, size_t& pos, bool inside, 
             continue;
         }
         bool innerClosed = false;
-        std::string inner = ExpandFrom(line, pos, true, innerClosed);
+        std::string inner = ExpandFrom(line, pos, depth + 1, innerClosed);
         // The answer goes in as it is; it is never scanned for braces itself.
         out += innerClosed ? Answer(inner, false) : "{" + inner;
     }

@@ -125,9 +125,9 @@ private:
 
     Result RunLine(std::string_view line);
     std::string Expand(std::string_view line);
-    // From `pos` to the '}' that closes an open brace (when `inside`) or to the end; `closed`
+    // From `pos` to the '}' that closes an open brace (when `depth` > 0) or to the end; `closed`
     // tells which ended it.
-    std::string ExpandFrom(std::string_view line, size_t& pos, bool inside, bool& closed);
+    std::string ExpandFrom(std::string_view line, size_t& pos, int depth, bool& closed);
     // The answer to a query; `lines` allows the multi-line tree dump.
     std::string Answer(std::string_view query, bool lines);
     std::string AnswerRaw(std::string_view query, bool lines);
