@@ -82,7 +82,9 @@ void TimeResurcesFray::Credit(std::string_view currency, size_t statistic, float
     const float amount = perMinute / 60;
     if (!std::isfinite(amount) || amount < 0) return;
     host::PrefStore& store = Store();
-    store.WriteFloat(currency, store.ReadFloat(currency) + amount);
+    const float credited = store.ReadFloat(currency) + amount;
+    if (!std::isfinite(credited)) return;
+    store.WriteFloat(currency, credited);
     AddStatistic(statistic, amount);
 }
 

@@ -165,6 +165,9 @@ void Game::AddStatistic(int slot, float amount) {
 float Game::AddSaved(std::string_view key, float amount) {
     host::PrefStore& store = Store();
     const float value = store.ReadFloat(key) + amount;
+    // Only a wallet far beyond any play could overflow; it stays as it was rather than become an
+    // infinity that no later purchase could ever be judged against.
+    if (!std::isfinite(value)) return store.ReadFloat(key);
     store.WriteFloat(key, value);
     if (key == "RealMani") RealMani = value;
     if (key == "RealGems") RealGems = value;

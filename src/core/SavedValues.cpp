@@ -20,6 +20,13 @@ constexpr float kFirstLevelNeed = 26;  // "maxOpet" at level 1; +4 per level
 constexpr float kNeedPerLevel = 4;
 constexpr float kLifetimeCap = 1410;
 
+// No key of the game comes near this in any play: a trillion taps, coins or trophies. Beyond it a
+// value is as spoilt as an infinity, and sums of a few such values (the trophies of 41
+// characters, the income of the collection) would overflow into one.
+constexpr float kBeyondPlay = 1e12f;
+
+bool Spoilt(float value) { return !(std::fabs(value) <= kBeyondPlay); }
+
 // The per-tier count keys of unlocked characters, tiers 2..6.
 constexpr std::array<std::string_view, 5> kUnlockedCounts{"RareFray", "SuperFray", "EpicFray", "MythicFray",
                                                           "LegendaryFray"};
@@ -33,7 +40,7 @@ std::string Shown(std::string_view key) {
 
 float Finite(host::PrefStore& store, std::string_view key, float fallback) {
     const float value = store.ReadFloat(key);
-    return std::isfinite(value) ? value : fallback;
+    return Spoilt(value) ? fallback : value;
 }
 
 // What the save says a spoilt key must be. Most keys are counters whose absence reads 0; the
@@ -92,7 +99,7 @@ void CheckSavedValues(host::PrefStore& store, host::Log* log) {
 
     std::vector<std::string> spoilt;
     store.ForEach([&](const std::string& key, const host::StoreValue& value) {
-        if (value.type == host::StoreValue::Type::Float && !std::isfinite(value.f)) spoilt.push_back(key);
+        if (value.type == host::StoreValue::Type::Float && Spoilt(value.f)) spoilt.push_back(key);
     });
     // Character keys first, the counts made from them afterwards; the level before its need.
     std::stable_partition(spoilt.begin(), spoilt.end(), [](const std::string& key) {
@@ -102,9 +109,10 @@ void CheckSavedValues(host::PrefStore& store, host::Log* log) {
         const float was = store.ReadFloat(key);
         const float now = DefaultFor(store, key);
         store.WriteFloat(key, now);
-        note("store: \"" + Shown(key) + "\" held " +
-             (std::isnan(was) ? "a value that is not a number" : "an infinity") + ", set to " +
-             host::FormatGeneral(now));
+        const char* what = std::isnan(was)   ? "a value that is not a number"
+                           : std::isinf(was) ? "an infinity"
+                                             : "a value beyond any play";
+        note("store: \"" + Shown(key) + "\" held " + what + ", set to " + host::FormatGeneral(now));
     }
 
     const std::string& name = store.ReadString("PlayerName");

@@ -11,8 +11,9 @@ class PrefStore;
 namespace game {
 
 // Checks what a launch has just loaded, before any controller reads it. A float that is not a
-// number or infinite can only come from a damaged save or a foreign tool, and would stay on
-// screen for good and block every purchase it is compared with; it becomes the key's default
+// number, infinite or beyond a trillion either way can only come from a damaged save or a foreign
+// tool, and would stay on screen for good (or overflow into an infinity when summed) and block
+// every purchase it is compared with; it becomes the key's default
 // (what its absence would have made of it, or what the rest of the save says it must be), with
 // a log line. A name longer than the editor lets anyone type is cut to that length.
 //

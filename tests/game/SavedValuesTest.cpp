@@ -33,6 +33,8 @@ TEST(SavedValues, ANonFiniteFloatBecomesTheKeysDefaultAtLoad) {
         {"RealJeton", kNaN, 0},
         {"RealMani", kInf, 0},
         {"RealGems", -kInf, 0},
+        {"RealStarJeton", 3.4e38f, 0},  // a few such would overflow when summed or credited
+        {"ЛегенВоин_1Trofei", -1e13f, 0},
         {"2xJeton", kNaN, 0},
         {"Lvl", kNaN, 1},
         {"maxOpet", kInf, 26 + 4 * 3},  // the need of the saved level 4

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <random>
@@ -29,6 +30,8 @@
 #include "host/Node.h"
 #include "host/Text.h"
 #include "rewards/PointFray.h"
+#include "scene/Scene.h"
+#include "shop/Store.h"
 #include "support/SceneWorld.h"
 
 namespace {
@@ -284,6 +287,53 @@ void CorruptStore(SceneWorld& w, std::mt19937& dice, Hostility h, unsigned group
             Corrupt(*w.store, key, h, dice);
 }
 
+// Any key, any type, any value: what a damaged file or a foreign tool can leave behind. A few
+// strings are a megabyte long.
+void CorruptRandomly(host::PrefStore& s, const std::string& key, std::mt19937& dice) {
+    static const std::string megabyte(1 << 20, 'M');
+    static const std::vector<std::string> strings = HostileStrings();
+    switch (std::uniform_int_distribution<int>(0, 2)(dice)) {
+    case 0:
+        s.WriteFloat(key, std::uniform_int_distribution<int>(0, 3)(dice) ? Pick(kHostileFloats, dice)
+                          : std::uniform_int_distribution<int>(0, 1)(dice)
+                              ? Pick<float>({3.4e38f, -3.4e38f, 1e38f}, dice)
+                              : std::uniform_real_distribution<float>(-1e6f, 1e6f)(dice));
+        break;
+    case 1:
+        s.WriteInt(key, std::uniform_int_distribution<int>(0, 3)(dice)
+                            ? Pick(kHostileInts, dice)
+                            : std::uniform_int_distribution<int32_t>(INT_MIN, INT_MAX)(dice));
+        break;
+    default:
+        s.WriteString(key, std::uniform_int_distribution<int>(0, 15)(dice) == 0
+                               ? megabyte
+                               : strings[std::uniform_int_distribution<size_t>(0, strings.size() - 1)(dice)]);
+    }
+}
+
+// A grown save with every key it holds, and every other key the game reads, given a random value
+// of a random type; then a launch loads it from its backend as the game loads its file.
+void EveryKeyOfAGrownSaveSpoiltThenLoaded(SceneWorld& w, std::mt19937& dice) {
+    GrownCollection(w, dice);
+    std::vector<std::string> keys;
+    w.store->ForEach([&](const std::string& key, const host::StoreValue&) { keys.push_back(key); });
+    for (const SavedKey& key : KnownKeys(IconKeys(w))) keys.push_back(key.name);
+    for (const std::string& key : keys) CorruptRandomly(*w.store, key, dice);
+    w.store->Sync();
+    w.runtime.reset();
+    w.store = std::make_unique<host::PrefStore>(&w.backend, &w.log);
+    w.runtime = w.MakeRuntime();
+    game::BuildScene(*w.runtime);
+}
+
+// Frames of the spoilt-save soak: FRAY_SOAK_FRAMES (tools/soak asks for 100,000 and more), else
+// what the test command affords on two cores under the sanitizers, about a minute.
+int SpoiltSoakFrames() {
+    const char* asked = std::getenv("FRAY_SOAK_FRAMES");
+    const int frames = asked ? std::atoi(asked) : 0;
+    return frames > 0 ? frames : 30000;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The scenarios.
 
@@ -348,17 +398,24 @@ constexpr int kStuckTapLimit = 400;
 
 class Bot {
 public:
-    explicit Bot(const Scenario& scenario) : m_scenario(scenario), m_dice(scenario.seed) {
+    // A strict bot plays a save that was spoilt before it was loaded: whatever the save held,
+    // nothing on screen may show a non-number, no wallet may turn into one, and no purchase may go
+    // through that the saved balance cannot pay. It plays until `frames` have run.
+    explicit Bot(const Scenario& scenario, bool strict = false, int frames = 0)
+        : m_scenario(scenario), m_dice(scenario.seed), m_strict(strict), m_frameGoal(frames) {
         m_world.random.Seed(scenario.seed);
         scenario.prepare(m_world, m_dice);
     }
 
     void Play() {
-        for (m_step = 0; m_step < m_scenario.steps && !m_failed; ++m_step) {
+        for (m_step = 0; (m_frameGoal ? m_frames < m_frameGoal : m_step < m_scenario.steps) && !m_failed; ++m_step) {
             Act();
             Check();
         }
     }
+
+    int Purchases() const { return m_purchases; }
+    int Refusals() const { return m_refusals; }
 
     int NotedNonNumbers() const { return m_notedNonNumbers; }
     int Openings() const { return m_openings; }
@@ -451,8 +508,40 @@ private:
         for (const host::BoundHandler& h : button->onClick) what += " " + h.Label();
         Note(what);
         const bool letThrough = button == TapControl() && m_world.Find<game::OpenBox>().Scip == 0;
+        game::Store* tile = m_strict ? button->node()->Get<game::Store>() : nullptr;
+        const char* currency = tile ? PaidWith(*tile) : nullptr;
+        const float before = currency ? m_world.store->ReadFloat(currency) : 0;
         if (button->Click() && letThrough) ++m_stuckTaps;
+        if (currency) CheckPurchase(*tile, currency, before);
         FollowOpening();
+    }
+
+    static const char* PaidWith(const game::Store& tile) {
+        switch (static_cast<int>(tile.Tips)) {
+        case 1:
+        case 3:
+            return "RealJeton";
+        case 2:
+            return "RealStarJeton";
+        case 4:
+            return "RealGems";
+        case 5:
+            return "RealMani";
+        default:
+            return nullptr;
+        }
+    }
+
+    // The saved balance before the press decides: the price is taken once if it pays, else nothing.
+    void CheckPurchase(const game::Store& tile, const char* currency, float before) {
+        const float after = m_world.store->ReadFloat(currency);
+        const bool pays = tile.price <= before;
+        m_purchases += pays;
+        m_refusals += !pays;
+        const float expected = pays ? before - tile.price : before;
+        if (!(after == expected || (pays && std::fabs(after - expected) <= std::fabs(before) * 1e-6f)))
+            Fail(std::string("a purchase of ") + std::to_string(tile.price) + " from " + currency + " = " +
+                 std::to_string(before) + " left " + std::to_string(after));
     }
 
     host::Button* TapControl() {
@@ -556,6 +645,12 @@ private:
     // A spoilt part of the save may show its own bad values, but never spread them into a wallet
     // that held good ones.
     void CheckCurrencies() {
+        if (m_strict) {
+            for (const char* key : kCurrencyKeys)
+                if (!std::isfinite(m_world.store->ReadFloat(key)))
+                    Fail(std::string(key) + " became " + std::to_string(m_world.store->ReadFloat(key)));
+            return;
+        }
         if (m_scenario.spoilt & kCurrencies) return;
         for (const char* key : kCurrencyKeys) {
             const float value = m_world.store->ReadFloat(key);
@@ -579,7 +674,7 @@ private:
     void CheckLabels(host::Node& node) {
         if (!node.activeSelf() || m_failed) return;
         if (const host::Text* label = node.Get<host::Text>(); label && ShowsNonNumber(label->text)) {
-            if (m_scenario.spoilt)
+            if (m_scenario.spoilt && !m_strict)
                 ++m_notedNonNumbers;
             else
                 Fail(node.Path() + " shows \"" + label->text + "\"");
@@ -632,6 +727,10 @@ private:
     Controls m_controls;
     std::unordered_map<const host::Button*, int> m_presses;  // this launch's
     int m_notedNonNumbers = 0;
+    const bool m_strict;
+    const int m_frameGoal;
+    int m_purchases = 0;
+    int m_refusals = 0;
     bool m_failed = false;
     std::deque<std::string> m_recent;
 };
@@ -647,6 +746,25 @@ TEST_P(Soak, RandomPlayKeepsTheGameSound) {
     }
     RecordProperty("frames", bot.Frames());
     RecordProperty("openings", bot.Openings());
+}
+
+// The whole save spoilt before the launch that loads it, then long random play under the
+// sanitizers of the test command. tools/soak runs it longer, with other seeds.
+TEST(SpoiltSave, EveryKeyOfAGrownSaveRandomAndLoadedThenRandomPlay) {
+    const char* seed = std::getenv("FRAY_SOAK_SEED");
+    const Scenario scenario{"EveryKeyOfAGrownSaveSpoiltThenLoaded",
+                            EveryKeyOfAGrownSaveSpoiltThenLoaded,
+                            kEverything,
+                            false,
+                            0,
+                            seed ? static_cast<uint32_t>(std::strtoul(seed, nullptr, 10)) : 41u};
+    Bot bot(scenario, true, SpoiltSoakFrames());
+    bot.Play();
+    EXPECT_GE(bot.Frames(), SpoiltSoakFrames());
+    RecordProperty("frames", bot.Frames());
+    RecordProperty("openings", bot.Openings());
+    RecordProperty("purchases", bot.Purchases());
+    RecordProperty("refused_purchases", bot.Refusals());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Soak, testing::ValuesIn(kScenarios),
