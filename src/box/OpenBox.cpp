@@ -86,6 +86,10 @@ int OpenBox::GiftCount(int kind, float outcome, float eligible) {
 }
 
 void OpenBox::Update() {
+    if (!m_resumed) {
+        m_resumed = true;
+        Resume();
+    }
     host::PrefStore& store = Store();
     if (Spas1 && Spas1->Audios == 1) {
         detail::PlayOnce(Audio, detail::At(Clips, 0));
@@ -107,6 +111,13 @@ void OpenBox::Update() {
     if (Gold > 0 && ManiSpriter)
         ManiSpriter->sprite = Sprites().Get(Gold < 50 ? "Монеты1" : Gold < 100 ? "Монеты2" : "Монеты3");
     if (Taps == 0 && OpBox >= 1 && OpBox <= 3) RunSummary();
+
+    // The record follows the closed box and the coins step in every frame (a starter may replace
+    // the opening at any time) and every step the gift count skips to, and is dropped in the frame
+    // the opening ends.
+    if (OpBox == 0 || (OpBox <= 3 && (Taps >= CoinsStep(OpBox) || Taps != m_recordedTaps))) Checkpoint();
+    if (OpBox >= 1 && OpBox <= 3 && Taps == CoinsStep(OpBox) + 1) ClearGiftNote();
+    if (OpBox < 1 || OpBox > 3 || Taps != CoinsStep(OpBox)) m_keepOutcome = false;
 }
 
 // The ranges lie end to end from the rarest outcome up, on a scale of about 1,000,000.
@@ -169,7 +180,7 @@ void OpenBox::RunBox(const Kind& kind) {
         detail::SetText(ManiTxt, host::FormatGeneral(Gold));
         if (animator) animator->SetFloat(kind.parameter, 0);
         detail::Show(model, false);
-        Outcome();
+        if (!m_keepOutcome) Outcome();
         // The count at the top of these steps is only taken from the next frame on, while the lock
         // is open already: a tap in that very next frame would count down the previous opening's
         // count, lose this box's gifts and leave the summary without its gift count. So the count
@@ -234,7 +245,10 @@ void OpenBox::Outcome() {
 void OpenBox::PointsGift(const Kind& kind, size_t slot) {
     detail::Show(LResurces, false);
     detail::Show(Lpoint, true);
-    if (ScocPoint == 0) ScocPoint = static_cast<float>(Rand().Range(kind.pointsMin, kind.pointsMax));
+    if (ScocPoint == 0) {
+        ScocPoint = static_cast<float>(Rand().Range(kind.pointsMin, kind.pointsMax));
+        Checkpoint();  // the amount is drawn once per gift: a resumed gift gives this one
+    }
     if (Ani == 0) {
         if (Poitos && Poitos->Anime) Poitos->Anime->Play();
         Ani = 1;
@@ -340,6 +354,10 @@ void OpenBox::BoxerTaps() {
     const bool opened = (OpBox == 1 && Taps <= 3) || (OpBox == 2 && Taps <= 4) || (OpBox == 3 && Taps <= 9);
     const bool counting = Poitos && Poitos->RespecPoint > 0;
     if (!opened || counting || Scip != 0) return;
+    NextStep();
+}
+
+void OpenBox::NextStep() {
     Ani = 0;
     Taps -= 1;
     if (Poitos) {
@@ -352,6 +370,9 @@ void OpenBox::BoxerTaps() {
     rarpoit = 0;
     activFray = 0;
     Scip = 1;
+    // In the handler, before any panel starts the next gift: the record holds the gifts so far.
+    ClearGiftNote();
+    Checkpoint();
 }
 
 void OpenBox::AddStatistic(size_t slot, float amount) {

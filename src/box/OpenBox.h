@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -126,10 +128,25 @@ public:
     host::AudioSource* Audio = nullptr;
     std::vector<const host::AudioClip*> Clips;  // [0] the opening effect's sound
 
+    // The first frame step resumes an opening that a quit, a crash or a kill cut short
+    // (OpenBoxResume.cpp); the start step's name is taken by the field `Start`.
     void Update() override;
 
     // The opening screen's tap control.
     void BoxerTaps();
+
+    // The gift panels call this in the very step that saves a gift or a part of it, so that the
+    // save never holds a gift without the note that it was given: a resumed opening completes that
+    // gift instead of giving it again.
+    void GiftSaved(std::string_view receiver, float pointsLeft);
+
+    // The coins step of a box kind 1..3; 0 for any other kind.
+    static int CoinsStep(int kind);
+
+    // Writes the opening's record to the save (OpenBoxResume.cpp); the frame step does so at every
+    // boundary of an opening. A starter that takes a price calls it in the same step, so that no
+    // save ever holds the price taken without the box it bought.
+    void Checkpoint();
 
     // The number of gifts of a box kind (1..3) for an outcome and a count of characters that can
     // still receive power points.
@@ -148,6 +165,15 @@ private:
     void RunCapsule();
     void Finish();
     void AddStatistic(size_t slot, float amount);
+    void NextStep();  // what an accepted tap does
+
+    void ClearGiftNote();
+    void Resume();
+    void CompletePoints(const std::string& receiver, int tier, float left);
+
+    bool m_resumed = false;
+    int m_recordedTaps = 0;      // the step the record holds
+    bool m_keepOutcome = false;  // a resumed coins step keeps the outcome rolled before the cut
 };
 
 }  // namespace game

@@ -104,6 +104,7 @@ void NevFray::Unlock(int tier, std::string_view key) {
     if (row.man >= 0) store.WriteFloat(host::Key(key, "Man"), row.man);
     store.WriteFloat(tierCount, Plus1);
     store.WriteFloat(host::Key(key, "MaxOpet"), 20);
+    if (open) open->GiftSaved(key, 0);
 }
 
 bool NevFray::TierHasLocked(int tier) {

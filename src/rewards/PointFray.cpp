@@ -162,6 +162,7 @@ void PointFray::SaveTotals() {
     Store().WriteFloat(host::Key(key, "RealOpet"), SkocPoin);
     Store().WriteFloat(host::Key(key, "MAXopet"), MAXopet);
     if (MAXopet >= kCap) LeaveTierCount();
+    if (BoxOpen()) OpenBoxer->GiftSaved(key, RespecPoint);
 }
 
 // The character of this gift has reached the cap: it leaves its tier's count, once per gift.

@@ -86,6 +86,7 @@ void StarFray::Award(std::string_view key, int tier) {
     store.WriteFloat(host::Key(key, "Man"), row.man);
     store.WriteFloat(host::Key(key, "Gem"), row.gem);
     Lolic = 1;
+    if (Open) Open->GiftSaved(key, 0);
 }
 
 void StarFray::Scip() {

@@ -24,6 +24,7 @@ void Store::StartOpening(int kind, int taps) {
     if (!OpBox) return;
     OpBox->OpBox = kind;
     OpBox->Taps = taps;
+    OpBox->Checkpoint();  // with the price, in this step
 }
 
 void Store::RefordActiv(std::string Clip) {

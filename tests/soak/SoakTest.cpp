@@ -79,6 +79,19 @@ std::vector<SavedKey> KnownKeys(const std::vector<std::string>& iconKeys) {
                             "PassCoinMax", "BustFrayPass", "FreeAnims", "PassAnims"})
         out.push_back({key, Type::Int, kPlayer});
     for (const char* key : {"PlayerName", "ColorName"}) out.push_back({key, Type::String, kPlayer});
+    // The record of a box opening in progress, which the next launch resumes.
+    for (const char* key : {"OpenBoxKind", "OpenBoxTaps", "OpenBoxRoad", "OpenBoxGiftStep"})
+        out.push_back({key, Type::Int, kPlayer});
+    for (const char* key : {"OpenBoxGold", "OpenBoxShans", "OpenBoxTipLutta", "OpenBoxPadaroc", "OpenBoxPadarocRezer",
+                            "OpenBoxScocPoint", "OpenBoxGiftLeft"})
+        out.push_back({key, Type::Float, kPlayer});
+    out.push_back({"OpenBoxGiftTo", Type::String, kPlayer});
+    for (int i = 0; i < 8; ++i) {
+        if (i < 7) out.push_back({"OpenBoxRare" + std::to_string(i + 1), Type::Float, kPlayer});
+        out.push_back({"OpenBoxSlot" + std::to_string(i), Type::String, kPlayer});
+        out.push_back({"OpenBoxSlotTier" + std::to_string(i), Type::Float, kPlayer});
+        out.push_back({"OpenBoxSlotPoints" + std::to_string(i), Type::Float, kPlayer});
+    }
     for (const std::string& roster : game::RosterKeys()) {
         for (const char* suffix :
              {"Trofei", "LvlTrofei", "Lvl", "RealOpet", "MaxOpet", "MAXopet", "Rang", "Star", "Jet", "Man", "Gem"})

@@ -1,0 +1,213 @@
+// How an opening outlives its launch. The box is paid for before it opens, and its coins, its
+// experience and each gift are saved as they happen; what lives only in OpenBox's fields (the
+// step, the roll, the coins still to be taken over, the gifts recorded so far) is lost with the
+// process. So the opening keeps a record of itself in the save, written in the same frames as the
+// changes it describes: every frame's writes reach the save together, so the record and the gifts
+// never disagree, whenever the game is quit, crashes or is killed.
+//
+// The record is a snapshot at the opening's boundaries (the closed box, the coins step, each
+// accepted tap, each drawn amount), plus a note that a gift panel writes in the very step that
+// saves a gift. A launch that finds a record resumes the opening at its step: a gift not yet given
+// is given as if the step had just begun (with the amount already drawn); a gift given in part is
+// completed at once; a gift given whole is not given again, and the opening moves on to the next
+// step as the player's next tap would have.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "box/Helpers.h"
+#include "box/OpenBox.h"
+#include "core/Roster.h"
+#include "host/Animator.h"
+#include "host/Log.h"
+#include "host/PrefStore.h"
+#include "host/SpriteBank.h"
+#include "rewards/PointFray.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kKind = "OpenBoxKind";  // int, 0 or absent: no opening
+constexpr std::string_view kTaps = "OpenBoxTaps";
+constexpr std::string_view kGold = "OpenBoxGold";
+constexpr std::string_view kShans = "OpenBoxShans";
+constexpr std::string_view kOutcome = "OpenBoxTipLutta";
+constexpr std::string_view kGifts = "OpenBoxPadaroc";
+constexpr std::string_view kGiftCount = "OpenBoxPadarocRezer";
+constexpr std::string_view kPoints = "OpenBoxScocPoint";
+constexpr std::string_view kRoad = "OpenBoxRoad";              // int: the trophy road's box
+constexpr std::string_view kGiftStep = "OpenBoxGiftStep";      // int: the step whose gift was saved
+constexpr std::string_view kGiftTo = "OpenBoxGiftTo";          // string: the receiver's roster key
+constexpr std::string_view kGiftLeft = "OpenBoxGiftLeft";      // float: its power points still to count
+constexpr std::string_view kRare = "OpenBoxRare";              // + 1..7
+constexpr std::string_view kSlot = "OpenBoxSlot";              // + 0..7: the portrait's name
+constexpr std::string_view kSlotTier = "OpenBoxSlotTier";      // + 0..7
+constexpr std::string_view kSlotPoints = "OpenBoxSlotPoints";  // + 0..7
+constexpr size_t kSlots = 8;
+constexpr size_t kCharacterSlot = 7;
+constexpr int kNoStep = -100;
+
+// The roster entry of a roster key, or nullptr.
+const RosterEntry* EntryOf(std::string_view key) {
+    const auto& keys = RosterKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return &Roster()[i];
+    return nullptr;
+}
+
+// The slot of a power point gift at a step; -1 for the character's step or no gift step.
+int PointsSlot(int kind, int taps, float outcome) {
+    const bool pointsOnly = outcome == 1;
+    switch (kind) {
+    case 1:
+        return pointsOnly && (taps == 2 || taps == 1) ? 2 - taps : -1;
+    case 2:
+        return taps >= 2 && taps <= 3 ? 3 - taps : taps == 1 && pointsOnly ? 2 : -1;
+    case 3:
+        return taps >= 2 && taps <= 8 ? 8 - taps : -1;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace
+
+int OpenBox::CoinsStep(int kind) { return kind == 1 ? 3 : kind == 2 ? 4 : kind == 3 ? 9 : 0; }
+
+void OpenBox::Checkpoint() {
+    host::PrefStore& store = Store();
+    if (OpBox < 1 || OpBox > 3) {
+        if (!store.Contains(kKind)) return;
+        // The opening has ended in this frame: its record goes with the same batch as its end.
+        for (std::string_view key :
+             {kKind, kTaps, kGold, kShans, kOutcome, kGifts, kGiftCount, kPoints, kRoad, kGiftStep, kGiftTo, kGiftLeft})
+            store.Erase(key);
+        for (size_t i = 0; i < kSlots; ++i) {
+            if (i < 7) store.Erase(host::Key(kRare, i + 1));
+            store.Erase(host::Key(kSlot, i));
+            store.Erase(host::Key(kSlotTier, i));
+            store.Erase(host::Key(kSlotPoints, i));
+        }
+        return;
+    }
+    store.WriteInt(kKind, OpBox);
+    store.WriteInt(kTaps, Taps);
+    m_recordedTaps = Taps;
+    store.WriteFloat(kGold, Gold);
+    store.WriteFloat(kShans, Shans);
+    store.WriteFloat(kOutcome, TipLutta);
+    store.WriteFloat(kGifts, Padaroc);
+    store.WriteFloat(kGiftCount, PadarocRezer);
+    store.WriteFloat(kPoints, ScocPoint);
+    store.WriteInt(kRoad, Rewarde && Rewarde->SobytieCase == 1 ? 1 : 0);
+    for (size_t i = 0; i < 7; ++i) store.WriteFloat(host::Key(kRare, i + 1), detail::At(rares, i));
+    for (size_t i = 0; i < kSlots; ++i) {
+        store.WriteString(host::Key(kSlot, i), detail::SpriteName(detail::At(Spritec, i)));
+        store.WriteFloat(host::Key(kSlotTier, i), detail::At(Fray, i));
+        store.WriteFloat(host::Key(kSlotPoints, i), detail::At(Pointos, i));
+    }
+}
+
+void OpenBox::ClearGiftNote() { Store().WriteInt(kGiftStep, kNoStep); }
+
+void OpenBox::GiftSaved(std::string_view receiver, float pointsLeft) {
+    if (OpBox < 1 || OpBox > 3) return;
+    host::PrefStore& store = Store();
+    store.WriteInt(kGiftStep, Taps);
+    store.WriteString(kGiftTo, receiver);
+    store.WriteFloat(kGiftLeft, pointsLeft);
+}
+
+void OpenBox::Resume() {
+    host::PrefStore& store = Store();
+    const int kind = store.ReadInt(kKind);
+    if (kind == 0) return;
+    const int coins = CoinsStep(kind);
+    const int taps = store.ReadInt(kTaps);
+    // A record the game did not write (a damaged or edited save) is dropped, not followed.
+    if (coins == 0 || taps < -1 || taps > coins + 1) {
+        Logger().Write("box: the saved opening (kind " + std::to_string(kind) + ", step " + std::to_string(taps) +
+                       ") is not one the game writes; dropped");
+        OpBox = 0;
+        Checkpoint();
+        return;
+    }
+
+    OpBox = kind;
+    Taps = taps;
+    Gold = std::max(0.0f, store.ReadFloat(kGold));
+    Shans = store.ReadFloat(kShans);
+    TipLutta = store.ReadFloat(kOutcome);
+    if (!(TipLutta >= 1 && TipLutta <= 7)) TipLutta = 1;
+    Padaroc = store.ReadFloat(kGifts);
+    PadarocRezer = store.ReadFloat(kGiftCount);
+    ScocPoint = std::max(0.0f, store.ReadFloat(kPoints));
+    for (size_t i = 0; i < 7 && i < rares.size(); ++i) rares[i] = store.ReadFloat(host::Key(kRare, i + 1));
+    host::SpriteBank& sprites = Sprites();
+    for (size_t i = 0; i < kSlots; ++i) {
+        const std::string& name = store.ReadString(host::Key(kSlot, i));
+        // Only a character's portrait or the empty mark: the names are the game's own.
+        const bool known = name == detail::kEmptySlot || EntryOf(name);
+        if (i < Spritec.size()) Spritec[i] = sprites.Get(known ? std::string_view(name) : detail::kEmptySlot);
+        if (i < Fray.size()) Fray[i] = store.ReadFloat(host::Key(kSlotTier, i));
+        if (i < Pointos.size()) Pointos[i] = store.ReadFloat(host::Key(kSlotPoints, i));
+    }
+    if (Rewarde && store.ReadInt(kRoad) == 1) {
+        Rewarde->SobytieCase = 1;
+        Rewarde->Activ = 1;
+    }
+    Logger().Write("box: resuming the opening cut short (kind " + std::to_string(kind) + ", step " +
+                   std::to_string(taps) + ")");
+
+    if (Taps == coins + 1) return;  // closed: the player taps it open again
+    Scip = 0;
+    if (Taps == coins) {
+        m_keepOutcome = true;  // the roll was made; the chances of this launch must not redraw it
+        return;
+    }
+    if (Taps < 1) return;  // the summary, or its end
+
+    // A gift step. Its gift is given as the step begins unless the record says it was saved.
+    Scip = 1;
+    Ani = 0;
+    if (store.ReadInt(kGiftStep) != Taps) return;
+    const std::string receiver = store.ReadString(kGiftTo);
+    const RosterEntry* entry = EntryOf(receiver);
+    const int slot = PointsSlot(kind, Taps, TipLutta);
+    if (entry && slot >= 0) {
+        CompletePoints(receiver, entry->tier, store.ReadFloat(kGiftLeft));
+        const size_t i = static_cast<size_t>(slot);
+        if (i < Spritec.size()) Spritec[i] = sprites.Get(receiver);
+        if (i < Fray.size()) Fray[i] = static_cast<float>(entry->tier);
+        if (i < Pointos.size()) Pointos[i] = ScocPoint;
+        if (static_cast<size_t>(entry->tier - 1) < rares.size()) rares[static_cast<size_t>(entry->tier - 1)] -= 1;
+    } else if (entry) {
+        if (kCharacterSlot < Spritec.size()) Spritec[kCharacterSlot] = sprites.Get(receiver);
+        if (kCharacterSlot < Fray.size()) Fray[kCharacterSlot] = static_cast<float>(entry->tier);
+    }
+    // Given: on to the next step, as the tap after it would have gone.
+    Scip = 0;
+    NextStep();
+}
+
+// The rest of a power point gift that was being counted in, all at once: the count, the lifetime
+// cap and the tier count that a character leaves at the cap, as the panel's skip gives them.
+void OpenBox::CompletePoints(const std::string& receiver, int tier, float left) {
+    host::PrefStore& store = Store();
+    if (!(left > 0)) return;
+    left = std::min(left, ScocPoint > 0 ? ScocPoint : left);
+    const float lifetime = store.ReadFloat(receiver + "MAXopet");
+    if (!(lifetime < PointFray::kCap)) return;
+    const float given = std::min(left, PointFray::kCap - lifetime);
+    store.WriteFloat(receiver + "RealOpet", store.ReadFloat(receiver + "RealOpet") + given);
+    store.WriteFloat(receiver + "MAXopet", lifetime + given);
+    if (lifetime + given >= PointFray::kCap) {
+        const host::Key tierKey("Rare", tier);
+        store.WriteFloat(tierKey, store.ReadFloat(tierKey) - 1);
+    }
+    GiftSaved(receiver, 0);
+}
+
+}  // namespace game
