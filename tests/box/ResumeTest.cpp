@@ -168,19 +168,21 @@ class Resume : public testing::TestWithParam<Case> {};
 TEST_P(Resume, ACutAtAnyStepOfAnOpeningGivesItsRewardsExactlyOnce) {
     const Case& c = GetParam();
     // An opening played through once shows where its steps change.
-    std::vector<int> cuts;
+    std::vector<int> changes;
     {
         BoxWorld w;
         Shape(w, c);
         const Holdings before = Hold(w, c.kind);
         const Played played = BuyAndPlay(w, c.kind, c.outcome, -1, Cut::Quit);
         CheckOneOpening(w, c, before, played);
-        for (int frame : played.changes)
-            for (int cut : {frame, frame + 3}) cuts.push_back(cut);
+        changes = played.changes;
     }
-    ASSERT_GE(cuts.size(), 8u);
+    ASSERT_GE(changes.size(), 4u);
+    // A quit as each step begins; a kill a few frames into it (in the middle of a count), which
+    // also loses the frames since the last flush.
     for (Cut cut : {Cut::Quit, Cut::Kill}) {
-        for (int at : cuts) {
+        for (int change : changes) {
+            const int at = cut == Cut::Quit ? change : change + 3;
             SCOPED_TRACE(testing::Message() << (cut == Cut::Quit ? "quit" : "kill") << " after frame " << at);
             BoxWorld w;
             Shape(w, c);

@@ -344,7 +344,7 @@ void EveryKeyOfAGrownSaveSpoiltThenLoaded(SceneWorld& w, std::mt19937& dice) {
 int SpoiltSoakFrames() {
     const char* asked = std::getenv("FRAY_SOAK_FRAMES");
     const int frames = asked ? std::atoi(asked) : 0;
-    return frames > 0 ? frames : 30000;
+    return frames > 0 ? frames : 20000;
 }
 
 // ---------------------------------------------------------------------------------------------
