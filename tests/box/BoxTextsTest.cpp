@@ -13,6 +13,7 @@
 #include "host/NumberFormat.h"
 #include "host/Text.h"
 #include "shell/Navigation.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -98,29 +99,45 @@ TEST(BoxInfo, TheThreeBoxesShareOneListAndTheTitleWaitsForItsScreen) {
 
 // The chances a player reads are the ones a box rolls with: the shares of the outcomes of many
 // boxes, each opened in the frame it is shown, against the percentages of the screen's own text.
-// A collection with every tier's chance well apart, a fixed seed, and 4.5 standard deviations.
+// Only the controllers between the two take part (the drop chances, the box opener, the screen's
+// words), so the many frames stay cheap. A collection with every tier's chance well apart, a fixed
+// seed, and 4.5 standard deviations for each outcome.
 TEST(BoxInfo, TheChancesShownAreTheChancesRolled) {
-    InfoWorld w;
-    const std::pair<const char*, float> complete[] = {{"RareFray", 0}, {"SuperFray", 1}, {"EpicFray", 2}};
-    for (auto [key, owned] : complete) w.store->WriteFloat(key, owned);
+    testing_support::TestWorld w;
+    const std::pair<const char*, float> owned[] = {{"RareFray", 0}, {"SuperFray", 1}, {"EpicFray", 2}};
+    for (auto [key, count] : owned) w.store->WriteFloat(key, count);
     for (const std::string& key : game::RosterKeys()) w.store->WriteFloat(key + "MAXopet", 1410);
     for (const char* ready : {"НачалВоин_1Star", "СверхВоин_5Star"}) w.store->WriteFloat(ready, 1);
-    w.Show(1, 2);
-    const std::vector<double> shown = Values(w.info.Rrandom->text);
-    ASSERT_EQ(shown.size(), 7u);
+
+    host::Node& system = w.Root().AddChild("Система");
+    auto& box = system.AddChild("OpenBox").Add<game::OpenBox>();
+    auto& chances = system.AddChild("ShansVapodaniy").Add<game::ShansVapodaniy>();
+    auto& local = system.AddChild("GlobalLocal").Add<game::GlobalLocal>();
+    auto& effect = system.AddChild("Sps").Add<game::SpsAnim>();
+    host::Node& screen = w.Root().AddChild("ИнформацияЯщиков");
+    auto& info = screen.Add<game::localBoxInfor>();
+    auto& list = screen.AddChild("Rrandom").Add<host::Text>();
+    box.Prochent = &chances;
+    box.Spas1 = &effect;
+    info.Local = &local;
+    info.Proz = &chances;
+    info.Rrandom = &list;
+    w.store->WriteInt("Local", 2);
+    w.Frames(2);
+    const std::vector<double> shown = Values(list.text);
+    ASSERT_EQ(shown.size(), 7u) << list.text;
     for (double p : shown) EXPECT_GT(p, 1.0) << "every outcome is likely enough to be counted";
-    w.nav.NavigatinButton(game::kMainMenu);
-    w.Step();
+    screen.SetActive(false);
 
     constexpr int kBoxes = 12000;
     std::array<int, 8> counts{};
     for (int i = 0; i < kBoxes; ++i) {
         // Closed, and its opening animation ends in this very frame: the roll of the frame decides.
-        w.box->OpBox = 1;
-        w.box->Taps = box_testing::StartTaps(1);
-        w.box->Spas1->Spas = 1;
-        w.Step();
-        const int outcome = static_cast<int>(w.box->TipLutta);
+        box.OpBox = 1;
+        box.Taps = box_testing::StartTaps(1);
+        effect.Spas = 1;
+        w.Frames(1);
+        const int outcome = static_cast<int>(box.TipLutta);
         ASSERT_GE(outcome, 1);
         ASSERT_LE(outcome, 7);
         ++counts[static_cast<size_t>(outcome)];
