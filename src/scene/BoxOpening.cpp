@@ -16,6 +16,7 @@
 #include "box/OpenBoxerLocal.h"
 #include "box/Skip.h"
 #include "box/SpsAnim.h"
+#include "effects/Gradient1.h"
 #include "host/Animation.h"
 #include "host/Animator.h"
 #include "host/AudioSource.h"
@@ -246,6 +247,8 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     words.NameActiv = true;
     words.FrayIcon = fray.Icon;
     words.NameFray = &Words(panel, "NameFray", {90, 1330, 900, 110}, "");
+    auto& shine = words.NameFray->node()->Add<Gradient1>();
+    shine.EndColor = {255, 201, 40, 255};
     words.UNLOC = &Words(panel, "UNLOC", {140, 1450, 800, 90}, "UNLOCKED", Style::Heading, palette::kPrimary);
 
     // The trophy road's and the pass's character reward collect with this button; in a box it
