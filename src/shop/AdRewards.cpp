@@ -6,6 +6,7 @@
 #include "host/Image.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
+#include "host/Runtime.h"
 #include "host/Services.h"
 #include "host/Text.h"
 
@@ -40,7 +41,7 @@ void Tint(host::Text* label, float alpha) {
 // A counter saved above 11 comes back as 10, so at least four boxes pass after a restart before
 // the next interstitial.
 void AdRewards::Start() {
-    AdService().Initialize(GameId, false);
+    if (host::Ads* ads = Service()) ads->Initialize(GameId, false);
     for (size_t slot = 0; slot < kSlots; ++slot) StartRoutine(SlotTimer(slot));
     AdFullImageBox = Store().ReadInt("AdFullImageBox");
     if (AdFullImageBox > 11) AdFullImageBox = 10;
@@ -58,9 +59,11 @@ host::Routine AdRewards::SlotTimer(size_t slot) {
 }
 
 void AdRewards::Update() {
-    host::Ads& ads = AdService();
     if (activAd)
         for (size_t slot = 0; slot < kSlots; ++slot) UpdateSlot(slot);
+    host::Ads* service = Service();
+    if (!service) return;
+    host::Ads& ads = *service;
 
     for (size_t slot = 0; slot < kSlots; ++slot) {
         if (Slot(idAds, slot) != 1 || !ads.IsReady(kRewarded) || !ads.IsInitialized()) continue;
@@ -117,6 +120,12 @@ void AdRewards::UpdateSlot(size_t slot) {
         Tint(cover, 0);
         Tint(text, 0);
     }
+}
+
+// A host without an advertising service (a test tree) has nothing to show: requests wait.
+host::Ads* AdRewards::Service() const {
+    host::Runtime* runtime = node() ? node()->GetRuntime() : nullptr;
+    return runtime ? runtime->GetServices().ads : nullptr;
 }
 
 // A skipped or failed video pays nothing, and its slot goes back to idle so it can be asked

@@ -6,6 +6,7 @@
 #include "host/Behaviour.h"
 
 namespace host {
+class Ads;
 class Image;
 class Text;
 enum class AdResult;
@@ -52,6 +53,7 @@ public:
 private:
     host::Routine SlotTimer(size_t slot);
     void UpdateSlot(size_t slot);
+    host::Ads* Service() const;
 };
 
 }  // namespace game
