@@ -75,9 +75,10 @@ struct RoadWorld : box_testing::BoxWorld {
                 game::PowerPoinReward* pick = FirstPickable();
                 if (!pick || !Click(pick->Spase)) return "no card";
                 for (int i = 0; i < 600 && points->PointReward != 0; ++i) {
-                    Click(points->SkipBotton);
                     Step();
+                    Click(points->SkipBotton);
                 }
+                Step();
                 return "points";
             }
             Step();
