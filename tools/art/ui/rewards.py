@@ -4,6 +4,7 @@ A reward icon is a medallion with the reward drawn on it: the boxes with the box
 amounts with the currency pictures already in assets/, a new frayer with its own portrait. Run
 `python3 ui/rewards.py`; it writes assets/rewards/ and its manifest.
 """
+import math
 import os
 import re
 import sys
@@ -122,6 +123,16 @@ def _(s):
     s.shape(rrect(64, 204, 128, 20, 8), "#3a4c8f", 6)
     sparkle(s, 214, 48, 12, WHITE, 4)
     sparkle(s, 36, 222, 10, WHITE, 4)
+
+
+@icon("AdRing", "ad_ring.svg")
+def _(s):
+    """The ring round an advertisement's picture; filled round as its cooldown runs out."""
+    ring = circ(128, 128, 120) + " " + circ(128, 128, 98)
+    s.path(ring, s.smooth(L(CYAN, 0.3), D(CYAN, 0.2)), O, 6, extra='fill-rule="evenodd"')
+    for a in range(0, 360, 45):
+        x, y = 128 + 109 * math.cos(math.radians(a - 90)), 128 + 109 * math.sin(math.radians(a - 90))
+        s.path(circ(x, y, 4), WHITE, op=0.7)
 
 
 def main():
