@@ -114,10 +114,10 @@ void OpenBox::Update() {
         ManiSpriter->sprite = Sprites().Get(Gold < 50 ? "Монеты1" : Gold < 100 ? "Монеты2" : "Монеты3");
     if (Taps == 0 && OpBox >= 1 && OpBox <= 3) RunSummary();
 
-    // The record follows the closed box and the coins step in every frame (a starter may replace
-    // the opening at any time) and every step the gift count skips to, and is dropped in the frame
-    // the opening ends.
-    if (OpBox == 0 || (OpBox <= 3 && (Taps >= CoinsStep(OpBox) || Taps != m_recordedTaps))) Checkpoint();
+    // The record follows the closed box, the coins step and the capsule in every frame (a starter
+    // may replace the opening at any time) and every step the gift count skips to, and is dropped
+    // in the frame the opening ends.
+    if (OpBox == 0 || OpBox == 4 || (OpBox <= 3 && (Taps >= CoinsStep(OpBox) || Taps != m_recordedTaps))) Checkpoint();
     if (OpBox >= 1 && OpBox <= 3 && Taps == CoinsStep(OpBox) + 1) ClearGiftNote();
     if (OpBox < 1 || OpBox > 3 || Taps != CoinsStep(OpBox)) m_keepOutcome = false;
 }
@@ -392,17 +392,11 @@ void OpenBox::PayCapsule(int shot) {
         return;
     case 4:
         AddStatistic(4, CapGold);
-        if (Games) {
-            Games->RealMani += CapGold;
-            store.WriteFloat("RealMani", Games->RealMani);
-        }
+        if (Games) Games->AddSaved("RealMani", CapGold);
         break;
     case 5:
         AddStatistic(5, CapGem);
-        if (Games) {
-            Games->RealGems += CapGem;
-            store.WriteFloat("RealGems", Games->RealGems);
-        }
+        if (Games) Games->AddSaved("RealGems", CapGem);
         break;
     case 6:
         store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + CapJet);

@@ -172,6 +172,7 @@ private:
 
     void ClearGiftNote();
     void Resume();
+    void ResumeCapsule();
     void CompletePoints(const std::string& receiver, int tier, float left);
 
     bool m_resumed = false;

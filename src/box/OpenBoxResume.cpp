@@ -45,6 +45,12 @@ constexpr std::string_view kRare = "OpenBoxRare";              // + 1..7
 constexpr std::string_view kSlot = "OpenBoxSlot";              // + 0..7: the portrait's name
 constexpr std::string_view kSlotTier = "OpenBoxSlotTier";      // + 0..7
 constexpr std::string_view kSlotPoints = "OpenBoxSlotPoints";  // + 0..7
+constexpr std::string_view kCapsuleRoll = "OpenBoxWatShot";    // the capsule's roll and amounts
+constexpr std::string_view kCapsuleCoins = "OpenBoxCapGold";
+constexpr std::string_view kCapsuleGems = "OpenBoxCapGem";
+constexpr std::string_view kCapsuleDoubler = "OpenBoxCapJet";
+constexpr std::string_view kCapsulePoints = "OpenBoxCapOps";
+constexpr int kCapsule = 4;
 constexpr size_t kSlots = 8;
 constexpr size_t kCharacterSlot = 7;
 constexpr int kNoStep = -100;
@@ -78,6 +84,19 @@ int OpenBox::CoinsStep(int kind) { return kind == 1 ? 3 : kind == 2 ? 4 : kind =
 
 void OpenBox::Checkpoint() {
     host::PrefStore& store = Store();
+    if (OpBox == kCapsule) {
+        // The capsule's result is rolled while it is closed and paid in the frame after the tap
+        // on its result: its roll and amounts are all there is to keep.
+        store.WriteInt(kKind, OpBox);
+        store.WriteInt(kTaps, Taps);
+        m_recordedTaps = Taps;
+        store.WriteFloat(kCapsuleRoll, WatShot);
+        store.WriteFloat(kCapsuleCoins, CapGold);
+        store.WriteFloat(kCapsuleGems, CapGem);
+        store.WriteFloat(kCapsuleDoubler, CapJet);
+        store.WriteFloat(kCapsulePoints, CapOps);
+        return;
+    }
     if (OpBox < 1 || OpBox > 3) {
         if (!store.Contains(kKind)) return;
         // The opening has ended in this frame: its record goes with the same batch as its end.
@@ -124,6 +143,10 @@ void OpenBox::Resume() {
     host::PrefStore& store = Store();
     const int kind = store.ReadInt(kKind);
     if (kind == 0) return;
+    if (kind == kCapsule) {
+        ResumeCapsule();
+        return;
+    }
     const int coins = CoinsStep(kind);
     const int taps = store.ReadInt(kTaps);
     // A record the game did not write (a damaged or edited save) is dropped, not followed.
@@ -190,6 +213,32 @@ void OpenBox::Resume() {
     // Given: on to the next step, as the tap after it would have gone.
     Scip = 0;
     NextStep();
+}
+
+// A capsule closed or showing its result: the same roll is shown and paid on the next tap.
+void OpenBox::ResumeCapsule() {
+    host::PrefStore& store = Store();
+    const int taps = store.ReadInt(kTaps);
+    if (taps != 1 && taps != 2) {
+        Logger().Write("box: the saved capsule (step " + std::to_string(taps) +
+                       ") is not one the game writes; dropped");
+        OpBox = 0;
+        Checkpoint();
+        return;
+    }
+    auto amount = [&store](std::string_view key, float low, float high) {
+        const float value = store.ReadFloat(key);
+        return value >= low && value <= high ? value : low;
+    };
+    OpBox = kCapsule;
+    Taps = taps;
+    WatShot = amount(kCapsuleRoll, 0, 100);
+    CapGold = amount(kCapsuleCoins, 60, 200);
+    CapGem = amount(kCapsuleGems, 5, 20);
+    CapJet = amount(kCapsuleDoubler, 100, 350);
+    CapOps = amount(kCapsulePoints, 25, 75);
+    Scip = 0;
+    Logger().Write("box: resuming the capsule cut short (step " + std::to_string(taps) + ")");
 }
 
 // The rest of a power point gift that was being counted in, all at once: the count, the lifetime

@@ -16,6 +16,7 @@
 #include "scene/Scene.h"
 #include "shop/AdRewards.h"
 #include "shop/Store.h"
+#include "trophy/RewardTrofei.h"
 
 namespace {
 
@@ -192,6 +193,53 @@ TEST_P(Resume, ACutAtAnyStepOfAnOpeningGivesItsRewardsExactlyOnce) {
             if (testing::Test::HasFailure()) return;
         }
     }
+}
+
+// A capsule from a watched advertisement, cut at each of its steps: after the next launch it pays
+// one of its outcomes, once: coins, gems, doubled taps, a power point pick, or a box that opens.
+TEST(Resume, ACapsuleCutAtAnyStepPaysOneOutcomeOnce) {
+    int resumedClosed = 0, resumedResult = 0;
+    for (int seed = 1; seed <= 4; ++seed) {
+        for (Cut cut : {Cut::Quit, Cut::Kill}) {
+            for (int at : {1, 4, 40, 60, 75, 90}) {
+                SCOPED_TRACE(testing::Message()
+                             << "seed " << seed << (cut == Cut::Quit ? ", quit" : ", kill") << " after frame " << at);
+                BoxWorld w;
+                w.random.Seed(static_cast<uint64_t>(seed));
+                NoIncome(w);
+                w.store->Flush();
+                const float coins = w.F("RealMani"), gems = w.F("RealGems"), doubler = w.F("2xJeton");
+                const int finished = w.store->ReadInt("AdFullImageBox");
+                w.Find<game::AdRewards>().idAds[0] = 3;  // the advertisement of the first slot has finished
+                bool picked = false;
+                for (int frame = 0; frame < 4000; ++frame) {
+                    if (frame == at) {
+                        Relaunch(w, cut, 1);
+                        w.Step();
+                        resumedClosed += w.box->OpBox == 4 && w.box->Taps == 2;
+                        resumedResult += w.box->OpBox == 4 && w.box->Taps == 1;
+                    }
+                    w.Tap();
+                    w.Step();
+                    const game::RewardTrofei& road = w.Find<game::RewardTrofei>();
+                    picked = picked || (road.SobytiePoit == 1 && road.Capsul == 1);
+                    if (frame > at && w.box->OpBox == 0) break;
+                }
+                ASSERT_EQ(w.box->OpBox, 0) << "the capsule and what it gave came to an end";
+                const bool box = w.store->ReadInt("AdFullImageBox") == finished + 1;
+                const int outcomes = box + (!box && w.F("RealMani") > coins) + (w.F("RealGems") > gems) +
+                                     (w.F("2xJeton") > doubler) + picked;
+                const bool lostToTheKill = cut == Cut::Kill && outcomes == 0 && !w.store->Contains("OpenBoxKind");
+                EXPECT_TRUE(outcomes == 1 || lostToTheKill) << outcomes << " outcomes";
+                if (!box && w.F("RealMani") > coins) {
+                    EXPECT_GE(w.F("RealMani") - coins, 60);
+                    EXPECT_LE(w.F("RealMani") - coins, 200);
+                }
+            }
+        }
+    }
+    EXPECT_GT(resumedClosed, 0);
+    EXPECT_GT(resumedResult, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Resume,

@@ -82,8 +82,9 @@ std::vector<SavedKey> KnownKeys(const std::vector<std::string>& iconKeys) {
     // The record of a box opening in progress, which the next launch resumes.
     for (const char* key : {"OpenBoxKind", "OpenBoxTaps", "OpenBoxRoad", "OpenBoxGiftStep"})
         out.push_back({key, Type::Int, kPlayer});
-    for (const char* key : {"OpenBoxGold", "OpenBoxShans", "OpenBoxTipLutta", "OpenBoxPadaroc", "OpenBoxPadarocRezer",
-                            "OpenBoxScocPoint", "OpenBoxGiftLeft"})
+    for (const char* key :
+         {"OpenBoxGold", "OpenBoxShans", "OpenBoxTipLutta", "OpenBoxPadaroc", "OpenBoxPadarocRezer", "OpenBoxScocPoint",
+          "OpenBoxGiftLeft", "OpenBoxWatShot", "OpenBoxCapGold", "OpenBoxCapGem", "OpenBoxCapJet", "OpenBoxCapOps"})
         out.push_back({key, Type::Float, kPlayer});
     out.push_back({"OpenBoxGiftTo", Type::String, kPlayer});
     for (int i = 0; i < 8; ++i) {
