@@ -17,13 +17,12 @@
 
 namespace game {
 
-HOST_DEFINE_FIELDS(FrayPassStadion, NizSkollTxt, TopSkollTxt, PassCoinTxt, vectoresActiv, vectoresBg,
-                   TopSckrollsNumber, NizSckrollsNumber, AtivPols, AtiBg, ScrollContent, NizSkollObj, NizSkollTxtObj,
-                   TopSkollObj, PanelNextLvlObj, PanelBuyFpObj, WarbingObj, activObj, ButtonNextLvlObj, NizSkollImg,
-                   FrayInPassImg, ShapcaPass, PassCoinImg, SpritFrayUkaz, FrayinPass, PassCoinSprite, ShapcaPassSprite,
-                   ScrollBarr, SliderCoin, AniPassCoin, IdNizScroll, PanelBlocInt, idscrolrewards,
-                   idscrolrewardsPozition, FpString, ScrollBollTop, ScrollBollNiz, ScrollBollNizDef, ScrollBollDefault,
-                   ScrollBollRewards, Clips, Sources)
+HOST_DEFINE_FIELDS(FrayPassStadion, NizSkollTxt, TopSkollTxt, PassCoinTxt, vectoresActiv, vectoresBg, TopSckrollsNumber,
+                   NizSckrollsNumber, AtivPols, AtiBg, ScrollContent, NizSkollObj, NizSkollTxtObj, TopSkollObj,
+                   PanelNextLvlObj, PanelBuyFpObj, WarbingObj, activObj, ButtonNextLvlObj, NizSkollImg, FrayInPassImg,
+                   ShapcaPass, PassCoinImg, SpritFrayUkaz, FrayinPass, PassCoinSprite, ShapcaPassSprite, ScrollBarr,
+                   SliderCoin, AniPassCoin, IdNizScroll, PanelBlocInt, idscrolrewards, idscrolrewardsPozition, FpString,
+                   ScrollBollTop, ScrollBollNiz, ScrollBollNizDef, ScrollBollDefault, ScrollBollRewards, Clips, Sources)
 HOST_DEFINE_HANDLERS(FrayPassStadion, ScrollTaps, GemNextLvlPanel, PanelBuyFrayPass, GemNextLvl, PassCoinAdd,
                      BuyFrayPass, Warning)
 
@@ -92,7 +91,7 @@ void FrayPassStadion::Play(size_t clip) {
     if (Sources && clip < Clips.size() && Clips[clip]) Sources->PlayOneShot(Clips[clip]);
 }
 
-void FrayPassStadion::UpdateProgress(int level, int) {
+void FrayPassStadion::UpdateProgress(int level) {
     host::PrefStore& store = Store();
     const bool climbing = level <= pass::kMaxLevel - 1;
     for (host::Node* button : ButtonNextLvlObj) Show(button, climbing);
@@ -123,7 +122,7 @@ void FrayPassStadion::Update() {
     int level = RepairedKey(store, "LvlRewardPass", pass::ClampLevel);
     const int gold = store.ReadInt(host::Key("FrayPass", season, "Gold"));
 
-    UpdateProgress(level, gold);
+    UpdateProgress(level);
     idscrolrewards = std::min(store.ReadInt("FreeAnims"), store.ReadInt("PassAnims"));
     Show(activObj, gold != 1);
     if (PanelBlocInt >= 1) --PanelBlocInt;

@@ -95,7 +95,7 @@ public:
     static constexpr float kCoinPrice = 2;
 
 private:
-    void UpdateProgress(int level, int gold);
+    void UpdateProgress(int level);
     void Glide(float speed);
     void Calm(float deceleration, float elasticity);
     void UpdateIndicators(float y, int level, int season);

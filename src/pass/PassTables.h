@@ -8,8 +8,8 @@
 // a level needs, how many levels the bundle grants, and the bounds of a season and a level.
 namespace game::pass {
 
-inline constexpr int kSeasons = 4;     // seasons 0..3; 3 is the last
-inline constexpr int kMaxLevel = 70;   // levels 0..70, one cell each
+inline constexpr int kSeasons = 4;    // seasons 0..3; 3 is the last
+inline constexpr int kMaxLevel = 70;  // levels 0..70, one cell each
 inline constexpr int kCells = kMaxLevel + 1;
 inline constexpr float kCellStep = 300;  // content units between two cells along the track
 

@@ -91,6 +91,7 @@ void Wire(Parts& parts) {
     }
     WireProfile(parts);
     WireCollection(parts);
+    WirePass(parts);
 }
 
 }  // namespace
