@@ -41,6 +41,9 @@ public:
 
     // The card's pick button.
     void ActivPower();
+
+private:
+    void Place();
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ class OpenBox;
 class PointFray;
 class PointRewrdFloat;
 class ProfilStation;
+struct RoadReward;
 
 // The trophy road: the current level's reward icon, threshold and bar on the main menu, the
 // collect control, and the hand-out of the level's reward to whichever controller delivers it.
@@ -66,6 +67,9 @@ public:
 
     // The collect control.
     void ActivReward();
+
+private:
+    void HandOut(const RoadReward& reward);
 };
 
 }  // namespace game
