@@ -56,11 +56,11 @@ const std::string& SpriteName(const host::Image* image) {
     return image && image->sprite ? image->sprite->name : kNone;
 }
 
-// The season and the level as saved, repaired in the store when they are out of range, so the
-// cells below this controller read the same values this frame.
-int RepairedKey(host::PrefStore& store, const char* key, int (*clamp)(int)) {
+// A position key as saved, repaired in the store when it is out of range, so the cells below this
+// controller read the same values this frame.
+int RepairedKey(host::PrefStore& store, const char* key, int low, int high) {
     const int saved = store.ReadInt(key);
-    const int value = clamp(saved);
+    const int value = std::clamp(saved, low, high);
     if (value != saved) store.WriteInt(key, value);
     return value;
 }
@@ -75,10 +75,11 @@ void FrayPassStadion::PlaceContent(float y) {
     ScrollContent->localPosition.y = y;
 }
 
-// A glide moves the content by a speed scaled by the frame time; the speeds are distances / 312,
-// so a glide covers about 1.3% of its remaining way each 1/60 s frame when it is recomputed.
+// A glide's speed is in world units (160 canvas pixels) a quarter second: distances / 312, so a
+// glide that is recomputed every frame closes about two thirds of its way each half second.
 void FrayPassStadion::Glide(float speed) {
-    if (ScrollContent) ScrollContent->localPosition.y += speed * DeltaTime() * 4;
+    constexpr float kPixelsPerUnit = 160;
+    if (ScrollContent) ScrollContent->localPosition.y += speed * DeltaTime() * 4 * kPixelsPerUnit;
 }
 
 void FrayPassStadion::Calm(float deceleration, float elasticity) {
@@ -118,8 +119,11 @@ void FrayPassStadion::UpdateProgress(int level) {
 
 void FrayPassStadion::Update() {
     host::PrefStore& store = Store();
-    const int season = RepairedKey(store, "LvlFrayPass", pass::ClampSeason);
-    int level = RepairedKey(store, "LvlRewardPass", pass::ClampLevel);
+    const int season = RepairedKey(store, "LvlFrayPass", 0, pass::kSeasons - 1);
+    int level = RepairedKey(store, "LvlRewardPass", 0, pass::kMaxLevel);
+    // The collection pointers only walk forward from 0; one outside 0..71 would match no cell.
+    RepairedKey(store, "FreeAnims", 0, pass::kCells);
+    RepairedKey(store, "PassAnims", 0, pass::kCells);
     const int gold = store.ReadInt(host::Key("FrayPass", season, "Gold"));
 
     UpdateProgress(level);
