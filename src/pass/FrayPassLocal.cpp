@@ -81,7 +81,7 @@ void FrayPassLocal::Cell(bool russian) {
         Set(TxtNameFree, std::to_string(cell.RewardValueFree));
 
     const int paid = cell.TipRewardPass;
-    const int season = pass::ClampSeason(Store().ReadInt("LvlFrayPass"));
+    const int season = pass::ClampSeason(cell.LvlFrayPass);  // the cell's copy of this frame
     if (paid >= pass::kBox && paid <= pass::kCapsule) {
         Set(TxtNamePass, kBoxKinds[static_cast<size_t>(paid)], russian);
     } else if (paid >= pass::kCoins && paid <= pass::kDoubler) {

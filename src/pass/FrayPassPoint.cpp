@@ -40,10 +40,7 @@ host::Key StateKey(int level, int season, bool paid) {
 
 // A state as saved; anything but 0, 1 and 2 (a damaged store) is taken as locked, so the cell
 // derives it again from the level instead of keeping a reward out of reach for good.
-int ReadState(const host::PrefStore& store, const host::Key& key) {
-    const int state = store.ReadInt(key);
-    return state >= kLocked && state <= kCollected ? state : kLocked;
-}
+int ValidState(int state) { return state >= kLocked && state <= kCollected ? state : kLocked; }
 
 template <class T>
 T At(const std::vector<T>& list, int index) {
@@ -129,8 +126,10 @@ void FrayPassPoint::Update() {
     LvlRewardPass = pass::ClampLevel(store.ReadInt("LvlRewardPass"));
     const host::Key freeKey = StateKey(N, LvlFrayPass, false);
     const host::Key paidKey = StateKey(N, LvlFrayPass, true);
-    TipRewardStadionFree = ReadState(store, freeKey);
-    TipRewardStadionPass = ReadState(store, paidKey);
+    const int savedFree = store.ReadInt(freeKey);
+    const int savedPaid = store.ReadInt(paidKey);
+    TipRewardStadionFree = ValidState(savedFree);
+    TipRewardStadionPass = ValidState(savedPaid);
     FrayPassActivGold = store.ReadInt(host::Key("FrayPass", LvlFrayPass, "Gold"));
     PlayAnimsFree = store.ReadInt("FreeAnims");
     PlayAnimsPass = store.ReadInt("PassAnims");
@@ -161,21 +160,26 @@ void FrayPassPoint::Update() {
                                                                      : At(RewardSprit, TipRewardPass));
     SetPicture(ImFreeReward, At(RewardSprit, TipRewardFree));
 
+    // The states this frame derives, saved once each and only when they change: 71 cells do this
+    // every frame.
+    int nextFree = savedFree, nextPaid = savedPaid;
     if (LvlRewardPass < N) {
         SetPicture(ImPoint, At(PointSprit, 0));
         if (PointOut) PointOut->color = {0, 0, 0, 1};
-        store.WriteInt(paidKey, kLocked);
-        store.WriteInt(freeKey, kLocked);
+        nextFree = kLocked;
+        nextPaid = kLocked;
     } else {
         SetPicture(ImPoint, At(PointSprit, 1));
         if (PointOut) PointOut->color = {0.9411765f, 0.454902f, 0.1411765f, 1};
-        if (TipRewardStadionFree != kCollected) store.WriteInt(freeKey, kAvailable);
-        if (paidOpen && TipRewardStadionPass != kCollected) store.WriteInt(paidKey, kAvailable);
+        if (TipRewardStadionFree != kCollected) nextFree = kAvailable;
+        if (paidOpen && TipRewardStadionPass != kCollected) nextPaid = kAvailable;
     }
     if (!PassActiv) {
         Show(ObjPass, false);
-        store.WriteInt(paidKey, kCollected);
+        nextPaid = kCollected;
     }
+    if (nextFree != savedFree) store.WriteInt(freeKey, nextFree);
+    if (nextPaid != savedPaid) store.WriteInt(paidKey, nextPaid);
 
     Badge(ObjPassResuc, ImPassResur, TipRewardPass);
     Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);

@@ -261,16 +261,17 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
     animation.playAutomatically = true;
     stadion.AniPassCoin = {&animation};
 
-    // The bar opens the skip panel too; it and the two buttons are the controls of a level still
-    // to climb, hidden at the last one.
+    // A tap on the bar opens the skip panel too; that press layer and the two buttons are the
+    // controls of a level still to climb, hidden at the last one, where the bar reads "Max".
     host::Node& track = Child(bar, "SliderCoin", {144, 40, 500, 72});
     Panel(track, host::Rgb(0x0b1238), 36, 5, palette::kInk);
     host::Image& fill = Picture(Fill(track, "Fill", 6), art.Sprite("XpBarFill"), false);
     auto& slider = track.Add<host::Slider>();
     slider.fill = &fill;
     stadion.SliderCoin = &slider;
-    Press(track, {host::MakeHandler(stadion, "GemNextLvlPanel", {"0"})}).targetGraphic = nullptr;
     stadion.PassCoinTxt = &Sized(Label(Fill(track, "PassCoinTxt", 4), "0/25", Style::Counter), 44);
+    host::Node& skipBar = Fill(track, "Пропуск");
+    Press(skipBar, {host::MakeHandler(stadion, "GemNextLvlPanel", {"0"})});
 
     host::Node& skip = PriceButton(bar, "ButtonNextLvl", {820, 24, 152, 104}, art, "IconGem", "25",
                                    {host::MakeHandler(stadion, "GemNextLvlPanel", {"0"})}, true);
@@ -278,7 +279,7 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
                                   {host::MakeHandler(stadion, "PassCoinAdd")});
     stadion.PassCoinImg.push_back(buy.Find("Icon")->Get<host::Image>());
     Picture(Child(buy, "Жетон", {104, 62, 44, 44}), art.Sprite("IconToken"));
-    stadion.ButtonNextLvlObj = {&skip, &track, &buy};
+    stadion.ButtonNextLvlObj = {&skip, &skipBar, &buy};
 }
 
 void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& screen, const Art& art) {

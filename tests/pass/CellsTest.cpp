@@ -151,7 +151,8 @@ TEST(PassCells, TheRoadsScreensCreditPassRewardsWithoutAdvancingTheRoad) {
     w.Step(2);
     EXPECT_FALSE(w.nav->FrayPass->activeSelf()) << "the coin view covers the shell";
     EXPECT_TRUE(road.ObjectMani->activeSelf());
-    EXPECT_TRUE(w.Tap(*road.ObjectMani->Find("But")));
+    ASSERT_NE(road.ObjectMani->FindDeep("But"), nullptr);
+    EXPECT_TRUE(w.Tap(*road.ObjectMani->FindDeep("But")));
     w.Step(3);
     EXPECT_FLOAT_EQ(w.F("RealMani"), 50);
 
@@ -250,14 +251,18 @@ TEST(PassSeasons, ConfirmingTheWarningInTheLastSeasonStaysInIt) {
 
 // Without the paid pass the season end is still open to the player who reached it.
 TEST(PassSeasons, APlayerWithoutThePassCanLeaveAFinishedSeason) {
-    PassWorld w;
+    PassWorld w(false);
     w.store->WriteInt("LvlRewardPass", 70);
-    w.Step(2);
+    w.Open();
+    w.Step();
     EXPECT_EQ(w.I(PassWorld::State(70, 0, true)), 1);
     EXPECT_FALSE(w.Point(70).ObjPassBlocc->activeSelf());
     EXPECT_EQ(w.I(PassWorld::State(69, 0, true)), 0);
+    w.Step(240);  // the track glides down to the last cell, opened there
     EXPECT_TRUE(w.Tap(w.Side(70, true)));
     EXPECT_TRUE(w.stadion->WarbingObj->activeSelf());
+    EXPECT_FALSE(w.Tap(*w.stadion->WarbingObj->Find("Карточка/WarningBuy2"))) << "the blocker is still up";
+    w.Step(5);
     EXPECT_TRUE(w.Tap(*w.stadion->WarbingObj->Find("Карточка/WarningBuy2")));
     EXPECT_EQ(w.I("LvlFrayPass"), 1);
 }
