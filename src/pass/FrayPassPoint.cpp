@@ -34,6 +34,15 @@ namespace {
 
 enum State : int { kLocked = 0, kAvailable = 1, kCollected = 2 };
 
+constexpr const char* kPendingKey = "PassRewardPending";
+
+int PendingCode(int level, bool paid) { return level * 2 + (paid ? 1 : 0) + 1; }
+
+// The kinds the road's screens deliver, which a restart would otherwise lose.
+bool ThroughTheRoad(int kind) {
+    return (kind >= pass::kCoins && kind <= pass::kDoubler) || kind == pass::kSeasonCharacter;
+}
+
 host::Key StateKey(int level, int season, bool paid) {
     return host::Key("Point", level, "FP", season, paid ? "Pass" : "Free");
 }
@@ -183,7 +192,35 @@ void FrayPassPoint::Update() {
 
     Badge(ObjPassResuc, ImPassResur, TipRewardPass);
     Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);
+    KeepPending();
     ApplyTable();
+}
+
+bool FrayPassPoint::ReceiversIdle() const {
+    for (const RewardTrofei* road : {TfRewards, Rewarde}) {
+        if (!road) continue;
+        if (road->Activ != 0 || road->Sobytie != 0 || road->SobytieMani != 0 || road->SobytieBonus != 0 ||
+            road->SobytiePoit != 0 || road->Mani != 0)
+            return false;
+        if (road->Bonus && road->Bonus->RewarFloaty != 0) return false;
+    }
+    return !Pointes || Pointes->Point == 0;
+}
+
+void FrayPassPoint::KeepPending() {
+    host::PrefStore& store = Store();
+    const int code = store.ReadInt(kPendingKey);
+    for (const bool paid : {false, true}) {
+        if (code != PendingCode(LvlReward, paid)) continue;
+        bool& mine = m_handedOver[paid ? 1 : 0];
+        if (!ReceiversIdle()) return;
+        if (mine) {
+            store.WriteInt(kPendingKey, 0);  // taken: the screens are idle again
+            mine = false;
+        } else {
+            HandOver(paid ? TipRewardPass : TipRewardFree, paid ? RewardValuePass : RewardValueFree, paid);
+        }
+    }
 }
 
 void FrayPassPoint::ApplyTable() {
@@ -199,9 +236,13 @@ void FrayPassPoint::ApplyTable() {
     if (row->paid.amount) RewardValuePass = row->paid.amount;
 }
 
-// Kinds 0..7, the same on both sides but for the power points' source.
+// Kinds 0..7 on either side (the power points name their source) and the paid character.
 void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
     const float value = static_cast<float>(amount);
+    if (ThroughTheRoad(kind)) {
+        Store().WriteInt(kPendingKey, PendingCode(LvlReward, paid));
+        m_handedOver[paid ? 1 : 0] = true;
+    }
     auto box = [&](int opBox, int taps, size_t statistic) {
         if (OperBox) {
             OperBox->OpBox = opBox;
@@ -249,6 +290,15 @@ void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
     case pass::kDoubler:
         bonus(1);
         return;
+    case pass::kSeasonCharacter:
+        if (!Rewarde) return;
+        if (Rewarde->NewFray) {
+            Rewarde->NewFray->Rande = 7;  // the chromatic tier, number season + 1
+            Rewarde->NewFray->IdFray = static_cast<float>(pass::ClampSeason(Store().ReadInt("LvlFrayPass")) + 1);
+        }
+        Rewarde->Sobytie = 2;
+        Rewarde->Activ = 2;
+        return;
     default:
         return;
     }
@@ -287,14 +337,7 @@ void FrayPassPoint::ButtonReward(int Id) {
     }
     if (kind == pass::kSeasonCharacter) {
         collected();
-        if (Rewarde) {
-            if (Rewarde->NewFray) {
-                Rewarde->NewFray->Rande = 7;
-                Rewarde->NewFray->IdFray = static_cast<float>(season + 1);
-            }
-            Rewarde->Sobytie = 2;
-            Rewarde->Activ = 2;
-        }
+        HandOver(kind, 0, paid);
     }
 }
 

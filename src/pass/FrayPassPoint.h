@@ -34,6 +34,12 @@ class RewardTrofei;
 // draws with the kinds the tree gave it. The states saved in one frame step are drawn from the
 // next one; the collection pointers are raised here while the cell they point at is collected, so
 // a row of collected cells moves them along within one frame (cells run in track order).
+//
+// A reward that goes through the road's screens (coins, gems, doubled taps, power points, the
+// character) is marked collected at once, but the screens keep it only in memory until the player
+// takes it. So the cell also saves it as pending ("PassRewardPending" = 2 N + side + 1) and clears
+// that once the screens are idle again; a pending reward found by a new launch, which handed
+// nothing out, is handed out again the next time the pass is open. Boxes are the box opener's.
 class FrayPassPoint final : public host::Behaviour {
 public:
     HOST_REFLECTED(FrayPassPoint)
@@ -103,8 +109,11 @@ private:
     void Badge(host::Node* badge, host::Image* image, int kind);
     void HandOver(int kind, int amount, bool paid);
     void ApplyTable();
+    bool ReceiversIdle() const;
+    void KeepPending();
 
     bool m_lookedUp = false;
+    bool m_handedOver[2] = {false, false};  // this launch handed out the pending reward of a side
 };
 
 }  // namespace game

@@ -272,13 +272,14 @@ TEST(PassSeasons, StatesPointersAndSeasonSurviveARestart) {
     w.store->WriteInt("LvlRewardPass", 12);
     w.store->WriteInt("FrayPass0Gold", 1);
     w.Step(2);
-    w.Point(12).ButtonReward(1);  // power points
-    w.Point(2).ButtonReward(0);   // gems
+    auto& box = w.Find<game::OpenBox>();
+    w.Point(10).ButtonReward(1);  // a capsule
+    box.OpBox = 0;
+    w.Step();
     w.Restart();
-    EXPECT_EQ(w.I(PassWorld::State(12, 0, true)), 2);
-    EXPECT_EQ(w.I(PassWorld::State(2, 0, false)), 2);
+    EXPECT_EQ(w.I(PassWorld::State(10, 0, true)), 2);
     EXPECT_EQ(w.I(PassWorld::State(0, 0, true)), 1);
-    EXPECT_TRUE(w.Point(12).ObjGalPass->activeSelf());
+    EXPECT_TRUE(w.Point(10).ObjGalPass->activeSelf());
     EXPECT_FALSE(w.Point(12).ObjPassBlocc->activeSelf());
 
     w.CollectAll(0);
@@ -292,6 +293,48 @@ TEST(PassSeasons, StatesPointersAndSeasonSurviveARestart) {
     EXPECT_EQ(w.I("FreeAnims"), 0);
     EXPECT_EQ(w.stadion->FrayInPassImg->sprite->name, "ХромВоин_2");
     EXPECT_EQ(w.I(PassWorld::State(12, 1, true)), 0);
+}
+
+// A reward on the road's screens lives in memory until it is taken; a new launch in between gets
+// it back the next time the pass is open, and only once.
+TEST(PassSeasons, ARewardLeftOnItsScreenComesBackAfterARestart) {
+    PassWorld w;
+    w.store->WriteInt("LvlRewardPass", 6);
+    w.Step(2);
+    w.Point(6).ButtonReward(0);  // coins 50
+    w.Step(2);
+    ASSERT_FALSE(w.nav->FrayPass->activeSelf());
+    w.Restart();
+    auto& road = w.Find<game::RewardTrofei>();
+    w.Step(2);
+    EXPECT_FLOAT_EQ(road.Mani, 50);
+    EXPECT_FLOAT_EQ(road.SobytieMani, 2);
+    EXPECT_EQ(w.I(PassWorld::State(6, 0, false)), 2);
+    EXPECT_TRUE(w.Tap(*road.ObjectMani->FindDeep("But")));
+    w.Step(3);
+    EXPECT_FLOAT_EQ(w.F("RealMani"), 50);
+    EXPECT_EQ(w.I("PassRewardPending"), 0);
+    w.Restart();
+    w.Step(3);
+    EXPECT_FLOAT_EQ(w.Find<game::RewardTrofei>().Mani, 0);
+    EXPECT_FLOAT_EQ(w.F("RealMani"), 50);
+
+    // The character too: season 0's comes back once and is unlocked once.
+    w.store->WriteInt("LvlRewardPass", 60);
+    w.store->WriteInt("FrayPass0Gold", 1);
+    w.Step(2);
+    w.Point(60).ButtonReward(1);
+    w.Step(2);
+    w.Restart();
+    w.Step(3);
+    auto& again = w.Find<game::RewardTrofei>();
+    EXPECT_FLOAT_EQ(again.Sobytie, 2);
+    EXPECT_EQ(w.I("ХромВоин_1Activate"), 1);
+    again.NewFray->Activs();
+    w.Step(3);
+    EXPECT_TRUE(w.nav->FrayPass->activeSelf());
+    EXPECT_EQ(w.I("PassRewardPending"), 0);
+    EXPECT_FLOAT_EQ(w.F("Rare7"), 1) << "counted once";
 }
 
 TEST(PassCells, ADamagedStateIsDerivedAgain) {
