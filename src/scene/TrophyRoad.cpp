@@ -169,6 +169,11 @@ void BuildTrophyRoad(Parts& parts, const Art& art) {
     road.ObjectMani = box.ManiPusk ? box.ManiPusk->node() : nullptr;
     road.RewerdPoint = box.Pointes ? box.Pointes->node() : nullptr;
     bonus.Reward = &road;
+
+    // The shell hides while a pick is chosen or counted outside a box: the road clears Activ while
+    // its pick list is up, so the shell watches the two screens themselves.
+    parts.nav->RewerPointObj = road.RewerdPoint;
+    parts.nav->PointObj = box.Lpoint;
 }
 
 }  // namespace game::scene
