@@ -210,6 +210,12 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
     topBar("Дорожка", 40, host::Rgb(0x0b1238), kContentH - 360).localPosition.y = -336;
     host::Node& filled = topBar("AtivPols", 34.37f, host::Rgb(0xff8a2b), stadion.vectoresActiv);
     stadion.AtivPols = &filled;
+    // The start of the track, above cell 0 and over the bar's top: the pass's
+    // ticket in its rays.
+    host::Node& start = Child(content, "Начало", {kViewW / 2 - 150, 24, 300, 300});
+    Picture(start, art.Sprite("FPRays"));
+    start.Add<SpashPassGold>().spash = 1;
+    Picture(Child(content, "Билет", {kViewW / 2 - 110, 64, 220, 220}), art.Sprite("FPTicket"));
     for (int level = 0; level <= pass::kMaxLevel; ++level) BuildCell(parts, art, content, stadion, voice, level);
 
     // The shade over the cells not reached yet, anchored at the bottom of the track.

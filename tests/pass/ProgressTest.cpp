@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "host/Animation.h"
 #include "host/Image.h"
 #include "host/Slider.h"
 #include "host/Text.h"
@@ -288,6 +289,42 @@ TEST(PassGlides, OpeningGlidesToTheCurrentLevelAndATouchStopsAGlide) {
     EXPECT_GT(stopped, 30 * 300 - 100);
     w.Step(30);
     EXPECT_NEAR(w.stadion->ScrollContent->localPosition.y, stopped, 1);
+}
+
+TEST(PassLooks, TheLevelClipReturnsToIdleAndTheDecorationTurns) {
+    PassWorld w;
+    host::Animation& coin = *w.stadion->AniPassCoin[0];
+    EXPECT_TRUE(coin.IsPlaying("PassCoinAddsStation"));
+    w.store->WriteInt("PassCoin", 25);
+    w.Step();
+    EXPECT_EQ(w.I("LvlRewardPass"), 1);
+    EXPECT_TRUE(coin.IsPlaying("PassCoinAddsFinish"));
+    w.Step(40);
+    EXPECT_TRUE(coin.IsPlaying("PassCoinAddsStation"));
+
+    host::Node& rays = *w.nav->FrayPass->Find("ShapcaPass/SpashPassGold");
+    const float before = rays.rotation;
+    w.Frames(60);
+    EXPECT_NEAR(rays.rotation - before, -8.1f, 0.01f);
+}
+
+// The desktop reset (only reported with the developer keys on) starts the pass over.
+TEST(PassLooks, TheResetKeyStartsThePassOver) {
+    PassWorld w;
+    w.store->WriteInt("LvlFrayPass", 1);
+    w.store->WriteInt("LvlRewardPass", 10);
+    w.store->WriteInt("FrayPass1Gold", 1);
+    w.Step(3);
+    ASSERT_EQ(w.I(PassWorld::State(4, 1, true)), 1);
+    w.input.keys[static_cast<int>(host::KeyCode::LeftControl)] = true;
+    w.Step();
+    w.input = {};
+    w.Step(2);
+    EXPECT_EQ(w.I("LvlFrayPass"), 0);
+    EXPECT_EQ(w.I("LvlRewardPass"), 0);
+    EXPECT_EQ(w.I("FrayPass1Gold"), 0);
+    EXPECT_EQ(w.I(PassWorld::State(4, 1, true)), 0);
+    EXPECT_EQ(w.I(PassWorld::State(0, 0, false)), 1);
 }
 
 }  // namespace
