@@ -115,6 +115,8 @@ TEST(PassCells, EachKindGoesToItsReceiver) {
         const std::vector<float> before = stats.StatiProgres;
         w.Point(c.cell).ButtonReward(c.paid ? 1 : 0);
         EXPECT_EQ(w.I(PassWorld::State(c.cell, 0, c.paid)), 2) << c.expect;
+        for (size_t slot = 4; slot < 8; ++slot)
+            EXPECT_FLOAT_EQ(stats.StatiProgres[slot], before[slot]) << c.expect << ": credited later, by the screens";
         std::string got;
         if (box.OpBox) {
             int slot = -1;

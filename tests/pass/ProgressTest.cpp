@@ -85,7 +85,7 @@ TEST(PassProgress, ASurplusIsSpentOneLevelAFrame) {
     w.Step();
     EXPECT_EQ(w.I("LvlRewardPass"), 4);
     EXPECT_EQ(w.I("PassCoin"), 35);
-    w.Step();
+    w.Restart();  // a new launch in the middle carries on from the saved surplus
     EXPECT_EQ(w.I("LvlRewardPass"), 5);
     EXPECT_EQ(w.I("PassCoin"), 10);
     w.Step();
