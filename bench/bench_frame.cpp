@@ -4,6 +4,7 @@
 
 #include "shell/Navigation.h"
 #include "support/SceneWorld.h"
+#include "trophy/RewardTrofei.h"
 
 namespace {
 
@@ -37,6 +38,23 @@ void BM_SeasonPassFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SeasonPassFrame);
+
+// The power point pick list up with its 41 cards, each placing itself after the eligible ones
+// before it, on a collection of a dozen characters.
+void BM_PickListFrame(benchmark::State& state) {
+    testing_support::SceneWorld world;
+    world.store->WriteFloat("StartGame", 1);
+    for (int number = 2; number <= 11; ++number)
+        world.store->WriteInt("НачалВоин_" + std::to_string(number) + "Activate", 1);
+    world.SkipLogo();
+    world.Find<game::RewardTrofei>().SobytiePoit = 1;
+    world.Frames(2);
+    for (auto _ : state) {
+        world.runtime->Tick(1.0f / 60);
+        world.runtime->Layout();
+    }
+}
+BENCHMARK(BM_PickListFrame);
 
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {

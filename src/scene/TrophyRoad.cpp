@@ -147,6 +147,20 @@ void BuildPickCards(Parts& parts, const Art& art, PointRewrdFloat& list, PointFr
     }
 }
 
+// Over the empty list while every character owned is at the cap: a note and a way out.
+void BuildNoPick(Parts& parts, PointRewrdFloat& list) {
+    host::Node& empty = Child(*list.node(), "Empty", {140, 900, 800, 420});
+    Panel(empty, palette::kPanel, 32, 6);
+    host::Text& note = Label(Child(empty, "Текст", {30, 30, 740, 180}), "", Style::Body);
+    parts.texts->Add(&note, "ВСЕ ТВОИ БОЙЦЫ УЖЕ НАБРАЛИ МАКСИМУМ ОЧКОВ СИЛЫ",
+                     "ALL YOUR FRAYERS HAVE THE MOST POWER POINTS ALREADY");
+    CaptionButton ok = ActionButton(empty, "NoPick", {200, 240, 400, 150}, "OK", {host::MakeHandler(list, "NoPick")});
+    parts.texts->Add(ok.caption, "ПОНЯТНО", "OK");
+    empty.SetActive(false);
+    list.Empty = &empty;
+    list.Rewerd = parts.road;
+}
+
 }  // namespace
 
 void BuildTrophyRoad(Parts& parts, const Art& art) {
@@ -156,7 +170,10 @@ void BuildTrophyRoad(Parts& parts, const Art& art) {
 
     BuildStrip(parts, art, road);
     BuildBonusCard(parts, art, bonus);
-    if (box.Pointes && box.Poitos) BuildPickCards(parts, art, *box.Pointes, *box.Poitos);
+    if (box.Pointes && box.Poitos) {
+        BuildPickCards(parts, art, *box.Pointes, *box.Poitos);
+        BuildNoPick(parts, *box.Pointes);
+    }
 
     road.TrofeiReturn = parts.game;
     road.NewFray = box.everFray;

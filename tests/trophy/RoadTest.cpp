@@ -308,3 +308,49 @@ TEST(BonusCard, ShowsItsKindAndOnlyCollectsAPendingBonus) {
 }
 
 }  // namespace
+
+namespace {
+
+// With every character owned at the lifetime cap the list has no card; its way out drops the
+// pick as if taken, so neither the road nor the shell stays stuck.
+TEST(PickList, NobodyEligibleHasAWayOut) {
+    for (float capsul : {0.0f, 1.0f}) {
+        SCOPED_TRACE(capsul);
+        RoadWorld w;
+        w.CapFirstCharacter();
+        w.store->WriteFloat("LvlReawerd", 9);
+        w.Restart();
+        w.SetTrophies(200);
+        auto& list = *w.points->PointRewerd;
+        if (capsul == 0) {
+            ASSERT_TRUE(w.PressCollect());
+        } else {
+            list.Point = 40;
+            w.road->SobytiePoit = 1;
+            w.road->Capsul = capsul;
+        }
+        w.Step(2);
+        ASSERT_TRUE(list.node()->activeSelf());
+        EXPECT_EQ(w.FirstPickable(), nullptr);
+        ASSERT_TRUE(list.Empty->activeInHierarchy());
+        ASSERT_TRUE(RoadWorld::Click(list.Empty->Find("NoPick")));
+        w.Step(2);
+        EXPECT_FALSE(list.node()->activeSelf());
+        EXPECT_EQ(w.road->LvlReawerd, capsul == 0 ? 10 : 9);
+        EXPECT_EQ(w.road->Activ, 0);
+        EXPECT_TRUE(w.nav->НачальноеМеню->activeSelf());
+        EXPECT_EQ(w.F("НачалВоин_1MAXopet"), 1410);
+    }
+    RoadWorld w;
+    w.store->WriteFloat("LvlReawerd", 9);
+    w.Restart();
+    w.SetTrophies(200);
+    ASSERT_TRUE(w.PressCollect());
+    w.Step(2);
+    EXPECT_FALSE(w.points->PointRewerd->Empty->activeSelf()) << "a card to pick: no way round it";
+    w.points->PointRewerd->NoPick();
+    w.Step();
+    EXPECT_EQ(w.road->LvlReawerd, 9);
+}
+
+}  // namespace

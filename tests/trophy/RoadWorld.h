@@ -65,8 +65,13 @@ struct RoadWorld : box_testing::BoxWorld {
     std::string TakeReward(int frameLimit = 3000) {
         for (int frame = 0; frame < frameLimit; ++frame) {
             if (box->OpBox != 0) {
-                const auto opening = Play();
-                return opening.finished ? "box" : "stuck box";
+                // As fast as a player can: a tap a frame, and each count of power points skipped.
+                for (int i = 0; i < 6000 && box->OpBox != 0; ++i) {
+                    Tap();
+                    Click(points->SkipBotton);
+                    Step();
+                }
+                return box->OpBox == 0 ? "box" : "stuck box";
             }
             if (Click(newFray->Activ)) return "character";
             if (coinCard->node()->activeInHierarchy() && Click(coinCard->But)) return "coins";
