@@ -315,7 +315,8 @@ void FrayPassStadion::BuyFrayPass(int Id) {
         store.WriteInt(goldKey, 1);
         Play(3);
         store.WriteFloat("RealGems", gems - kBundlePrice);
-        store.WriteInt("LvlRewardPass", pass::ClampLevel(level + levels));
+        // The count is rewritten every frame, but a handler may run before the first frame step.
+        store.WriteInt("LvlRewardPass", std::min(level + std::min(levels, 10), pass::kMaxLevel));
     } else if (Id == 0) {
         if (!(gems >= kPassPrice)) return;
         store.WriteInt(goldKey, 1);

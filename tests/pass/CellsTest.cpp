@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "box/OpenBox.h"
 #include "host/Animation.h"
 #include "host/Image.h"
@@ -405,6 +407,71 @@ TEST(PassTexts, TheFourSeasonTitlesAreDistinct) {
             EXPECT_NE(game::FrayPassLocal::SeasonTitle(a).en, game::FrayPassLocal::SeasonTitle(b).en);
             EXPECT_NE(game::FrayPassLocal::SeasonTitle(a).ru, game::FrayPassLocal::SeasonTitle(b).ru);
         }
+}
+
+}  // namespace
+
+namespace {
+
+// A hurried player on a store someone edited: random presses of every pass control and cell, now
+// and then a key set to an odd value. The position stays in range, nothing is spent below zero and
+// no reward is collected from a cell that was not reached.
+TEST(PassSoak, RandomPressesOnAnOddStoreKeepThePassSound) {
+    PassWorld w;
+    auto& box = w.Find<game::OpenBox>();
+    auto& road = w.Find<game::RewardTrofei>();
+    std::mt19937 dice(11);
+    auto roll = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(dice); };
+    const char* odd[] = {"LvlFrayPass", "LvlRewardPass", "PassCoin", "FreeAnims", "PassAnims", "BustFrayPass"};
+    for (int step = 0; step < 1500; ++step) {
+        w.store->WriteFloat("RealGems", static_cast<float>(roll(0, 400)));
+        w.store->WriteFloat("RealJeton", static_cast<float>(roll(0, 60)));
+        switch (roll(0, 9)) {
+        case 0:
+            w.stadion->PassCoinAdd();
+            break;
+        case 1:
+            w.stadion->GemNextLvl();
+            break;
+        case 2:
+            w.stadion->BuyFrayPass(roll(-1, 2));
+            break;
+        case 3:
+            w.stadion->Warning(roll(-1, 3));
+            break;
+        case 4:
+            w.stadion->ScrollTaps(roll(-1, 2));
+            break;
+        case 5:
+            w.store->WriteInt(odd[roll(0, 5)], roll(-100, 100) * roll(1, 1000));
+            break;
+        default: {
+            const int level = roll(0, 70);
+            const int season = w.I("LvlFrayPass");
+            const bool paid = roll(0, 1) == 1;
+            const int reached = w.I("LvlRewardPass");
+            const std::string key = PassWorld::State(level, season, paid);
+            const int before = w.I(key);
+            w.Point(level).ButtonReward(paid ? 1 : 0);
+            if (level > reached) {
+                EXPECT_EQ(w.I(key), before) << "cell " << level << " is not reached";
+            }
+        }
+        }
+        // The screens are waved through so the pass keeps running.
+        box.OpBox = 0;
+        road.Activ = road.Sobytie = road.SobytieMani = road.SobytieBonus = road.SobytiePoit = 0;
+        road.Mani = 0;
+        if (road.Bonus) road.Bonus->RewarFloaty = 0;
+        w.Step();
+        ASSERT_GE(w.I("LvlFrayPass"), 0);
+        ASSERT_LE(w.I("LvlFrayPass"), 3);
+        ASSERT_GE(w.I("LvlRewardPass"), 0);
+        ASSERT_LE(w.I("LvlRewardPass"), 70);
+        ASSERT_GE(w.F("RealGems"), 0);
+        ASSERT_GE(w.F("RealJeton"), 0);
+        ASSERT_NE(w.stadion->ShapcaPass->sprite, nullptr);
+    }
 }
 
 }  // namespace
