@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "box/CapsuleChances.h"
 #include "box/FinOpetS.h"
 #include "box/FinalPoint.h"
 #include "box/Helpers.h"
@@ -285,17 +287,19 @@ void OpenBox::RunSummary() {
     }
 }
 
-// The capsule's outcome: every matching interval overwrites the one before, so a roll on a bound
-// gets the higher outcome number (75 a big box, 20 power points).
+// The capsule's outcome, from the one table of its chances: every matching interval overwrites the
+// one before, so a roll on a bound gets the higher outcome number (75 a big box, 20 power points).
+// The box is open above and the power points below, as a roll outside 0..100 would fall.
 int OpenBox::CapsuleOutcome(float roll) {
+    const int first = kCapsuleChances.front().shot;
+    const int last = kCapsuleChances.back().shot;
+    if (std::isnan(roll)) return 0;
     int shot = 0;
-    if (roll >= 75) shot = 1;
-    if (roll >= 60 && roll <= 75) shot = 2;
-    if (roll >= 56 && roll <= 60) shot = 3;
-    if (roll >= 44 && roll <= 56) shot = 4;
-    if (roll >= 37 && roll <= 44) shot = 5;
-    if (roll >= 20 && roll <= 37) shot = 6;
-    if (roll <= 20) shot = 7;
+    for (const CapsuleBonus& bonus : kCapsuleChances) {
+        const bool aboveLow = bonus.shot == last || roll >= static_cast<float>(CapsuleLow(bonus.shot));
+        const bool belowHigh = bonus.shot == first || roll <= static_cast<float>(CapsuleHigh(bonus.shot));
+        if (aboveLow && belowHigh) shot = bonus.shot;
+    }
     return shot;
 }
 

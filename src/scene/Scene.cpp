@@ -2,6 +2,7 @@
 
 #include "box/OpenBox.h"
 #include "box/ShansVapodaniy.h"
+#include "box/localBoxInfor.h"
 #include "characters/FrayersID.h"
 #include "characters/IconPrifab.h"
 #include "characters/InforFrayers.h"
@@ -90,7 +91,9 @@ void Wire(Parts& parts) {
         parts.scroll->panel = viewport->Get<host::ScrollView>();
         parts.scroll->Red = parts.scroll->panel ? parts.scroll->panel->content : nullptr;
     }
+    if (parts.boxInfor) parts.boxInfor->Inform2 = nav.NaimenNavigator;
     WireProfile(parts);
+    WireSettings(parts);
     WireCollection(parts);
     WirePass(parts);
 }
@@ -103,6 +106,7 @@ void BuildScene(host::Runtime& runtime) {
     parts.canvas = &Fill(runtime.Root(), "Canvas");
     BuildControllers(parts);
     BuildBackdrop(parts, art);
+    BuildBackgroundWave(parts, art);
     parts.shell = &Fill(*parts.canvas, "Shell");
     BuildMainMenu(parts, art);
     BuildCharacterList(parts, art);
@@ -121,6 +125,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildBoxOpening(parts, art);
     BuildTrophyRoad(parts, art);
     BuildLogo(parts, art);
+    BuildSettings(parts, art);
     Wire(parts);
 }
 

@@ -150,11 +150,14 @@ void RewardTrofei::HandOut(const RoadReward& reward) {
     }
 }
 
-// Only a level of the road can be collected: at 166 nothing would ever hand out a reward or clear
-// Activ again, and the shell would stay hidden for good.
+// Only a level of the road can be collected, and only once its own threshold is reached: a press
+// that set Activ without a hand-out to follow (at 166, or in the first frame, before the level's
+// threshold is in MaxTrofeiReaward) would never be cleared, and the shell would stay hidden.
 void RewardTrofei::ActivReward() {
-    if (!TrofeiReturn || !RoadLevel(LvlReawerd)) return;
-    if (TrofeiReturn->RealTrofei >= MaxTrofeiReaward && Activ == 0) Activ = 1;
+    const RoadStep* step = RoadLevel(LvlReawerd);
+    if (!TrofeiReturn || !step) return;
+    const float trophies = TrofeiReturn->RealTrofei;
+    if (trophies >= MaxTrofeiReaward && trophies >= step->threshold && Activ == 0) Activ = 1;
 }
 
 }  // namespace game

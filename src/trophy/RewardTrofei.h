@@ -33,8 +33,6 @@ class RewardTrofei final : public host::Behaviour {
 public:
     HOST_REFLECTED(RewardTrofei)
 
-    static constexpr int kLevels = 165;
-
     Game* TrofeiReturn = nullptr;
     NevFray* NewFray = nullptr;
     OpenBox* OpBox = nullptr;

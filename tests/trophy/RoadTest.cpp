@@ -226,6 +226,23 @@ TEST(Road, CollectOnlyWhenReachableAndIdle) {
     w.Step();
     EXPECT_EQ(w.road->Activ, 0) << "below the threshold";
 
+    // Right after a reward is taken the road has moved on but still holds the taken level's
+    // threshold until its next frame step; a press then must not start a reward that the new
+    // level cannot hand out (Activ would stay set and the shell hidden for good).
+    w.store->WriteFloat("LvlReawerd", 4);
+    w.Restart();
+    w.SetTrophies(30);
+    ASSERT_TRUE(w.PressCollect());
+    w.Step(2);
+    ASSERT_TRUE(RoadWorld::Click(w.coinCard->But));
+    w.road->ActivReward();
+    w.Step(3);
+    EXPECT_EQ(w.road->LvlReawerd, 5);
+    EXPECT_EQ(w.road->Activ, 0);
+    EXPECT_TRUE(w.nav->НачальноеМеню->activeSelf());
+    w.store->WriteFloat("LvlReawerd", 1);
+    w.Restart();
+
     w.SetTrophies(5);
     w.road->Activ = 2;  // a pass reward is running
     w.road->ActivReward();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,13 @@
 namespace platform::sdl {
 
 namespace {
+
+// The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    return ec ? folder : path.string();
+}
 
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
 constexpr Uint64 kFrameMs = 16;
@@ -76,7 +84,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
-      m_system(&log),
+      m_system(&log, AbsoluteFolder(Manifest::DefaultAssetDir())),
       m_manifest(Manifest::Load(Manifest::DefaultAssetDir())),
       m_sprites(renderer, m_manifest, &log),
       m_text(renderer, &log),
@@ -96,6 +104,9 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     // for a fresh one (exposed) after resizes and uncovering.
     bool stale = true;
     uint64_t shown = 0;
+    // The advertisement overlay is drawn over the game but is not part of its picture: the frame
+    // after it closes must be drawn even when the game below looks the same (a skipped video).
+    bool overlayDrawn = false;
     int drawnFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -164,9 +175,11 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (!hidden) {
             m_runtime.Layout();
             uint64_t picture = m_draw.Fingerprint(m_runtime.Root(), m_runtime.Time());
-            if (stale || picture != shown || m_ads.Showing()) {
+            const bool overlay = m_ads.Showing();
+            if (stale || picture != shown || overlay || overlayDrawn) {
                 m_draw.Draw(m_runtime.Root(), m_runtime.Time());
                 m_ads.Draw(m_draw);
+                overlayDrawn = overlay;
                 SDL_RenderPresent(renderer);
                 shown = picture;
                 stale = false;
