@@ -164,7 +164,11 @@ void BuildCapsuleResult(Parts& parts, host::Node& root, const Art& art, OpenBox&
     host::Node& card = Centred(panel, "Карта", kW, 1200, 0, 40);
     Glow(card, art, 1000, 60);
     Caption(parts, card, "NameRars", {90, 40, 900, 110}, "ИЗ КАПСУЛЫ", "FROM THE CAPSULE");
-    box.ImCaps = &Picture(Child(card, "ImCaps", {265, 230, 550, 550}), art.Sprite("Вознагрождение_2"));
+    // What came out of the capsule, named by the box texts from the opener's roll.
+    OpenBoxerLocal& words = BoxWords(parts, card);
+    words.CapBool = true;
+    words.CapText = &Words(card, "CapText", {90, 150, 900, 80}, "", Style::Body, palette::kPrimary);
+    box.ImCaps = &Picture(Child(card, "ImCaps", {265, 240, 540, 540}), art.Sprite("Вознагрождение_2"));
     host::Node& amount = Child(card, "TextAllObj", {290, 820, 500, 150});
     Panel(amount, host::Rgb(0x101a4a, 0.9f), 75, 6, palette::kPrimary);
     box.TextAll = &Label(Child(amount, "TextAll", {30, 14, 440, 122}), "0", Style::Heading);

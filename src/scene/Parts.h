@@ -117,6 +117,8 @@ void BuildBackgroundWave(Parts& parts, const Art& art);
 // main menu, the character list), set once everything is built.
 void WireProfile(Parts& parts);
 void WireCollection(Parts& parts);
+// The pass cells' references to controllers built after the pass screen.
+void WirePass(Parts& parts);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

@@ -97,6 +97,7 @@ void Wire(Parts& parts) {
     WireProfile(parts);
     WireSettings(parts);
     WireCollection(parts);
+    WirePass(parts);
 }
 
 }  // namespace

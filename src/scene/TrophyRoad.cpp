@@ -6,6 +6,7 @@
 
 #include "box/Mani.h"
 #include "box/OpenBox.h"
+#include "box/OpenBoxerLocal.h"
 #include "core/Game.h"
 #include "core/LocalGames.h"
 #include "core/Roster.h"
@@ -95,9 +96,15 @@ void BuildBonusCard(Parts& parts, const Art& art, BonusReward& bonus) {
     host::Node& card = Centred(screen, "Карта", 860, 1000, 0, 40);
     Panel(card, palette::kPanel, 40, 8);
     host::Text& title = Label(Child(card, "NameRars", {40, 40, 780, 110}), "BONUS", Style::Heading);
-    parts.texts->Add(&title, "БОНУС", "BONUS");
     Picture(Child(card, "Сияние", {180, 140, 500, 500}), art.Sprite("Glow"));
     bonus.Icon = &Picture(Child(card, "Icon", {230, 170, 400, 400}), art.Sprite("all_38"));
+    // The box texts name the bonus by its picture: the token doubler or gems.
+    OpenBoxerLocal& words = card.Add<OpenBoxerLocal>();
+    words.opBox = parts.openBox;
+    words.Global = parts.local;
+    words.IdRars = 6;
+    words.NameRars = &title;
+    words.RewardIcon = bonus.Icon;
     host::Node& amount = Child(card, "Сумма", {200, 600, 460, 130});
     Panel(amount, host::Rgb(0x101a4a), 65, 6, palette::kTokens);
     bonus.RewardTxt = &Label(Child(amount, "RewardTxt", {20, 12, 420, 106}), "", Style::Heading);
