@@ -177,9 +177,12 @@ void OpenBox::Resume() {
         if (i < Fray.size()) Fray[i] = store.ReadFloat(host::Key(kSlotTier, i));
         if (i < Pointos.size()) Pointos[i] = store.ReadFloat(host::Key(kSlotPoints, i));
     }
+    // A box from the trophy road moves the road on when it ends; the road's own fields are not
+    // saved, so they are put back as they stand while its box is open (reward in progress, its
+    // box statistic counted).
     if (Rewarde && store.ReadInt(kRoad) == 1) {
         Rewarde->SobytieCase = 1;
-        Rewarde->Activ = 1;
+        Rewarde->Activ = 2;
     }
     Logger().Write("box: resuming the opening cut short (kind " + std::to_string(kind) + ", step " +
                    std::to_string(taps) + ")");

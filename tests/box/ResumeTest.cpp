@@ -17,6 +17,7 @@
 #include "shop/AdRewards.h"
 #include "shop/Store.h"
 #include "trophy/RewardTrofei.h"
+#include "trophy/RoadWorld.h"
 
 namespace {
 
@@ -240,6 +241,43 @@ TEST(Resume, ACapsuleCutAtAnyStepPaysOneOutcomeOnce) {
     }
     EXPECT_GT(resumedClosed, 0);
     EXPECT_GT(resumedResult, 0);
+}
+
+// The trophy road's box, cut short: the resumed box moves the road on once when it ends, and the
+// road neither hands the box out again nor counts it twice.
+TEST(Resume, ARoadBoxCutShortMovesTheRoadOnOnce) {
+    for (int at : {1, 15, 30, 45, 60, 70}) {
+        SCOPED_TRACE(testing::Message() << "quit after frame " << at);
+        road_testing::RoadWorld w;
+        NoIncome(w);
+        w.SetTrophies(5);  // the first level's reward is a box
+        const float level = w.F("LvlReawerd");
+        ASSERT_TRUE(w.PressCollect());
+        for (int frame = 0; frame < at; ++frame) {
+            w.Tap();
+            w.Step();
+        }
+        ASSERT_NE(w.box->OpBox, 0) << "still opening when cut";
+        w.Restart();
+        NoIncome(w);
+        w.Step();
+        // Cut before the box reached the save: the road has not moved, and hands it out again.
+        if (w.box->OpBox == 0) {
+            EXPECT_EQ(w.F("LvlReawerd"), level);
+            ASSERT_TRUE(w.PressCollect());
+            w.Step(2);
+        }
+        for (int frame = 0; frame < 3000 && w.box->OpBox != 0; ++frame) {
+            w.Tap();
+            w.Step();
+        }
+        w.Step(5);
+        EXPECT_EQ(w.box->OpBox, 0);
+        EXPECT_EQ(w.F("LvlReawerd"), level + 1);
+        EXPECT_EQ(w.F("Statistika_1"), 1) << "one box opened";
+        EXPECT_EQ(w.store->ReadInt("AdFullImageBox"), 1);
+        EXPECT_EQ(w.road->Activ, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Resume,
