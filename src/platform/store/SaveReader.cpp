@@ -143,7 +143,11 @@ ReadResult ReadSave(const std::string& path, SaveRows& rows, size_t& skipped, st
         return result;
     };
     auto fail = [&](int code) {
-        return finish(IsDamage(code) ? ReadResult::Damaged : ReadResult::Unavailable, ErrorText(db, code));
+        const int primary = code & 0xff;
+        ReadResult result = IsDamage(code)                                       ? ReadResult::Damaged
+                            : primary == SQLITE_BUSY || primary == SQLITE_LOCKED ? ReadResult::Busy
+                                                                                 : ReadResult::Unavailable;
+        return finish(result, ErrorText(db, code));
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);

@@ -30,7 +30,8 @@ using SaveRows = std::vector<std::pair<std::string, host::StoreValue>>;
 enum class ReadResult {
     Ok,           // a sound save (or an empty database), read whole
     Damaged,      // not a database, damaged, or not ours: it must be set aside
-    Unavailable,  // cannot be read now (permissions, a lock held elsewhere): try again later
+    Unavailable,  // cannot be read now (permissions, a folder or disk SQLite cannot write to)
+    Busy,         // another program holds the database's lock: try again later
 };
 
 // Whether the file starts as every SQLite database does.

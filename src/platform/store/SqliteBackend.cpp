@@ -33,6 +33,7 @@ constexpr auto kLoadRetryInterval = std::chrono::milliseconds(200);
 // Writing has recovered once it has gone through for this long without a failure (or a Sync
 // has written everything): a disk that is nearly full lets some batches through and not others.
 constexpr auto kSteadyWriting = std::chrono::seconds(10);
+constexpr auto kQuietAfterRecovery = std::chrono::seconds(60);
 const char* const kCompanions[] = {"-wal", "-journal"};
 
 bool IsDamage(int rc) {
@@ -116,10 +117,10 @@ void SqliteBackend::LoadAtLaunch() {
     for (;;) {
         reason.clear();
         result = LoadFile(m_path, rows, reason);
-        if (result != ReadResult::Unavailable || Clock::now() >= deadline) break;
+        if ((result != ReadResult::Unavailable && result != ReadResult::Busy) || Clock::now() >= deadline) break;
         std::this_thread::sleep_for(kLoadRetryInterval);
     }
-    if (result == ReadResult::Unavailable) {
+    if (result == ReadResult::Unavailable || result == ReadResult::Busy) {
         m_outcome = Loaded::NotLoaded;
         Report("store: cannot load the save file " + m_path + " (" + reason +
                "); playing without saving, and the file is left untouched");
@@ -212,13 +213,37 @@ ReadResult SqliteBackend::LoadFile(const std::string& path, SaveRows& rows, std:
     const bool hadWal = Exists(wal);
     size_t skipped = 0;
     ReadResult result = ReadSave(path, rows, skipped, reason);
+    if (result == ReadResult::Unavailable && ::access(path.c_str(), R_OK) == 0) {
+        // SQLite cannot even read a WAL database where it may not make the -wal's index (a
+        // folder the player may not write to, a full disk); a private copy elsewhere it can.
+        // Never while another program holds the lock: that copy could be torn.
+        result = ReadCopy(path, rows, skipped, reason);
+    }
     // A read-only look at a WAL database leaves an empty -wal and an index behind; neither may
     // follow the save if it is set aside. Nothing else has the file open: we hold its lock.
     if (!m_db) {
         if (!hadShm) ::unlink((path + "-shm").c_str());
         if (!hadWal && fs::file_size(wal, ec) == 0 && !ec) ::unlink(wal.c_str());
     }
-    if (skipped != 0) Report("store: skipped " + std::to_string(skipped) + " unreadable entries in " + path);
+    if (skipped != 0 && result == ReadResult::Ok)
+        Report("store: skipped " + std::to_string(skipped) + " unreadable entries in " + path);
+    return result;
+}
+
+ReadResult SqliteBackend::ReadCopy(const std::string& path, SaveRows& rows, size_t& skipped, std::string& reason) {
+    std::string folder = (fs::temp_directory_path() / "fray-read-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) return ReadResult::Unavailable;
+    const std::string copy = folder + "/save.db";
+    std::string error;
+    ReadResult result = ReadResult::Unavailable;
+    if (savefiles::CopyToNew(path, copy, error) &&
+        (!Exists(path + "-wal") || savefiles::CopyToNew(path + "-wal", copy + "-wal", error))) {
+        result = ReadSave(copy, rows, skipped, reason);
+    } else {
+        reason += "; " + error;
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
     return result;
 }
 
@@ -416,8 +441,10 @@ void SqliteBackend::NoteFailure(const std::string& reason) {
     m_failingNow.store(true, std::memory_order_relaxed);
     if (m_failing) return;
     m_failing = true;
-    if (m_failureReported) return;  // still the same trouble: said once already
-    m_failureReported = true;
+    // A disk on the edge of full lets one batch through and stops the next: once writing has
+    // come back, trouble within the quiet time is the same trouble and is not said again.
+    m_failureSilent = m_recoveredAt && Clock::now() - *m_recoveredAt < kQuietAfterRecovery;
+    if (m_failureSilent) return;
     Report("store: cannot write the save file " + m_path + " (" + reason +
            "); progress is kept in memory and saved once the file can be written");
 }
@@ -427,8 +454,9 @@ void SqliteBackend::NoteWritable(bool settled) {
     if (!m_writingSince) m_writingSince = Clock::now();
     if (!settled && Clock::now() - *m_writingSince < kSteadyWriting) return;
     m_failing = false;
-    m_failureReported = false;
     m_failingNow.store(false, std::memory_order_relaxed);
+    if (m_failureSilent) return;
+    m_recoveredAt = Clock::now();
     Report("store: the save file " + m_path + " can be written again; the progress kept in memory is saved");
 }
 
@@ -482,7 +510,7 @@ SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
     SaveRows rows;
     ReadResult read = LoadFile(m_path, rows, reason);
     if (read == ReadResult::Damaged) return OpenResult::Damaged;
-    if (read == ReadResult::Unavailable) return OpenResult::Unavailable;
+    if (read != ReadResult::Ok) return OpenResult::Unavailable;
     std::error_code ec;
     const bool fresh = !Exists(m_path) || fs::file_size(m_path, ec) == 0;
 

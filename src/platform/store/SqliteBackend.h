@@ -52,7 +52,8 @@ struct SqliteOptions {
 //
 // A save that cannot be written keeps the unwritten changes merged in memory and retries them
 // with every later batch and at Sync, logging once when writing starts failing and once when it
-// has gone through steadily again, so a disk that is nearly full does not flood the log.
+// has gone through again (everything written, or batches passing for a while); trouble again
+// within a minute of that is not logged, so a disk on the edge of full does not flood the log.
 //
 // The log is only written from the thread that calls the backend (the frame thread); lines
 // from the writer thread wait for the next call.
@@ -103,6 +104,7 @@ private:
 
     void LoadAtLaunch();
     ReadResult LoadFile(const std::string& path, SaveRows& rows, std::string& reason);
+    static ReadResult ReadCopy(const std::string& path, SaveRows& rows, size_t& skipped, std::string& reason);
     bool RestoreNewestBackup(std::string& from);
 
     void WriterLoop();
@@ -153,8 +155,9 @@ private:
     std::map<std::string, host::StoreValue, std::less<>> m_mirror;
     uint64_t m_mirrorSeal = 0;  // the seal of m_mirror; after every commit the file holds both
     bool m_failing = false;
-    bool m_failureReported = false;
+    bool m_failureSilent = false;
     std::optional<Clock::time_point> m_writingSince;
+    std::optional<Clock::time_point> m_recoveredAt;
     std::optional<Clock::time_point> m_lastBackup;
     bool m_backupFailureReported = false;
     std::atomic<bool> m_failingNow{false};
