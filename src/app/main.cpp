@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "Fray Boxes — tap, open boxes, collect 41 frayers.\n"
     "\n"
     "usage:\n"
-    "  fray [--save PATH] [--dev-keys]   play in a window\n"
+    "  fray [--save PATH] [--dev-keys] [--verbose]   play in a window\n"
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
     "  fray --help | --version\n"
     "\n"
@@ -29,8 +29,13 @@ constexpr std::string_view kUsage =
     "                the driver keeps its store in memory unless given one)\n"
     "  --dev-keys    let the desktop shortcuts work: Delete erases the save, Left Control resets the\n"
     "                season pass, keypad 1 starts an automatic scroll\n"
+    "  --verbose     the game's diagnostic lines go to stderr too (they always go to the log\n"
+    "                file beside the save, PATH.log)\n"
     "drive options:\n"
     "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n";
+
+// A second game on a save that is already open refuses to start, with its own exit status.
+constexpr int kSaveInUseStatus = 3;
 
 std::string DefaultSavePath() {
     namespace fs = std::filesystem;
@@ -56,6 +61,11 @@ int Drive(const std::vector<std::string_view>& args) {
         return offscreen->Ok() && offscreen->Shot(runtime, path);
     };
     Driver driver(*parsed.options, game::BuildScene, shot);
+    if (driver.Host().SaveInUse()) {
+        std::cerr << "fray drive: the save " << *parsed.options->savePath
+                  << " is open in another game; close that one first. Nothing was read or written.\n";
+        return kSaveInUseStatus;
+    }
     return driver.RunScript(std::cin, std::cout);
 }
 
@@ -78,6 +88,8 @@ int main(int argc, char** argv) {
         }
         if (args[i] == "--dev-keys") {
             window.devKeys = true;
+        } else if (args[i] == "--verbose") {
+            window.verbose = true;
         } else if (args[i] == "--save" && i + 1 < args.size()) {
             window.savePath = std::string(args[++i]);
         } else {

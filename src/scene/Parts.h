@@ -98,6 +98,8 @@ void BuildOverlays(Parts& parts, const Art& art);
 // The box opening layer, the power point pick list and the trophy road's coin card.
 void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
+// The notice about the save, over everything, the logo included.
+void BuildSaveAlert(Parts& parts, const Art& art);
 
 // References of the profile and the collection icons that need the whole tree (the header, the
 // main menu, the character list), set once everything is built.

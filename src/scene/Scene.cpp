@@ -118,6 +118,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildOverlays(parts, art);
     BuildBoxOpening(parts, art);
     BuildLogo(parts, art);
+    BuildSaveAlert(parts, art);
     Wire(parts);
 }
 
