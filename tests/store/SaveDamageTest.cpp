@@ -122,10 +122,9 @@ protected:
         EXPECT_FALSE(fs::exists(Aside(1).string() + "-wal")) << what;
         ASSERT_EQ(log.Lines().size(), 1u) << what << ": " << log.Lines().front();
         EXPECT_NE(log.Lines()[0].find("restored"), std::string::npos) << log.Lines()[0];
-        // The restored save is a sound save again, and the first commit of a launch is backed up.
+        // The restored save is a sound save again; the backup is recent, so it is not made again.
         session.store.WriteInt("after", restored);
         session.store.Sync();
-        backedUp = ContentsOf(session.store);
     }
 
     fs::path root;

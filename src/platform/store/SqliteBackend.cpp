@@ -426,8 +426,17 @@ void SqliteBackend::RetryUnwritten() {
 }
 
 void SqliteBackend::AfterCommit() {
-    if (m_lastBackup && Clock::now() - *m_lastBackup < std::chrono::duration<double>(m_options.backupIntervalSeconds))
-        return;
+    if (!m_lastBackup) {
+        // The interval runs across launches: a player who starts the game often gets a backup
+        // every interval, not one a launch pushing the older ones out.
+        std::error_code ec;
+        const auto written = fs::last_write_time(backups::PathOf(m_path, 1), ec);
+        const auto age = fs::file_time_type::clock::now() - written;
+        if (!ec && age >= fs::file_time_type::duration::zero())
+            m_lastBackup = Clock::now() - std::chrono::duration_cast<Clock::duration>(age);
+    }
+    const auto interval = std::chrono::duration<double>(m_options.backupIntervalSeconds);
+    if (m_lastBackup && Clock::now() - *m_lastBackup < interval) return;
     m_lastBackup = Clock::now();  // a failed backup waits for the next interval too
     std::string reason;
     if (!backups::Make(m_db, m_path, m_options.backups, reason) && !m_backupFailureReported) {

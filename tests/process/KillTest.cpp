@@ -1,0 +1,138 @@
+// The game killed at random moments while it plays: taps, income, boxes bought and opened. After
+// every kill the save must open cleanly, pass SQLite's integrity check, and never go backwards;
+// what a kill may cost is the last second of play. FRAY_KILLS sets how many kills (200 here,
+// more in tools/kill-soak).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DriveProcess.h"
+#include "host/Log.h"
+#include "host/PrefStore.h"
+#include "platform/store/SqliteBackend.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Frames of 50 ms (a slow phone's), so a launch's logo takes few frames; a step is one frame.
+constexpr const char* kFrameSeconds = "0.05";
+constexpr double kStepSeconds = 0.05;
+constexpr auto kStepPace = std::chrono::milliseconds(10);
+constexpr const char* kProgress = "Statistika_7";  // tokens earned in a lifetime: it only grows
+
+// One step of play: a tap on the featured frayer, a tap on an open box, now and then a box
+// bought in the store; then the progress, which the test reads back before the next step.
+std::string Step(int n) {
+    std::string step = "press /Canvas/Shell/НачальноеМеню/Сцена\npress OpenBox.BoxerTaps\n";
+    if (n % 40 == 20) {
+        step += "call Navigation.NavigatinButton 7\nframes 1\npress Store[Tips=1].RefordActiv\nframes 1\n";
+        step += "call Navigation.NavigatinButton 0\n";
+    }
+    return step + "frames 1\nget float " + kProgress + "\n";
+}
+
+bool PassesIntegrityCheck(const fs::path& save) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    sqlite3_stmt* check = nullptr;
+    ok = ok && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
+         sqlite3_step(check) == SQLITE_ROW &&
+         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    sqlite3_finalize(check);
+    sqlite3_close(db);
+    return ok;
+}
+
+struct Played {
+    double seconds;
+    float progress;
+};
+
+TEST(KillTest, EveryKillLeavesASoundSaveThatNeverGoesBackwards) {
+    const int kills = std::getenv("FRAY_KILLS") ? std::atoi(std::getenv("FRAY_KILLS")) : 200;
+    const fs::path root = fs::temp_directory_path() / ("fray_kill_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const fs::path save = root / "save.db";
+    std::mt19937 dice(20261223);
+
+    float saved = 0;
+    double maxLost = 0, totalLost = 0;
+    int measured = 0, duringStart = 0, broken = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        fraytest::DriveProcess game(
+            {"--save", save.string(), "--seed", std::to_string(kill + 1), "--dt", kFrameSeconds});
+        if (kill == 0) game.Send("set float StartGame 1\nset float RealJeton 5000\nset float RealGems 500\n");
+        // One kill in eight comes while the game is still starting up.
+        if (dice() % 8 == 0) {
+            game.Send("wait 3\nframes 200\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 150));
+            ++duringStart;
+        } else {
+            game.Send(std::string("wait 3\nget float ") + kProgress + "\n");
+            std::vector<Played> played;
+            double now = 3.0;
+            if (auto answer = game.Answer()) played.push_back({now, std::strtof(answer->c_str(), nullptr)});
+            const auto until = Clock::now() + std::chrono::milliseconds(30 + dice() % 300);
+            for (int n = 0; !played.empty() && Clock::now() < until; ++n) {
+                game.Send(Step(n));
+                auto answer = game.Answer();
+                if (!answer) break;
+                now += kStepSeconds;
+                played.push_back({now, std::strtof(answer->c_str(), nullptr)});
+                std::this_thread::sleep_for(kStepPace);
+            }
+            // The kill lands between two steps, sometimes while the writer is still at work.
+            std::this_thread::sleep_for(std::chrono::microseconds(dice() % 3000));
+            game.Kill();
+            // The saved progress is the state of some moment of play; everything after it was lost.
+            host::MemoryLog log;
+            platform::SqliteBackend backend(save.string(), &log);
+            host::PrefStore store(&backend, &log);
+            const float progress = store.ReadFloat(kProgress);
+            auto last =
+                std::find_if(played.rbegin(), played.rend(), [&](const Played& p) { return p.progress <= progress; });
+            if (!played.empty() && last != played.rend()) {
+                const double lost = played.back().seconds - last->seconds;
+                maxLost = std::max(maxLost, lost);
+                totalLost += lost;
+                ++measured;
+            }
+        }
+        game.Kill();
+        const bool sound = PassesIntegrityCheck(save);
+        host::MemoryLog log;
+        platform::SqliteBackend backend(save.string(), &log);
+        host::PrefStore store(&backend, &log);
+        const auto outcome = backend.Outcome();
+        const bool opened = outcome == platform::SqliteBackend::Loaded::Existing ||
+                            (outcome == platform::SqliteBackend::Loaded::New && saved == 0);
+        const float progress = store.ReadFloat(kProgress);
+        if (!sound || !opened || progress < saved) {
+            ++broken;
+            ADD_FAILURE() << "kill " << kill << ": integrity " << sound << ", opened " << opened << ", progress "
+                          << progress << " after " << saved << (log.Lines().empty() ? "" : ": " + log.Lines()[0]);
+        }
+        saved = std::max(saved, progress);
+    }
+    std::printf("kills: %d (%d while starting), broken saves: %d, progress lost: at most %.3f s, mean %.3f s over %d\n",
+                kills, duringStart, broken, maxLost, measured ? totalLost / measured : 0.0, measured);
+    EXPECT_GT(saved, 0);
+    EXPECT_GT(measured, kills / 2);
+    EXPECT_LE(maxLost, 1.0) << "a kill cost more than the last second of play";
+    fs::remove_all(root);
+}
+
+}  // namespace
