@@ -13,6 +13,8 @@
 #include "platform/headless/HeadlessOptions.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/StderrLog.h"
+#include "platform/store/SaveTransfer.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -23,6 +25,8 @@ constexpr std::string_view kUsage =
     "usage:\n"
     "  fray [--save PATH] [--dev-keys] [--verbose]   play in a window\n"
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
+    "  fray save export FILE [--save PATH]   write the whole save to FILE as readable JSON\n"
+    "  fray save import FILE [--save PATH]   replace the save with FILE, keeping the old one aside\n"
     "  fray --help | --version\n"
     "\n"
     "  --save PATH   the save file (default $XDG_DATA_HOME/fray/save.db, else ~/.local/share/fray/save.db;\n"
@@ -69,11 +73,36 @@ int Drive(const std::vector<std::string_view>& args) {
     return driver.RunScript(std::cin, std::cout);
 }
 
+int Save(const std::vector<std::string_view>& args) {
+    namespace transfer = platform::savetransfer;
+    std::string savePath = DefaultSavePath();
+    std::vector<std::string_view> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--save" && i + 1 < args.size()) {
+            savePath = std::string(args[++i]);
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.size() != 2 || (words[0] != "export" && words[0] != "import") || words[1].empty()) {
+        std::cerr << "fray save: wants export FILE or import FILE\n" << kUsage;
+        return 2;
+    }
+    platform::sdl::StderrLog log;
+    std::string message;
+    const std::string file(words[1]);
+    const int status = words[0] == "export" ? transfer::Export(savePath, file, log, message)
+                                            : transfer::Import(file, savePath, log, message);
+    (status == transfer::kDone ? std::cout : std::cerr) << "fray save " << words[0] << ": " << message << "\n";
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "drive") return Drive({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "save") return Save({args.begin() + 1, args.end()});
 
     platform::sdl::WindowOptions window;
     window.savePath = DefaultSavePath();

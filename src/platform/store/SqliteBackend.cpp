@@ -310,18 +310,18 @@ void SqliteBackend::Sync() {
     DeliverLog();
 }
 
-bool SqliteBackend::BackupNow() {
-    if (!m_mayWrite) return false;
-    Sync();
-    bool ok = false;
-    {
-        std::lock_guard dbLock(m_dbMutex);
-        std::string reason;
-        ok = EnsureOpen(reason) && backups::Make(m_db, m_path, m_options.backups, reason);
-        if (!ok) Report("store: could not back up " + m_path + ": " + reason);
+bool SqliteBackend::KeepCopy(const std::string& to, std::string& reason) {
+    if (!m_mayWrite) {
+        reason = "the save was not loaded";
+        return false;
     }
-    DeliverLog();
-    return ok;
+    Sync();
+    std::lock_guard dbLock(m_dbMutex);
+    if (savefiles::Exists(to)) {
+        reason = to + " already exists";
+        return false;
+    }
+    return EnsureOpen(reason) && backups::WriteCopy(m_db, to, reason);
 }
 
 void SqliteBackend::WriterLoop() {

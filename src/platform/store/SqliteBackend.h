@@ -85,8 +85,8 @@ public:
     Loaded Outcome() const { return m_outcome; }
     // True from the first failed write until writing has gone through again (any thread).
     bool Failing() const { return m_failingNow.load(std::memory_order_relaxed); }
-    // Copies the save as it is now into the newest backup, waiting for it; false if it failed.
-    bool BackupNow();
+    // Writes everything saved so far to a new file `to` (never replacing one), waiting for it.
+    bool KeepCopy(const std::string& to, std::string& reason);
 
 private:
     enum class OpenResult { Ok, Damaged, Unavailable };
