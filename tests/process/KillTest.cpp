@@ -29,7 +29,9 @@ using Clock = std::chrono::steady_clock;
 // Frames of 50 ms (a slow phone's), so a launch's logo takes few frames; a step is one frame.
 constexpr const char* kFrameSeconds = "0.05";
 constexpr double kStepSeconds = 0.05;
-constexpr auto kStepPace = std::chrono::milliseconds(10);
+// Play at the pace of real time, as in a window: one frame every 50 ms.
+constexpr auto kStepPace = std::chrono::milliseconds(50);
+constexpr int kChains = 4;
 constexpr const char* kProgress = "Statistika_7";  // tokens earned in a lifetime: it only grows
 
 // One step of play: a tap on the featured frayer, a tap on an open box, now and then a box
@@ -60,33 +62,48 @@ struct Played {
     float progress;
 };
 
-TEST(KillTest, EveryKillLeavesASoundSaveThatNeverGoesBackwards) {
-    const int kills = std::getenv("FRAY_KILLS") ? std::atoi(std::getenv("FRAY_KILLS")) : 200;
-    const fs::path root = fs::temp_directory_path() / ("fray_kill_" + std::to_string(::getpid()));
-    fs::remove_all(root);
-    fs::create_directories(root);
-    const fs::path save = root / "save.db";
-    std::mt19937 dice(20261223);
-
+struct Chain {
+    int kills = 0;
+    int duringStart = 0;
+    int measured = 0;
+    double maxLost = 0;
+    double totalLost = 0;
     float saved = 0;
-    double maxLost = 0, totalLost = 0;
-    int measured = 0, duringStart = 0, broken = 0;
-    for (int kill = 0; kill < kills; ++kill) {
+    std::vector<std::string> broken;
+};
+
+// One save killed again and again, each launch going on from what the last one left.
+void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
+    std::mt19937 dice(seed);
+    for (int kill = 0; kill < kills; ++kill, ++chain.kills) {
         fraytest::DriveProcess game(
-            {"--save", save.string(), "--seed", std::to_string(kill + 1), "--dt", kFrameSeconds});
+            {"--save", save.string(), "--seed", std::to_string(seed + kill), "--dt", kFrameSeconds});
         if (kill == 0) game.Send("set float StartGame 1\nset float RealJeton 5000\nset float RealGems 500\n");
         // One kill in eight comes while the game is still starting up.
         if (dice() % 8 == 0) {
             game.Send("wait 3\nframes 200\n");
             std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 150));
-            ++duringStart;
+            ++chain.duringStart;
         } else {
-            game.Send(std::string("wait 3\nget float ") + kProgress + "\n");
-            std::vector<Played> played;
-            double now = 3.0;
-            if (auto answer = game.Answer()) played.push_back({now, std::strtof(answer->c_str(), nullptr)});
-            const auto until = Clock::now() + std::chrono::milliseconds(30 + dice() % 300);
-            for (int n = 0; !played.empty() && Clock::now() < until; ++n) {
+            // The logo's three seconds, a frame at a time, so every moment of play has its progress.
+            std::vector<Played> played{{0.0, chain.saved}};
+            double now = 0;
+            for (int frame = 0; frame < 60; ++frame) {
+                game.Send(std::string("frames 1\nget float ") + kProgress + "\n");
+                auto answer = game.Answer();
+                if (!answer) {
+                    game.Finish();
+                    chain.broken.push_back("launch " + std::to_string(kill) + " ended by itself: " + game.Errors());
+                    break;
+                }
+                now += kStepSeconds;
+                played.push_back({now, std::strtof(answer->c_str(), nullptr)});
+            }
+            // The logo ran far faster than real time; in a window it takes its seconds, and the
+            // writer has long caught up when play begins.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const auto until = Clock::now() + std::chrono::milliseconds(100 + dice() % 1200);
+            for (int n = 0; played.size() > 60 && Clock::now() < until; ++n) {
                 game.Send(Step(n));
                 auto answer = game.Answer();
                 if (!answer) break;
@@ -104,33 +121,63 @@ TEST(KillTest, EveryKillLeavesASoundSaveThatNeverGoesBackwards) {
             const float progress = store.ReadFloat(kProgress);
             auto last =
                 std::find_if(played.rbegin(), played.rend(), [&](const Played& p) { return p.progress <= progress; });
-            if (!played.empty() && last != played.rend()) {
+            if (played.size() > 60 && last != played.rend()) {
                 const double lost = played.back().seconds - last->seconds;
-                maxLost = std::max(maxLost, lost);
-                totalLost += lost;
-                ++measured;
+                chain.maxLost = std::max(chain.maxLost, lost);
+                chain.totalLost += lost;
+                ++chain.measured;
             }
         }
         game.Kill();
-        const bool sound = PassesIntegrityCheck(save);
+        const bool sound = !fs::exists(save) || PassesIntegrityCheck(save);
         host::MemoryLog log;
         platform::SqliteBackend backend(save.string(), &log);
         host::PrefStore store(&backend, &log);
         const auto outcome = backend.Outcome();
         const bool opened = outcome == platform::SqliteBackend::Loaded::Existing ||
-                            (outcome == platform::SqliteBackend::Loaded::New && saved == 0);
+                            (outcome == platform::SqliteBackend::Loaded::New && chain.saved == 0);
         const float progress = store.ReadFloat(kProgress);
-        if (!sound || !opened || progress < saved) {
-            ++broken;
-            ADD_FAILURE() << "kill " << kill << ": integrity " << sound << ", opened " << opened << ", progress "
-                          << progress << " after " << saved << (log.Lines().empty() ? "" : ": " + log.Lines()[0]);
+        if (!sound || !opened || progress < chain.saved) {
+            chain.broken.push_back("kill " + std::to_string(kill) + ": integrity " + std::to_string(sound) +
+                                   ", opened " + std::to_string(opened) + ", progress " + std::to_string(progress) +
+                                   " after " + std::to_string(chain.saved) +
+                                   (log.Lines().empty() ? "" : ": " + log.Lines()[0]));
         }
-        saved = std::max(saved, progress);
+        chain.saved = std::max(chain.saved, progress);
+    }
+}
+
+TEST(KillTest, EveryKillLeavesASoundSaveThatNeverGoesBackwards) {
+    const int kills = std::getenv("FRAY_KILLS") ? std::atoi(std::getenv("FRAY_KILLS")) : 200;
+    const fs::path root = fs::temp_directory_path() / ("fray_kill_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    // Saves killed side by side: a game playing at the pace of real time mostly waits.
+    Chain chains[kChains];
+    std::vector<std::thread> threads;
+    for (int n = 0; n < kChains; ++n) {
+        threads.emplace_back([&, n] {
+            const fs::path folder = root / std::to_string(n);
+            fs::create_directories(folder);
+            KillOver(folder / "save.db", kills / kChains + (n < kills % kChains), 20000 * (n + 1), chains[n]);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+
+    int total = 0, duringStart = 0, measured = 0, broken = 0;
+    double maxLost = 0, totalLost = 0;
+    for (const Chain& chain : chains) {
+        for (const std::string& what : chain.broken) ADD_FAILURE() << what;
+        broken += static_cast<int>(chain.broken.size());
+        EXPECT_GT(chain.saved, 0);
+        total += chain.kills;
+        duringStart += chain.duringStart;
+        measured += chain.measured;
+        maxLost = std::max(maxLost, chain.maxLost);
+        totalLost += chain.totalLost;
     }
     std::printf("kills: %d (%d while starting), broken saves: %d, progress lost: at most %.3f s, mean %.3f s over %d\n",
-                kills, duringStart, broken, maxLost, measured ? totalLost / measured : 0.0, measured);
-    EXPECT_GT(saved, 0);
-    EXPECT_GT(measured, kills / 2);
+                total, duringStart, broken, maxLost, measured ? totalLost / measured : 0.0, measured);
+    EXPECT_GT(measured, total / 2);
     EXPECT_LE(maxLost, 1.0) << "a kill cost more than the last second of play";
     fs::remove_all(root);
 }

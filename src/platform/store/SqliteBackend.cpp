@@ -1,8 +1,9 @@
 #include "platform/store/SqliteBackend.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <bit>
@@ -28,7 +29,6 @@ using savefiles::IsRegularFile;
 using savefiles::MoveWithoutReplacing;
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr int kWriterNice = 10;
 constexpr auto kLoadRetryInterval = std::chrono::milliseconds(200);
 // Writing has recovered once it has gone through for this long without a failure (or a Sync
 // has written everything): a disk that is nearly full lets some batches through and not others.
@@ -325,9 +325,12 @@ bool SqliteBackend::KeepCopy(const std::string& to, std::string& reason) {
 }
 
 void SqliteBackend::WriterLoop() {
-    // Woken by the frame thread, a writer of equal priority is often run at once on the same
-    // core, stalling the frame for the whole transaction; a lower priority lets the frame go on.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
+    // Woken by the frame thread, a writer of equal standing is often run at once on the same
+    // core, stalling the frame for the whole transaction. A batch thread never preempts the
+    // thread that woke it, yet keeps its fair share against the rest of the machine: a lower
+    // priority (nice) starved it for seconds on a busy machine, and a kill then lost them.
+    sched_param batch{};
+    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stop || !m_queue.empty() || m_syncDone != m_syncRequested; });
