@@ -85,28 +85,18 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
             std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 150));
             ++chain.duringStart;
         } else {
-            // The logo's three seconds, a frame at a time, so every moment of play has its progress.
+            // Every step of play has its progress, from the first frame (taps work under the logo).
             std::vector<Played> played{{0.0, chain.saved}};
             double now = 0;
-            for (int frame = 0; frame < 60; ++frame) {
-                game.Send(std::string("frames 1\nget float ") + kProgress + "\n");
+            const auto until = Clock::now() + std::chrono::milliseconds(100 + dice() % 1200);
+            for (int n = 0; Clock::now() < until; ++n) {
+                game.Send(Step(n));
                 auto answer = game.Answer();
                 if (!answer) {
                     game.Finish();
                     chain.broken.push_back("launch " + std::to_string(kill) + " ended by itself: " + game.Errors());
                     break;
                 }
-                now += kStepSeconds;
-                played.push_back({now, std::strtof(answer->c_str(), nullptr)});
-            }
-            // The logo ran far faster than real time; in a window it takes its seconds, and the
-            // writer has long caught up when play begins.
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const auto until = Clock::now() + std::chrono::milliseconds(100 + dice() % 1200);
-            for (int n = 0; played.size() > 60 && Clock::now() < until; ++n) {
-                game.Send(Step(n));
-                auto answer = game.Answer();
-                if (!answer) break;
                 now += kStepSeconds;
                 played.push_back({now, std::strtof(answer->c_str(), nullptr)});
                 std::this_thread::sleep_for(kStepPace);
@@ -121,7 +111,7 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
             const float progress = store.ReadFloat(kProgress);
             auto last =
                 std::find_if(played.rbegin(), played.rend(), [&](const Played& p) { return p.progress <= progress; });
-            if (played.size() > 60 && last != played.rend()) {
+            if (played.size() > 1 && last != played.rend()) {
                 const double lost = played.back().seconds - last->seconds;
                 chain.maxLost = std::max(chain.maxLost, lost);
                 chain.totalLost += lost;

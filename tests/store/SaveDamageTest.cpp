@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -122,6 +123,7 @@ protected:
         EXPECT_FALSE(fs::exists(Aside(1).string() + "-wal")) << what;
         ASSERT_EQ(log.Lines().size(), 1u) << what << ": " << log.Lines().front();
         EXPECT_NE(log.Lines()[0].find("restored"), std::string::npos) << log.Lines()[0];
+        EXPECT_EQ(log.Lines()[0].find("damaged ()"), std::string::npos) << log.Lines()[0];
         // The restored save is a sound save again; the backup is recent, so it is not made again.
         session.store.WriteInt("after", restored);
         session.store.Sync();
@@ -194,6 +196,7 @@ TEST_F(SaveDamageTest, TruncatedAtEvery4KiB) {
         WriteBytes(save, whole);
     }
     EXPECT_EQ(restored, cases);  // every page holds something the save needs
+    std::printf("truncated: %d lengths, %d restored\n", cases, restored);
 }
 
 TEST_F(SaveDamageTest, AnyFlippedByteIsFoundOrHarmless) {

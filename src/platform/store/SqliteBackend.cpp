@@ -136,7 +136,8 @@ void SqliteBackend::LoadAtLaunch() {
             return;
         }
         std::string backup;
-        if (RestoreNewestBackup(backup) && LoadFile(m_path, rows, reason) == ReadResult::Ok) {
+        std::string restoreReason;
+        if (RestoreNewestBackup(backup) && LoadFile(m_path, rows, restoreReason) == ReadResult::Ok) {
             m_outcome = Loaded::Restored;
             Report("store: the save file " + m_path + " was damaged (" + reason + "); it was moved to " + aside +
                    " and the backup " + backup + " was restored");
