@@ -1,4 +1,5 @@
 // fray: the game in a window, or `fray drive`, the same game on the headless host read from stdin.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -35,6 +36,7 @@ constexpr std::string_view kUsage =
     "                season pass, keypad 1 starts an automatic scroll\n"
     "  --verbose     the game's diagnostic lines go to stderr too (they always go to the log\n"
     "                file beside the save, PATH.log)\n"
+    "  --frames N    quit after N drawn frames (for measuring start-up)\n"
     "drive options:\n"
     "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n";
 
@@ -119,6 +121,8 @@ int main(int argc, char** argv) {
             window.devKeys = true;
         } else if (args[i] == "--verbose") {
             window.verbose = true;
+        } else if (args[i] == "--frames" && i + 1 < args.size()) {
+            window.exitAfterFrames = std::max(0, std::atoi(std::string(args[++i]).c_str()));
         } else if (args[i] == "--save" && i + 1 < args.size()) {
             window.savePath = std::string(args[++i]);
         } else {

@@ -18,6 +18,9 @@ class LocalGames;
 class LocalProfil;
 class IdBoxes;
 class Logo;
+class localBoxInfor;
+class Setings;
+class SetingsLocal;
 class Navigation;
 class OpenBox;
 class ProfilStation;
@@ -56,6 +59,9 @@ struct Parts {
     Test* test = nullptr;
     ShellTexts* texts = nullptr;
     TapPop* tapPop = nullptr;
+    localBoxInfor* boxInfor = nullptr;  // its title is the shell's header
+    Setings* setings = nullptr;
+    SetingsLocal* setingsLocal = nullptr;
 
     host::Image* mainMenuIcon = nullptr;  // the chosen profile icon on the main menu
 
@@ -100,11 +106,21 @@ void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
 // The notice about the save, over everything, the logo included.
 void BuildSaveAlert(Parts& parts, const Art& art);
+// The trophy road's strip on the main menu, the bonus card and the pick list's cards; after the
+// box opening, whose panels it wires to the road.
+void BuildTrophyRoad(Parts& parts, const Art& art);
+// The settings overlay's contents and its cogs; after the logo, whose source plays the music.
+void BuildSettings(Parts& parts, const Art& art);
+void WireSettings(Parts& parts);
+// The drifting wave of background pictures, over the backdrop.
+void BuildBackgroundWave(Parts& parts, const Art& art);
 
 // References of the profile and the collection icons that need the whole tree (the header, the
 // main menu, the character list), set once everything is built.
 void WireProfile(Parts& parts);
 void WireCollection(Parts& parts);
+// The pass cells' references to controllers built after the pass screen.
+void WirePass(Parts& parts);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

@@ -2,6 +2,7 @@
 
 #include "box/OpenBox.h"
 #include "box/ShansVapodaniy.h"
+#include "box/localBoxInfor.h"
 #include "characters/FrayersID.h"
 #include "characters/IconPrifab.h"
 #include "characters/InforFrayers.h"
@@ -40,6 +41,7 @@ void BuildControllers(Parts& parts) {
     parts.openBox = &system.AddChild("OpenBox").Add<OpenBox>();
     parts.chances = &system.AddChild("ShansVapodaniy").Add<ShansVapodaniy>();
     parts.ads = &system.AddChild("AdRewards").Add<AdRewards>();
+    parts.ads->GameId = "4718302";
     parts.game = &system.AddChild("Game").Add<Game>();
     parts.nav = &system.AddChild("Navigation").Add<Navigation>();
     parts.local = &system.AddChild("GlobalLocal").Add<GlobalLocal>();
@@ -89,8 +91,11 @@ void Wire(Parts& parts) {
         parts.scroll->panel = viewport->Get<host::ScrollView>();
         parts.scroll->Red = parts.scroll->panel ? parts.scroll->panel->content : nullptr;
     }
+    if (parts.boxInfor) parts.boxInfor->Inform2 = nav.NaimenNavigator;
     WireProfile(parts);
+    WireSettings(parts);
     WireCollection(parts);
+    WirePass(parts);
 }
 
 }  // namespace
@@ -101,6 +106,7 @@ void BuildScene(host::Runtime& runtime) {
     parts.canvas = &Fill(runtime.Root(), "Canvas");
     BuildControllers(parts);
     BuildBackdrop(parts, art);
+    BuildBackgroundWave(parts, art);
     parts.shell = &Fill(*parts.canvas, "Shell");
     BuildMainMenu(parts, art);
     BuildCharacterList(parts, art);
@@ -117,7 +123,9 @@ void BuildScene(host::Runtime& runtime) {
     parts.overlays = &Fill(*parts.canvas, "Overlays");
     BuildOverlays(parts, art);
     BuildBoxOpening(parts, art);
+    BuildTrophyRoad(parts, art);
     BuildLogo(parts, art);
+    BuildSettings(parts, art);
     BuildSaveAlert(parts, art);
     Wire(parts);
 }

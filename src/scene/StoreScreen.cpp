@@ -12,6 +12,7 @@
 #include "host/Image.h"
 #include "host/ScrollView.h"
 #include "scene/Parts.h"
+#include "shell/IdBoxes.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
 #include "shop/AdRewards.h"
@@ -115,11 +116,12 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
 
 // The cooldown look of an advertisement tile: a grey cover with a radial fill and a countdown,
 // all invisible while the slot is free. The advertisement controller drives them.
-void AdCover(Parts& parts, host::Node& tile, size_t slot) {
+void AdCover(Parts& parts, const Art& art, host::Node& tile, size_t slot) {
     host::Node& cover = Fill(tile, "AdBlockImageZabl");
     host::Image& grey = Panel(cover, host::Rgb(0x5a6272, 0), 28, 0);
-    host::Node& ring = Child(cover, "AdBlock", {70, 90, 160, 160});
-    host::Image& fill = Panel(ring, host::Rgb(0xffffff, 0.5f), 80, 0);
+    // A ring round the picture: full while the slot is free, filled round again as it cools down.
+    host::Node& ring = Child(cover, "AdBlock", {30, 74, 240, 240});
+    host::Image& fill = Picture(ring, art.Sprite("AdRing"));
     fill.filled = true;
     fill.fillMethod = host::FillMethod::Radial360;
     fill.fillAmount = 0;
@@ -129,6 +131,17 @@ void AdCover(Parts& parts, host::Node& tile, size_t slot) {
     parts.ads->AdBlockImageZabl[slot] = &grey;
     parts.ads->AdBlock[slot] = &fill;
     parts.ads->AdText[slot] = &countdown;
+    parts.ads->AdTemeRezerw[slot] = AdRewards::kCooldown;  // a free slot shows its ring full from the start
+}
+
+// A round "i" in a tile's corner that opens the box information screen on that box; it lies
+// over the tile, so a tap on it does not buy.
+void InfoButton(Parts& parts, host::Node& tile, int boxId, Box box) {
+    host::Node& node = Child(tile, "Инфо", box);
+    Panel(node, palette::kSecondary, box.h / 2, 5, palette::kInk);
+    Press(node, {host::MakeHandler(*parts.idBoxes, "IdBoxe", {std::to_string(boxId)}),
+                 host::MakeHandler(*parts.nav, "NavigatinButton", {"6"})});
+    Label(Fill(node, "i", 8), "i", Style::Button, host::Align::Center, palette::kInk);
 }
 
 }  // namespace
@@ -154,6 +167,8 @@ void BuildStore(Parts& parts, const Art& art) {
     Store& bigBox = Tile(parts, shelf, art, kBigBox, kColumn[1], 80);
     bigBox.NameGroop = &Heading(shelf, "NameGroop2", {390, 0, 300, 72});
     bigBox.NameGroop->node()->SetActive(false);
+    InfoButton(parts, *box.node(), 1, {220, 78, 72, 72});
+    InfoButton(parts, *bigBox.node(), 2, {220, 78, 72, 72});
     Store& starToken = Tile(parts, shelf, art, kStarToken, kColumn[2], 80);
     starToken.NameGroop = &Heading(shelf, "NameGroop3", {732, 0, 300, 72});
 
@@ -167,6 +182,7 @@ void BuildStore(Parts& parts, const Art& art) {
     parts.texts->Add(&worth, "КАК 10 ЯЩИКОВ", "LIKE 10 BOXES");
     megaBox.Name = nullptr;
     megaBox.priceText = &PricePill(mega, {480, 240, 380, 104}, art, kMegaBox);
+    InfoButton(parts, mega, 3, {896, 16, 72, 72});
 
     // Gem packs, with the gem counter beside their heading.
     Store* packs[3] = {};
@@ -188,7 +204,8 @@ void BuildStore(Parts& parts, const Art& art) {
         ad.NameGroop = &Heading(shelf, "NameGroop6_" + std::to_string(i), {48, 1580, 984, 72});
         ad.NameGroop->node()->SetActive(i == 0);
         parts.texts->Add(ad.priceText, "СМОТРЕТЬ", "WATCH");
-        AdCover(parts, *ad.node(), static_cast<size_t>(i));
+        AdCover(parts, art, *ad.node(), static_cast<size_t>(i));
+        if (i == 0) InfoButton(parts, *ad.node(), 4, {220, 78, 72, 72});
     }
 
     // The payout of finished advertisements must not wait for the player to come back to the

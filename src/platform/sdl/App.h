@@ -10,6 +10,7 @@ struct WindowOptions {
     bool verbose = false;  // the game's diagnostic lines go to stderr too, not only to the log file
     int width = 540;
     int height = 960;
+    int exitAfterFrames = 0;  // quit after that many drawn frames, for measuring start-up; 0 never
 };
 
 // The desktop game: opens the window, builds the game on the save file at `savePath`, and runs

@@ -42,7 +42,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Runs frames until the window is closed; the store is durable when it returns.
-    int Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    int Run(SDL_Window* window, SDL_Renderer* renderer);
 
 private:
     void NoteSave();
@@ -62,6 +62,7 @@ private:
     Renderer m_draw;
     host::Runtime m_runtime;
     InputRouter m_router;
+    int m_exitAfterFrames = 0;
 };
 
 }  // namespace platform::sdl
