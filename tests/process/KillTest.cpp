@@ -45,16 +45,24 @@ std::string Step(int n) {
     return step + "frames 1\nget float " + kProgress + "\n";
 }
 
-bool PassesIntegrityCheck(const fs::path& save) {
+// SQLite's own verdict on the file, opened as any other program would; empty when it is sound.
+std::string IntegrityProblem(const fs::path& save) {
     sqlite3* db = nullptr;
-    bool ok = sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-    sqlite3_stmt* check = nullptr;
-    ok = ok && sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) == SQLITE_OK &&
-         sqlite3_step(check) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    sqlite3_finalize(check);
+    std::string problem;
+    if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        problem = std::string("cannot open: ") + sqlite3_errmsg(db);
+    } else {
+        sqlite3_stmt* check = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr) != SQLITE_OK ||
+            sqlite3_step(check) != SQLITE_ROW) {
+            problem = std::string("cannot check: ") + sqlite3_errmsg(db);
+        } else if (std::string answer = reinterpret_cast<const char*>(sqlite3_column_text(check, 0)); answer != "ok") {
+            problem = answer;
+        }
+        sqlite3_finalize(check);
+    }
     sqlite3_close(db);
-    return ok;
+    return problem;
 }
 
 struct Played {
@@ -78,7 +86,8 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
     for (int kill = 0; kill < kills; ++kill, ++chain.kills) {
         fraytest::DriveProcess game(
             {"--save", save.string(), "--seed", std::to_string(seed + kill), "--dt", kFrameSeconds});
-        if (kill == 0) game.Send("set float StartGame 1\nset float RealJeton 5000\nset float RealGems 500\n");
+        // Until something is saved, every launch is the first: the player is set up again.
+        if (chain.saved == 0) game.Send("set float StartGame 1\nset float RealJeton 5000\nset float RealGems 500\n");
         // One kill in eight comes while the game is still starting up.
         if (dice() % 8 == 0) {
             game.Send("wait 3\nframes 200\n");
@@ -119,7 +128,7 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
             }
         }
         game.Kill();
-        const bool sound = !fs::exists(save) || PassesIntegrityCheck(save);
+        const std::string problem = fs::exists(save) ? IntegrityProblem(save) : "";
         host::MemoryLog log;
         platform::SqliteBackend backend(save.string(), &log);
         host::PrefStore store(&backend, &log);
@@ -127,11 +136,10 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
         const bool opened = outcome == platform::SqliteBackend::Loaded::Existing ||
                             (outcome == platform::SqliteBackend::Loaded::New && chain.saved == 0);
         const float progress = store.ReadFloat(kProgress);
-        if (!sound || !opened || progress < chain.saved) {
-            chain.broken.push_back("kill " + std::to_string(kill) + ": integrity " + std::to_string(sound) +
-                                   ", opened " + std::to_string(opened) + ", progress " + std::to_string(progress) +
-                                   " after " + std::to_string(chain.saved) +
-                                   (log.Lines().empty() ? "" : ": " + log.Lines()[0]));
+        if (!problem.empty() || !opened || progress < chain.saved) {
+            chain.broken.push_back("kill " + std::to_string(kill) + ": integrity \"" + problem + "\", opened " +
+                                   std::to_string(opened) + ", progress " + std::to_string(progress) + " after " +
+                                   std::to_string(chain.saved) + (log.Lines().empty() ? "" : ": " + log.Lines()[0]));
         }
         chain.saved = std::max(chain.saved, progress);
     }

@@ -110,7 +110,11 @@ ReadResult SqliteBackend::LoadFile(const std::string& path, SaveRows& rows, std:
     }
     std::error_code ec;
     if (fs::file_size(path, ec) == 0 && !ec) {
-        if (!Exists(wal) && !IsRegularFile(backups::PathOf(m_path, 1))) return ReadResult::Ok;  // made, never written
+        // A game killed while it made the file leaves it empty (and its -wal too): nothing was
+        // ever written there. With a backup beside it, an empty file is a save that lost it all.
+        std::error_code walError;
+        const bool walEmpty = !Exists(wal) || (fs::file_size(wal, walError) == 0 && !walError);
+        if (walEmpty && !IsRegularFile(backups::PathOf(m_path, 1))) return ReadResult::Ok;
         reason = "the file is empty";
         return ReadResult::Damaged;
     }
