@@ -14,6 +14,8 @@
 #include "platform/headless/HeadlessOptions.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/sdl/StderrLog.h"
+#include "platform/store/SaveTransfer.h"
 #include "scene/Scene.h"
 
 namespace {
@@ -22,17 +24,24 @@ constexpr std::string_view kUsage =
     "Fray Boxes — tap, open boxes, collect 41 frayers.\n"
     "\n"
     "usage:\n"
-    "  fray [--save PATH] [--dev-keys]   play in a window\n"
+    "  fray [--save PATH] [--dev-keys] [--verbose]   play in a window\n"
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
+    "  fray save export FILE [--save PATH]   write the whole save to FILE as readable JSON\n"
+    "  fray save import FILE [--save PATH]   replace the save with FILE, keeping the old one aside\n"
     "  fray --help | --version\n"
     "\n"
     "  --save PATH   the save file (default $XDG_DATA_HOME/fray/save.db, else ~/.local/share/fray/save.db;\n"
     "                the driver keeps its store in memory unless given one)\n"
     "  --dev-keys    let the desktop shortcuts work: Delete erases the save, Left Control resets the\n"
     "                season pass, keypad 1 starts an automatic scroll\n"
+    "  --verbose     the game's diagnostic lines go to stderr too (they always go to the log\n"
+    "                file beside the save, PATH.log)\n"
     "  --frames N    quit after N drawn frames (for measuring start-up)\n"
     "drive options:\n"
     "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n";
+
+// A second game on a save that is already open refuses to start, with its own exit status.
+constexpr int kSaveInUseStatus = 3;
 
 std::string DefaultSavePath() {
     namespace fs = std::filesystem;
@@ -58,7 +67,36 @@ int Drive(const std::vector<std::string_view>& args) {
         return offscreen->Ok() && offscreen->Shot(runtime, path);
     };
     Driver driver(*parsed.options, game::BuildScene, shot);
+    if (driver.Host().SaveInUse()) {
+        std::cerr << "fray drive: the save " << *parsed.options->savePath
+                  << " is open in another game; close that one first. Nothing was read or written.\n";
+        return kSaveInUseStatus;
+    }
     return driver.RunScript(std::cin, std::cout);
+}
+
+int Save(const std::vector<std::string_view>& args) {
+    namespace transfer = platform::savetransfer;
+    std::string savePath = DefaultSavePath();
+    std::vector<std::string_view> words;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--save" && i + 1 < args.size()) {
+            savePath = std::string(args[++i]);
+        } else {
+            words.push_back(args[i]);
+        }
+    }
+    if (words.size() != 2 || (words[0] != "export" && words[0] != "import") || words[1].empty()) {
+        std::cerr << "fray save: wants export FILE or import FILE\n" << kUsage;
+        return 2;
+    }
+    platform::sdl::StderrLog log;
+    std::string message;
+    const std::string file(words[1]);
+    const int status = words[0] == "export" ? transfer::Export(savePath, file, log, message)
+                                            : transfer::Import(file, savePath, log, message);
+    (status == transfer::kDone ? std::cout : std::cerr) << "fray save " << words[0] << ": " << message << "\n";
+    return status;
 }
 
 }  // namespace
@@ -66,6 +104,7 @@ int Drive(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "drive") return Drive({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "save") return Save({args.begin() + 1, args.end()});
 
     platform::sdl::WindowOptions window;
     window.savePath = DefaultSavePath();
@@ -80,6 +119,8 @@ int main(int argc, char** argv) {
         }
         if (args[i] == "--dev-keys") {
             window.devKeys = true;
+        } else if (args[i] == "--verbose") {
+            window.verbose = true;
         } else if (args[i] == "--frames" && i + 1 < args.size()) {
             window.exitAfterFrames = std::max(0, std::atoi(std::string(args[++i]).c_str()));
         } else if (args[i] == "--save" && i + 1 < args.size()) {

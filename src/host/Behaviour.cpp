@@ -34,6 +34,7 @@ Log& Behaviour::Logger() const { return *RuntimeOf(*this).GetServices().log; }
 System& Behaviour::Sys() const { return *RuntimeOf(*this).GetServices().system; }
 Ads& Behaviour::AdService() const { return *RuntimeOf(*this).GetServices().ads; }
 const InputState& Behaviour::Input() const { return *RuntimeOf(*this).GetServices().input; }
+const SaveStatus* Behaviour::SaveState() const { return RuntimeOf(*this).GetServices().saveStatus; }
 SpriteBank& Behaviour::Sprites() const { return RuntimeOf(*this).Sprites(); }
 float Behaviour::DeltaTime() const { return RuntimeOf(*this).DeltaTime(); }
 double Behaviour::Time() const { return RuntimeOf(*this).Time(); }

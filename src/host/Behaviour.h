@@ -35,6 +35,8 @@ protected:
     System& Sys() const;
     Ads& AdService() const;
     const InputState& Input() const;
+    // Null when the platform tells nothing about the save.
+    const SaveStatus* SaveState() const;
     SpriteBank& Sprites() const;
     float DeltaTime() const;
     double Time() const;

@@ -21,12 +21,13 @@ class Log;
 // The player's whole progress as key -> value, served from memory. Keys are case-sensitive
 // UTF-8; each holds an int, a float or a string. Reading an absent key, or one stored with
 // another type, gives 0, 0.0f or "". Reads never allocate, so callers compose keys with
-// host::Key. Changes reach the backend in batches: Tick flushes about a second after the
-// first unflushed change, Sync makes everything durable (pause, exit).
+// host::Key. Changes reach the backend in batches: Tick flushes half a second after the first
+// unflushed change, so a crash or a kill loses at most the last second of play (the delay and
+// the writer's commit); Sync makes everything durable (pause, exit).
 // Frame thread only.
 class PrefStore {
 public:
-    static constexpr double kFlushDelaySeconds = 1.0;
+    static constexpr double kFlushDelaySeconds = 0.5;
 
     explicit PrefStore(StoreBackend* backend = nullptr, Log* log = nullptr);
     PrefStore(const PrefStore&) = delete;

@@ -11,6 +11,7 @@ namespace host {
 class PrefStore;
 class Random;
 class Log;
+struct SaveStatus;
 
 enum class KeyCode { Delete, LeftControl, Keypad1, Count };
 enum class TouchPhase { None, Began, Moved, Stationary, Ended };
@@ -66,6 +67,7 @@ struct Services {
     Ads* ads = nullptr;
     Audio* audio = nullptr;
     InputState* input = nullptr;
+    const SaveStatus* saveStatus = nullptr;  // none: nothing to tell about the save
 };
 
 }  // namespace host

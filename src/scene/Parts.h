@@ -104,6 +104,8 @@ void BuildOverlays(Parts& parts, const Art& art);
 // The box opening layer, the power point pick list and the trophy road's coin card.
 void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
+// The notice about the save, over everything, the logo included.
+void BuildSaveAlert(Parts& parts, const Art& art);
 // The trophy road's strip on the main menu, the bonus card and the pick list's cards; after the
 // box opening, whose panels it wires to the road.
 void BuildTrophyRoad(Parts& parts, const Art& art);

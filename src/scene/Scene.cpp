@@ -129,6 +129,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildTrophyRoad(parts, art);
     BuildLogo(parts, art);
     BuildSettings(parts, art);
+    BuildSaveAlert(parts, art);
     Wire(parts);
 }
 

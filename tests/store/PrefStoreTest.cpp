@@ -164,9 +164,11 @@ TEST_F(PrefStoreTest, ErasingOneKeyReachesTheBackendUnlessWrittenAgain) {
     EXPECT_EQ(restarted.ReadInt("kept"), 1);
 }
 
-TEST_F(PrefStoreTest, TickFlushesOnceASecondAfterTheFirstChange) {
+TEST_F(PrefStoreTest, TickFlushesOnceTheDelayAfterTheFirstChange) {
+    constexpr double kDelay = host::PrefStore::kFlushDelaySeconds;
+    const int frames = static_cast<int>(kDelay * 60) - 1;  // every frame until just before the flush
     store.Tick(10.0);
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
         double now = 10.0 + frame / 60.0;
         store.Tick(now);
         store.WriteInt(host::Key("coin_", frame % 10), frame);
@@ -175,31 +177,33 @@ TEST_F(PrefStoreTest, TickFlushesOnceASecondAfterTheFirstChange) {
     EXPECT_EQ(backend.WriteCount(), 0u);
     EXPECT_TRUE(store.HasPendingChanges());
 
-    store.Tick(10.999);
+    store.Tick(10.0 + kDelay - 0.001);
     EXPECT_EQ(backend.WriteCount(), 0u);
-    store.Tick(11.0);
+    store.Tick(10.0 + kDelay);
     ASSERT_EQ(backend.WriteCount(), 1u);
     EXPECT_FALSE(store.HasPendingChanges());
     EXPECT_FALSE(backend.LastBatch().eraseAllFirst);
     EXPECT_EQ(backend.LastBatch().changes.size(), 11u);  // ten coins and the clock, latest values
-    EXPECT_EQ(backend.Data().at("coin_9"), StoreValue::Int(59));
+    EXPECT_EQ(backend.Data().at(std::string(host::Key("coin_", (frames - 1) % 10).View())),
+              StoreValue::Int(frames - 1));
 
-    // Quiet frames write nothing; the next change waits its own second.
+    // Quiet frames write nothing; the next change waits its own delay.
     store.Tick(15.0);
     EXPECT_EQ(backend.WriteCount(), 1u);
     store.WriteInt("coin_0", -1);
-    store.Tick(15.5);
+    store.Tick(15.0 + kDelay / 2);
     EXPECT_EQ(backend.WriteCount(), 1u);
-    store.Tick(16.0);
+    store.Tick(15.0 + kDelay);
     EXPECT_EQ(backend.WriteCount(), 2u);
 }
 
-TEST_F(PrefStoreTest, WritesBeforeTheFirstTickWaitASecondFromIt) {
+TEST_F(PrefStoreTest, WritesBeforeTheFirstTickWaitTheDelayFromIt) {
+    constexpr double kDelay = host::PrefStore::kFlushDelaySeconds;
     store.WriteInt("early", 1);
     store.Tick(3.0);
-    store.Tick(3.5);
+    store.Tick(3.0 + kDelay / 2);
     EXPECT_EQ(backend.WriteCount(), 0u);
-    store.Tick(4.0);
+    store.Tick(3.0 + kDelay);
     EXPECT_EQ(backend.WriteCount(), 1u);
 }
 
@@ -321,15 +325,16 @@ TEST(PrefStoreFailingBackendTest, KeepsChangesUntilTheBackendTakesThem) {
     store.WriteInt("a", 1);
     store.EraseAll();
     store.WriteInt("b", 2);
+    constexpr double kDelay = host::PrefStore::kFlushDelaySeconds;
     store.Tick(0.0);
-    store.Tick(1.0);  // first failure
-    store.Tick(1.5);
-    store.Tick(2.0);  // second failure, still one line
+    store.Tick(kDelay);  // first failure
+    store.Tick(1.5 * kDelay);
+    store.Tick(2 * kDelay);  // second failure, still one line
     EXPECT_TRUE(store.HasPendingChanges());
     EXPECT_EQ(store.ReadInt("b"), 2);
     EXPECT_EQ(log.Lines().size(), 1u);
 
-    store.Tick(3.0);
+    store.Tick(3 * kDelay);
     EXPECT_FALSE(store.HasPendingChanges());
     EXPECT_EQ(log.Lines().size(), 2u);
     ASSERT_EQ(flaky.Inner().WriteCount(), 1u);

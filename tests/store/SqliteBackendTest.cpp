@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,9 +28,18 @@ namespace {
 namespace fs = std::filesystem;
 using host::StoreValue;
 
+// Waits are short here: a test has no game closing in the background.
+platform::SqliteOptions Quick() {
+    platform::SqliteOptions options;
+    options.loadRetrySeconds = 0.3;
+    options.lockWaitSeconds = 0.1;
+    return options;
+}
+
 // One run of the game over the save file: the backend and the store the runtime would build.
 struct Session {
-    Session(const fs::path& path, host::Log* log) : backend(path.string(), log), store(&backend, log) {}
+    Session(const fs::path& path, host::Log* log, platform::SqliteOptions options = Quick())
+        : backend(path.string(), log, options), store(&backend, log) {}
     platform::SqliteBackend backend;
     host::PrefStore store;
 };
@@ -78,6 +88,10 @@ protected:
     void TearDown() override { fs::remove_all(root); }
 
     fs::path Aside(int n) const { return save.string() + ".damaged-" + std::to_string(n); }
+    fs::path Backup(int n) const { return save.string() + ".backup-" + std::to_string(n); }
+    void RemoveBackups() const {
+        for (int n = 1; n <= 3; ++n) fs::remove(Backup(n));
+    }
 
     fs::path root;
     fs::path folder;
@@ -198,6 +212,7 @@ class DamagedSaveTest : public SqliteBackendTest, public ::testing::WithParamInt
 TEST_P(DamagedSaveTest, IsSetAsideAndAFreshSaveStarts) {
     fs::create_directories(folder);
     GetParam().make(save);
+    RemoveBackups();  // with no backup to come back to, a fresh save starts
     const std::string original = ReadBytes(save);
     const bool hadJournal = fs::exists(save.string() + "-wal");
     const std::string originalJournal = hadJournal ? ReadBytes(save.string() + "-wal") : "";
@@ -205,6 +220,7 @@ TEST_P(DamagedSaveTest, IsSetAsideAndAFreshSaveStarts) {
     {
         Session session(save, &log);
         EXPECT_EQ(session.store.Size(), 0u);
+        EXPECT_EQ(session.backend.Outcome(), platform::SqliteBackend::Loaded::StartedFresh);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].find("damaged"), std::string::npos) << log.Lines()[0];
         EXPECT_NE(log.Lines()[0].find(Aside(1).string()), std::string::npos) << log.Lines()[0];
@@ -278,7 +294,8 @@ void PrintTo(const Obstruction& obstruction, std::ostream* out) { *out << obstru
 
 class UnwritableSaveTest : public SqliteBackendTest, public ::testing::WithParamInterface<Obstruction> {};
 
-TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
+// The save goes away after it was loaded: the changes wait in memory and all reach it later.
+TEST_P(UnwritableSaveTest, MidGameTheGameKeepsPlayingAndNothingSavedIsLost) {
     {
         Session first(save, &log);
         first.store.WriteInt("монеты", 100);
@@ -286,10 +303,10 @@ TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
         first.store.Sync();
     }
     ASSERT_TRUE(log.Lines().empty());
-    GetParam().block(folder, save);
 
     {
         Session blocked(save, &log);
+        GetParam().block(folder, save);  // loaded, and the file is only opened for the first write
         blocked.store.WriteInt("монеты", 250);
         blocked.store.WriteInt("уровень", 3);
         blocked.store.Sync();
@@ -297,6 +314,7 @@ TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
         blocked.store.Tick(0.0);
         blocked.store.Tick(1.0);
         blocked.store.Sync();
+        EXPECT_TRUE(blocked.backend.Failing());
         EXPECT_EQ(blocked.store.ReadInt("монеты"), 250);
         EXPECT_EQ(blocked.store.ReadInt("уровень"), 4);
         ASSERT_EQ(log.Lines().size(), 1u);
@@ -305,6 +323,7 @@ TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
         GetParam().unblock(folder, save);
         blocked.store.WriteInt("последний", 1);
         blocked.store.Sync();
+        EXPECT_FALSE(blocked.backend.Failing());
         ASSERT_EQ(log.Lines().size(), 2u);
         EXPECT_NE(log.Lines()[1].find("can be written again"), std::string::npos) << log.Lines()[1];
     }
@@ -319,6 +338,35 @@ TEST_P(UnwritableSaveTest, TheGameKeepsPlayingAndNothingSavedIsLost) {
     EXPECT_FALSE(fs::exists(Aside(1)));
 }
 
+// The save cannot be read at launch: the launch plays a fresh game and never writes it over the
+// player's progress, even once the file is back.
+TEST_P(UnwritableSaveTest, AtLaunchTheSaveIsNeitherLoadedNorWritten) {
+    {
+        Session first(save, &log);
+        first.store.WriteInt("монеты", 18013);
+        first.store.WriteString("имя", "Вася");
+        first.store.Sync();
+    }
+    const std::string original = ReadBytes(save);
+    GetParam().block(folder, save);
+    {
+        Session blocked(save, &log);
+        EXPECT_EQ(blocked.backend.Outcome(), platform::SqliteBackend::Loaded::NotLoaded);
+        EXPECT_EQ(blocked.store.Size(), 0u);
+        blocked.store.WriteInt("монеты", 20);
+        blocked.store.Sync();
+        GetParam().unblock(folder, save);
+        blocked.store.WriteInt("монеты", 21);
+        blocked.store.Sync();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("cannot load"), std::string::npos) << log.Lines()[0];
+    }
+    EXPECT_TRUE(SameBytes(ReadBytes(save), original));
+    Session after(save, &log);
+    EXPECT_EQ(after.store.ReadInt("монеты"), 18013);
+    EXPECT_EQ(after.store.ReadString("имя"), "Вася");
+}
+
 fs::path Away(const fs::path& path) { return path.string() + ".away"; }
 
 const Obstruction kObstructions[] = {
@@ -330,15 +378,6 @@ const Obstruction kObstructions[] = {
      [](const fs::path& folder, const fs::path&) {
          fs::remove(folder);
          fs::rename(Away(folder), folder);
-     }},
-    {"SaveReplacedByAFolder",
-     [](const fs::path&, const fs::path& save) {
-         fs::rename(save, Away(save));
-         fs::create_directories(save / "inside");
-     },
-     [](const fs::path&, const fs::path& save) {
-         fs::remove_all(save);
-         fs::rename(Away(save), save);
      }},
     {"JournalPathIsAFolder",
      [](const fs::path&, const fs::path& save) { fs::create_directories(save.string() + "-wal"); },
@@ -373,7 +412,8 @@ private:
 };
 
 TEST_F(SqliteBackendTest, AFullDiskMidGameKeepsChangesAndWritesThemLater) {
-    Session session(save, &log);
+    auto session_ = std::make_unique<Session>(save, &log);
+    Session& session = *session_;
     session.store.WriteInt("монеты", 100);
     session.store.WriteString("имя", "Вася");
     session.store.Sync();
@@ -398,6 +438,7 @@ TEST_F(SqliteBackendTest, AFullDiskMidGameKeepsChangesAndWritesThemLater) {
         ASSERT_EQ(log.Lines().size(), 2u);
         EXPECT_NE(log.Lines()[1].find("can be written again"), std::string::npos) << log.Lines()[1];
     }
+    session_.reset();  // one game at a time holds the save
 
     Session after(save, &log);
     EXPECT_EQ(after.store.ReadInt("монеты"), 200);

@@ -30,10 +30,43 @@ void HeadlessHost::OpenStore() {
     // the "disk" of a memory session and stays.
     if (m_options.savePath) {
         m_store.reset();
+        m_saveFile = nullptr;
         m_backend.reset();
-        m_backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log);
+        auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, SqliteOptions{}, &m_lock);
+        m_saveFile = backend.get();
+        m_backend = std::move(backend);
+        using Loaded = platform::SqliteBackend::Loaded;
+        switch (m_saveFile->Outcome()) {
+        case Loaded::Restored:
+            m_saveStatus.Post(host::SaveNotice::Restored);
+            break;
+        case Loaded::StartedFresh:
+            m_saveStatus.Post(host::SaveNotice::StartedFresh);
+            break;
+        case Loaded::NotLoaded:
+            m_saveStatus.Post(host::SaveNotice::NotLoaded);
+            break;
+        case Loaded::InUse:
+            m_saveStatus.Post(host::SaveNotice::InUse);
+            break;
+        case Loaded::Existing:
+        case Loaded::New:
+            break;
+        }
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
+}
+
+bool HeadlessHost::SaveInUse() const {
+    return m_saveFile && m_saveFile->Outcome() == platform::SqliteBackend::Loaded::InUse;
+}
+
+void HeadlessHost::NoteSave() {
+    // Said once a run: a disk that stays full is no news the second time.
+    if (m_saveFile && !m_toldCannotSave && m_saveFile->Failing()) {
+        m_toldCannotSave = true;
+        m_saveStatus.Post(host::SaveNotice::CannotSave);
+    }
 }
 
 void HeadlessHost::Launch() {
@@ -45,6 +78,7 @@ void HeadlessHost::Launch() {
     services.ads = &m_ads;
     services.audio = &m_audio;
     services.input = &m_input;
+    services.saveStatus = &m_saveStatus;
     m_runtime = std::make_unique<host::Runtime>(services);
     if (m_manifest.Size() > 0)
         m_runtime->Sprites().SetCatalog([this](std::string_view name) { return m_manifest.Has(name); });
@@ -57,6 +91,7 @@ void HeadlessHost::Frames(int count) {
         if (!m_runtime) Launch();
         m_runtime->Tick(m_options.dt);
         AfterFrame();
+        NoteSave();
     }
 }
 

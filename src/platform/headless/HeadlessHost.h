@@ -8,18 +8,24 @@
 
 #include "host/Log.h"
 #include "host/Random.h"
+#include "host/SaveStatus.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
 #include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessOptions.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/SilentAudio.h"
+#include "platform/store/SaveLock.h"
 
 namespace host {
 class PrefStore;
 class Runtime;
 class StoreBackend;
 }  // namespace host
+
+namespace platform {
+class SqliteBackend;
+}
 
 namespace platform::headless {
 
@@ -34,6 +40,10 @@ using SceneBuilder = std::function<void(host::Runtime&)>;
 //
 // The log, the dice, the input state and the advertising choices belong to the host and outlive
 // launches; sounds noted by a runtime are kept across its end until someone takes them.
+//
+// A save file is locked for the host's whole life, across restarts, so no other game can slip in
+// between two launches; a save another game holds is neither read nor written (SaveInUse), and
+// the notices about the save reach the scene through the save status, as in the window.
 class HeadlessHost {
 public:
     HeadlessHost(HeadlessOptions options, SceneBuilder builder);
@@ -61,6 +71,9 @@ public:
     host::InputState& Input() { return m_input; }
     HeadlessAds& Ads() { return m_ads; }
     HeadlessSystem& System() { return m_system; }
+    const host::SaveStatus& SaveStatus() const { return m_saveStatus; }
+    // Another game holds the save file: the launch must not go on.
+    bool SaveInUse() const;
 
     // Sound names played since the last call, across launches.
     std::vector<std::string> TakeSounds();
@@ -69,6 +82,7 @@ private:
     void OpenStore();
     void Launch();
     void AfterFrame();
+    void NoteSave();
 
     HeadlessOptions m_options;
     SceneBuilder m_builder;
@@ -79,8 +93,12 @@ private:
     HeadlessSystem m_system;
     HeadlessAds m_ads;
     SilentAudio m_audio;
+    host::SaveStatus m_saveStatus;
+    bool m_toldCannotSave = false;
+    SaveLock m_lock;
     // Declared before the store, which writes to it until its last flush.
     std::unique_ptr<host::StoreBackend> m_backend;
+    platform::SqliteBackend* m_saveFile = nullptr;  // m_backend, when it is a save file
     std::unique_ptr<host::PrefStore> m_store;
     std::unique_ptr<host::Runtime> m_runtime;
     std::vector<std::string> m_sounds;

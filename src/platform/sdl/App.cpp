@@ -8,6 +8,7 @@
 
 #include "platform/sdl/Session.h"
 #include "platform/sdl/StderrLog.h"
+#include "platform/store/SaveLog.h"
 
 namespace platform::sdl {
 
@@ -56,7 +57,12 @@ int RunWindow(const WindowOptions& options) {
     SDL_StopTextInput();  // SDL starts with text input on; it follows the focused field instead
     int status = 0;
     {
-        Session session(renderer, options, log);
+        // Everything goes to the file beside the save; the terminal gets what matters to the
+        // player, and the game's own diagnostic lines only when asked for.
+        SaveLog file(SaveLog::PathFor(options.savePath));
+        TeeLog important({&log, &file});
+        TeeLog diagnostics({options.verbose ? &log : nullptr, &file});
+        Session session(renderer, options, important, diagnostics);
         status = session.Run(window, renderer);
     }
     SDL_DestroyRenderer(renderer);

@@ -7,6 +7,7 @@ namespace platform::sdl {
 struct WindowOptions {
     std::string savePath;
     bool devKeys = false;  // Delete, Left Control and keypad 1 reach the game (they erase progress)
+    bool verbose = false;  // the game's diagnostic lines go to stderr too, not only to the log file
     int width = 540;
     int height = 960;
     int exitAfterFrames = 0;  // quit after that many drawn frames, for measuring start-up; 0 never

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/GlobalLocal.h"
 #include "host/InputField.h"
 #include "host/Log.h"
 #include "host/Node.h"
@@ -79,7 +80,7 @@ Letterbox WindowMapping(SDL_Window* window) {
 
 }  // namespace
 
-Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log)
+Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics)
     : m_backend(options.savePath, &log),
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
@@ -89,13 +90,42 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_sprites(renderer, m_manifest, &log),
       m_text(renderer, &log),
       m_draw(renderer, m_sprites, m_text),
-      m_runtime(host::Services{&m_store, &m_random, &log, &m_system, &m_ads, &m_audio, &m_input}),
+      m_runtime(
+          host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saveStatus}),
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
       m_exitAfterFrames(options.exitAfterFrames) {
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
+    using Loaded = SqliteBackend::Loaded;
+    switch (m_backend.Outcome()) {
+    case Loaded::InUse:
+        log.Write("the save " + options.savePath + " is open in another window; this one does not start");
+        m_saveStatus.Post(host::SaveNotice::InUse);
+        game::BuildSaveRefusal(m_runtime, game::GlobalLocal::LanguageFor(m_system.Language()));
+        return;
+    case Loaded::Restored:
+        m_saveStatus.Post(host::SaveNotice::Restored);
+        break;
+    case Loaded::StartedFresh:
+        m_saveStatus.Post(host::SaveNotice::StartedFresh);
+        break;
+    case Loaded::NotLoaded:
+        m_saveStatus.Post(host::SaveNotice::NotLoaded);
+        break;
+    case Loaded::Existing:
+    case Loaded::New:
+        break;
+    }
     game::BuildScene(m_runtime);
+}
+
+void Session::NoteSave() {
+    // Once a launch: a disk that stays full is no news the second time.
+    if (!m_toldCannotSave && m_backend.Failing()) {
+        m_toldCannotSave = true;
+        m_saveStatus.Post(host::SaveNotice::CannotSave);
+    }
 }
 
 int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
@@ -169,6 +199,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         last = now;
 
         m_ads.Update(dt);
+        NoteSave();
         m_audio.Update();
         m_runtime.Tick(dt);
         if (m_router.TakePointerActivity()) FollowFocus(m_runtime.Root(), windowMap);
@@ -195,7 +226,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (spent < kFrameMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(kFrameMs - spent));
     }
     m_store.Sync();
-    return 0;
+    return m_backend.Outcome() == SqliteBackend::Loaded::InUse ? kSaveInUseStatus : 0;
 }
 
 }  // namespace platform::sdl

@@ -5,6 +5,7 @@
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/Runtime.h"
+#include "host/SaveStatus.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
 #include "platform/sdl/InputRouter.h"
@@ -28,9 +29,15 @@ struct WindowOptions;
 // runtime with the game's scene, and the frame loop. Members are built in the order written and
 // torn down in reverse: the store outlives the runtime that writes to it, and the caches outlive
 // nothing that draws with them.
+//
+// `log` takes what the player running the game from a terminal should see (the save's troubles);
+// `diagnostics` takes the game's own chatter (the income's lines). A save that another window
+// has open makes this one show only the notice saying so, and Run return kSaveInUseStatus.
 class Session {
 public:
-    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log);
+    static constexpr int kSaveInUseStatus = 3;
+
+    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -38,6 +45,10 @@ public:
     int Run(SDL_Window* window, SDL_Renderer* renderer);
 
 private:
+    void NoteSave();
+
+    host::SaveStatus m_saveStatus;
+    bool m_toldCannotSave = false;
     SqliteBackend m_backend;
     host::PrefStore m_store;
     host::Random m_random;

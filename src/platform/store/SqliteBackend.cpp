@@ -1,23 +1,20 @@
 #include "platform/store/SqliteBackend.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <limits>
-#include <string_view>
 #include <system_error>
 
 #include "host/Log.h"
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SaveFiles.h"
 
 namespace platform {
 
@@ -26,19 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 using host::StoreBatch;
 using host::StoreValue;
+using savefiles::Exists;
 
 constexpr int kBusyTimeoutMs = 2000;
-constexpr int kWriterNice = 10;
-
-// Every SQLite file starts with these bytes; anything else is not ours to open.
-constexpr char kSqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f', 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-
-// Only the column named by `type` is set. A float is kept as its 32-bit pattern in `f` so it
-// reads back bit for bit (SQLite would also turn a NaN into NULL).
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, i INTEGER, f INTEGER, s TEXT) WITHOUT ROWID";
-constexpr const char* kExpectedColumns[] = {"key", "type", "i", "f", "s"};
+// Writing has recovered once it has gone through for this long without a failure (or a Sync
+// has written everything): a disk that is nearly full lets some batches through and not others.
+constexpr auto kSteadyWriting = std::chrono::seconds(10);
+constexpr auto kQuietAfterRecovery = std::chrono::seconds(60);
 
 bool IsDamage(int rc) {
     int primary = rc & 0xff;
@@ -50,77 +41,7 @@ std::string ErrorText(sqlite3* db, int rc) {
     return text.empty() ? sqlite3_errstr(rc) : text;
 }
 
-// Runs a statement that may return rows and keeps the first column of the first row.
-int StepAll(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    bool first = true;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (first && firstValue) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            *firstValue = text ? reinterpret_cast<const char*>(text) : "";
-        }
-        first = false;
-    }
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
-
-bool Exists(const fs::path& path) {
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(path, ec));
-}
-
-// Moves a file to a name that must not exist yet; never replaces anything.
-bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::string& error) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    int err = errno;
-    if (err == EINVAL || err == ENOSYS) {
-        // The file system cannot rename without replacing: a hard link refuses an existing name.
-        if (::link(from.c_str(), to.c_str()) == 0) {
-            if (::unlink(from.c_str()) == 0) return true;
-            err = errno;
-            ::unlink(to.c_str());
-        } else {
-            err = errno;
-        }
-    }
-    error = std::strerror(err);
-    return false;
-}
-
-std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
-    const unsigned char* text = sqlite3_column_text(stmt, column);
-    if (!text) return {};
-    return {reinterpret_cast<const char*>(text), static_cast<size_t>(sqlite3_column_bytes(stmt, column))};
-}
-
-// Nullopt for a row this version cannot make sense of.
-std::optional<StoreValue> ReadRow(sqlite3_stmt* stmt) {
-    if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) return std::nullopt;
-    sqlite3_int64 type = sqlite3_column_int64(stmt, 1);
-    if (type == static_cast<int>(StoreValue::Type::Int)) {
-        sqlite3_int64 i = sqlite3_column_int64(stmt, 2);
-        if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER || i < std::numeric_limits<int32_t>::min() ||
-            i > std::numeric_limits<int32_t>::max()) {
-            return std::nullopt;
-        }
-        return StoreValue::Int(static_cast<int32_t>(i));
-    }
-    if (type == static_cast<int>(StoreValue::Type::Float)) {
-        sqlite3_int64 bits = sqlite3_column_int64(stmt, 3);
-        if (sqlite3_column_type(stmt, 3) != SQLITE_INTEGER || bits < 0 || bits > std::numeric_limits<uint32_t>::max()) {
-            return std::nullopt;
-        }
-        return StoreValue::Float(std::bit_cast<float>(static_cast<uint32_t>(bits)));
-    }
-    if (type == static_cast<int>(StoreValue::Type::String)) {
-        if (sqlite3_column_type(stmt, 4) != SQLITE_TEXT) return std::nullopt;
-        return StoreValue::String(ColumnText(stmt, 4));
-    }
-    return std::nullopt;
-}
+int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
 }  // namespace
 
@@ -142,17 +63,20 @@ StoreBatch SqliteBackend::Unwritten::ToBatch() const {
     return batch;
 }
 
-SqliteBackend::SqliteBackend(std::string path, host::Log* log) : m_path(std::move(path)), m_log(log) {
+SqliteBackend::SqliteBackend(std::string path, host::Log* log, SqliteOptions options, SaveLock* lock)
+    : m_path(std::move(path)), m_log(log), m_options(options), m_lock(lock ? lock : &m_ownLock) {
+    if (!m_lock->Held()) *m_lock = SaveLock(m_path, m_options.lockWaitSeconds);
     {
         std::lock_guard dbLock(m_dbMutex);
-        std::string reason;
-        if (!EnsureOpen(reason)) NoteFailure(reason);
+        LoadAtLaunch();
     }
-    try {
-        m_writer = std::thread([this] { WriterLoop(); });
-    } catch (const std::exception& e) {
-        // Without a thread the batches are written on the caller's thread instead.
-        Report(std::string("store: no writer thread (") + e.what() + "); the save is written on the frame thread");
+    if (m_mayWrite) {
+        try {
+            m_writer = std::thread([this] { WriterLoop(); });
+        } catch (const std::exception& e) {
+            // Without a thread the batches are written on the caller's thread instead.
+            Report(std::string("store: no writer thread (") + e.what() + "); the save is written on the frame thread");
+        }
     }
     DeliverLog();
 }
@@ -176,36 +100,12 @@ SqliteBackend::~SqliteBackend() {
 }
 
 std::vector<std::pair<std::string, StoreValue>> SqliteBackend::LoadAll() {
-    std::vector<std::pair<std::string, StoreValue>> rows;
-    {
-        std::lock_guard dbLock(m_dbMutex);
-        if (m_db) {
-            sqlite3_stmt* select = nullptr;
-            int rc = sqlite3_prepare_v2(m_db, "SELECT key, type, i, f, s FROM prefs", -1, &select, nullptr);
-            size_t skipped = 0;
-            while (rc == SQLITE_OK || rc == SQLITE_ROW) {
-                if ((rc = sqlite3_step(select)) != SQLITE_ROW) break;
-                if (auto value = ReadRow(select)) {
-                    rows.emplace_back(std::string(ColumnText(select, 0)), std::move(*value));
-                } else {
-                    ++skipped;  // left in the file untouched
-                }
-            }
-            if (rc != SQLITE_DONE) {
-                Report("store: reading " + m_path + " stopped early (" + ErrorText(m_db, rc) + "); loaded " +
-                       std::to_string(rows.size()) + " entries");
-            }
-            sqlite3_finalize(select);
-            if (skipped != 0) {
-                Report("store: skipped " + std::to_string(skipped) + " unreadable entries in " + m_path);
-            }
-        }
-    }
     DeliverLog();
-    return rows;
+    return std::exchange(m_loadedRows, {});
 }
 
 void SqliteBackend::Write(StoreBatch batch) {
+    if (!m_mayWrite) return;  // never a save that was not loaded
     if (!m_writer.joinable()) {
         RunJob(std::move(batch), false);
         DeliverLog();
@@ -224,6 +124,10 @@ void SqliteBackend::Write(StoreBatch batch) {
 }
 
 void SqliteBackend::Sync() {
+    if (!m_mayWrite) {
+        DeliverLog();
+        return;
+    }
     if (!m_writer.joinable()) {
         RunJob(std::nullopt, true);
     } else {
@@ -235,10 +139,27 @@ void SqliteBackend::Sync() {
     DeliverLog();
 }
 
+bool SqliteBackend::KeepCopy(const std::string& to, std::string& reason) {
+    if (!m_mayWrite) {
+        reason = "the save was not loaded";
+        return false;
+    }
+    Sync();
+    std::lock_guard dbLock(m_dbMutex);
+    if (Exists(to)) {
+        reason = to + " already exists";
+        return false;
+    }
+    return EnsureOpen(reason) && backups::WriteCopy(m_db, to, reason);
+}
+
 void SqliteBackend::WriterLoop() {
-    // Woken by the frame thread, a writer of equal priority is often run at once on the same
-    // core, stalling the frame for the whole transaction; a lower priority lets the frame go on.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), kWriterNice);
+    // Woken by the frame thread, a writer of equal standing is often run at once on the same
+    // core, stalling the frame for the whole transaction. A batch thread never preempts the
+    // thread that woke it, yet keeps its fair share against the rest of the machine: a lower
+    // priority (nice) starved it for seconds on a busy machine, and a kill then lost them.
+    sched_param batch{};
+    ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stop || !m_queue.empty() || m_syncDone != m_syncRequested; });
@@ -273,22 +194,52 @@ void SqliteBackend::RunJob(std::optional<StoreBatch> batch, bool sync) {
         } else {
             RetryUnwritten();
         }
-        if (sync && m_db) sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        if (sync && m_db && m_unwritten.Empty()) {
+            sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            NoteWritable(true);  // everything is written: no need to wait for steady writing
+        }
     } catch (const std::exception& e) {
         Report(std::string("store: unexpected failure while saving: ") + e.what());
     }
 }
 
+void SqliteBackend::RememberInMirror(const StoreBatch& batch) {
+    if (batch.eraseAllFirst) {
+        m_mirror.clear();
+        m_mirrorSeal = 0;
+    }
+    for (const host::StoreChange& change : batch.changes) {
+        auto it = m_mirror.find(change.key);
+        if (it != m_mirror.end()) {
+            m_mirrorSeal -= RowSeal(it->first, it->second);
+            if (!change.value) m_mirror.erase(it);
+        }
+        if (change.value) {
+            m_mirror.insert_or_assign(change.key, *change.value);
+            m_mirrorSeal += RowSeal(change.key, *change.value);
+        }
+    }
+}
+
 void SqliteBackend::WriteBatch(StoreBatch&& batch) {
+    RememberInMirror(batch);
     if (!m_unwritten.Empty()) {
         m_unwritten.Merge(std::move(batch));
         RetryUnwritten();
         return;
     }
     std::string reason;
-    if (EnsureOpen(reason) && Commit(batch, reason)) {
-        NoteWritable();
-        return;
+    if (EnsureOpen(reason)) {
+        // A file started afresh takes the whole progress, this batch included.
+        if (!m_unwritten.Empty()) {
+            RetryUnwritten();
+            return;
+        }
+        if (Commit(batch, reason)) {
+            NoteWritable(false);
+            AfterCommit();
+            return;
+        }
     }
     m_unwritten.Merge(std::move(batch));
     NoteFailure(reason);
@@ -299,27 +250,71 @@ void SqliteBackend::RetryUnwritten() {
     std::string reason;
     if (EnsureOpen(reason) && (m_unwritten.Empty() || Commit(m_unwritten.ToBatch(), reason))) {
         m_unwritten = {};
-        NoteWritable();
+        NoteWritable(false);
+        AfterCommit();
     } else {
         NoteFailure(reason);
     }
 }
 
+void SqliteBackend::AfterCommit() {
+    if (!m_lastBackup) {
+        // The interval runs across launches: a player who starts the game often gets a backup
+        // every interval, not one a launch pushing the older ones out.
+        std::error_code ec;
+        const auto written = fs::last_write_time(backups::PathOf(m_path, 1), ec);
+        const auto age = fs::file_time_type::clock::now() - written;
+        if (!ec && age >= fs::file_time_type::duration::zero())
+            m_lastBackup = Clock::now() - std::chrono::duration_cast<Clock::duration>(age);
+    }
+    const auto interval = std::chrono::duration<double>(m_options.backupIntervalSeconds);
+    if (m_lastBackup && Clock::now() - *m_lastBackup < interval) return;
+    m_lastBackup = Clock::now();  // a failed backup waits for the next interval too
+    std::string reason;
+    if (!backups::Make(m_db, m_path, m_options.backups, reason) && !m_backupFailureReported) {
+        m_backupFailureReported = true;
+        Report("store: could not back up " + m_path + " (" + reason + "); the game goes on and tries again later");
+    }
+}
+
 void SqliteBackend::NoteFailure(const std::string& reason) {
+    m_writingSince.reset();
+    m_failingNow.store(true, std::memory_order_relaxed);
     if (m_failing) return;
     m_failing = true;
+    // A disk on the edge of full lets one batch through and stops the next: once writing has
+    // come back, trouble within the quiet time is the same trouble and is not said again.
+    m_failureSilent = m_recoveredAt && Clock::now() - *m_recoveredAt < kQuietAfterRecovery;
+    if (m_failureSilent) return;
     Report("store: cannot write the save file " + m_path + " (" + reason +
            "); progress is kept in memory and saved once the file can be written");
 }
 
-void SqliteBackend::NoteWritable() {
+void SqliteBackend::NoteWritable(bool settled) {
     if (!m_failing) return;
+    if (!m_writingSince) m_writingSince = Clock::now();
+    if (!settled && Clock::now() - *m_writingSince < kSteadyWriting) return;
     m_failing = false;
+    m_failingNow.store(false, std::memory_order_relaxed);
+    if (m_failureSilent) return;
+    m_recoveredAt = Clock::now();
     Report("store: the save file " + m_path + " can be written again; the progress kept in memory is saved");
 }
 
 bool SqliteBackend::EnsureOpen(std::string& reason) {
     if (m_db) return true;
+    if (!m_mayWrite) {
+        reason = "the save was not loaded";
+        return false;
+    }
+    if (!m_lock->Held()) {
+        // Only a lock of our own can be tried again; the lock file may not be makeable yet.
+        if (m_lock == &m_ownLock) m_ownLock = SaveLock(m_path, 0);
+        if (!m_lock->Held()) {
+            reason = m_lock->Reason();
+            return false;
+        }
+    }
     std::string damage;
     OpenResult result = TryOpen(damage);
     if (result == OpenResult::Ok) return true;
@@ -334,69 +329,12 @@ bool SqliteBackend::EnsureOpen(std::string& reason) {
         return false;
     }
     Report("store: the save file " + m_path + " was damaged (" + damage + "); it was moved to " + aside +
-           " and a fresh save was started");
+           " and the progress of this game is saved in a fresh file");
     if (TryOpen(reason) != OpenResult::Ok) {
         Close();
         return false;
     }
     return true;
-}
-
-// Looks at an existing save without changing it: not even sqlite may write to a file (or
-// drop its journal) before we know it is ours, or what gets set aside would not be the original.
-SqliteBackend::OpenResult SqliteBackend::Inspect(const std::string& path, std::string& reason) {
-    using Result = OpenResult;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            reason = "cannot read it";
-            return Result::Unavailable;
-        }
-        char header[sizeof kSqliteHeader] = {};
-        in.read(header, sizeof header);
-        if (in.gcount() != sizeof header || std::memcmp(header, kSqliteHeader, sizeof header) != 0) {
-            reason = "not a database file";
-            return Result::Damaged;
-        }
-    }
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    auto finish = [&](Result result, std::string why) {
-        reason = std::move(why);
-        sqlite3_close_v2(db);
-        return result;
-    };
-    auto fail = [&](int code) {
-        return finish(IsDamage(code) ? Result::Damaged : Result::Unavailable, ErrorText(db, code));
-    };
-    if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-
-    std::string check;
-    if ((rc = StepAll(db, "PRAGMA quick_check", &check)) != SQLITE_OK) return fail(rc);
-    if (check != "ok") return finish(Result::Damaged, "integrity check: " + check);
-
-    sqlite3_stmt* info = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info, nullptr)) != SQLITE_OK) return fail(rc);
-    std::vector<std::string> columns;
-    bool keyIsPrimary = false;
-    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
-        columns.emplace_back(ColumnText(info, 1));
-        if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(info, 5) == 1;
-    }
-    sqlite3_finalize(info);
-    if (rc != SQLITE_DONE) return fail(rc);
-
-    if (columns.empty()) {
-        std::string objects;
-        if ((rc = StepAll(db, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) return fail(rc);
-        if (objects != "0") return finish(Result::Damaged, "a database without the progress table");
-    } else if (!keyIsPrimary ||
-               !std::equal(columns.begin(), columns.end(), std::begin(kExpectedColumns), std::end(kExpectedColumns))) {
-        return finish(Result::Damaged, "the progress table has the wrong shape");
-    }
-    return finish(Result::Ok, {});
 }
 
 SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
@@ -409,14 +347,16 @@ SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
             return OpenResult::Unavailable;
         }
     }
-    std::error_code sizeError;
-    auto size = fs::file_size(file, sizeError);
-    if (!sizeError && size > 0) {
-        OpenResult inspected = Inspect(m_path, reason);
-        if (inspected != OpenResult::Ok) return inspected;
-    }
+    // A file that changed under us since the last open is looked at as at launch.
+    SaveRows rows;
+    ReadResult read = LoadFile(m_path, rows, reason);
+    if (read == ReadResult::Damaged) return OpenResult::Damaged;
+    if (read != ReadResult::Ok) return OpenResult::Unavailable;
+    std::error_code ec;
+    const bool fresh = !Exists(m_path) || fs::file_size(m_path, ec) == 0;
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    int rc = sqlite3_open_v2(m_path.c_str(), &m_db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                              nullptr);
     auto fail = [&](int code) {
         reason = ErrorText(m_db, code);
@@ -426,12 +366,19 @@ SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    if ((rc = StepAll(m_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = StepAll(m_db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = StepAll(m_db, kCreateTable)) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(m_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(m_db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(m_db, kCreateSaveTable)) != SQLITE_OK) return fail(rc);
     if (!Prepare(reason)) {
         Close();
         return OpenResult::Unavailable;
+    }
+    if (fresh && !m_mirror.empty()) {
+        // A file started afresh (set aside, or removed under us) must get everything, not only
+        // what changed since the last batch.
+        m_unwritten.eraseAll = true;
+        m_unwritten.changes.clear();
+        for (const auto& [key, value] : m_mirror) m_unwritten.changes.insert_or_assign(key, value);
     }
     return OpenResult::Ok;
 }
@@ -448,6 +395,7 @@ bool SqliteBackend::Prepare(std::string& reason) {
         {&m_upsert, "INSERT OR REPLACE INTO prefs(key, type, i, f, s) VALUES(?1, ?2, ?3, ?4, ?5)"},
         {&m_erase, "DELETE FROM prefs WHERE key = ?1"},
         {&m_eraseAll, "DELETE FROM prefs"},
+        {&m_seal, "INSERT OR REPLACE INTO seal(id, sum) VALUES(1, ?1)"},
     };
     for (const Statement& statement : statements) {
         int rc = sqlite3_prepare_v3(m_db, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot, nullptr);
@@ -457,30 +405,6 @@ bool SqliteBackend::Prepare(std::string& reason) {
         }
     }
     return true;
-}
-
-bool SqliteBackend::SetAside(std::string& asidePath, std::string& error) {
-    Close();
-    const std::string companions[] = {"-wal", "-shm", "-journal"};
-    for (int n = 1;; ++n) {
-        std::string candidate = m_path + ".damaged-" + std::to_string(n);
-        bool taken = Exists(candidate);
-        for (const std::string& suffix : companions) taken = taken || Exists(candidate + suffix);
-        if (taken) continue;
-        if (!MoveWithoutReplacing(m_path, candidate, error)) {
-            if (Exists(candidate)) continue;  // someone took the name meanwhile
-            return false;
-        }
-        asidePath = candidate;
-        // A journal left beside a fresh file could be replayed into it, so it must go too.
-        for (const std::string& suffix : companions) {
-            if (Exists(m_path + suffix) && !MoveWithoutReplacing(m_path + suffix, candidate + suffix, error)) {
-                error = "moved the file to " + candidate + " but not its " + suffix + " file: " + error;
-                return false;
-            }
-        }
-        return true;
-    }
 }
 
 bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
@@ -519,6 +443,11 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
         }
         ok = run(stmt);
     }
+    if (ok) {
+        // Every commit leaves the file holding exactly the mirror (see WriteBatch).
+        sqlite3_bind_int64(m_seal, 1, static_cast<sqlite3_int64>(m_mirrorSeal));
+        ok = run(m_seal);
+    }
     if (ok && run(m_commit)) return true;
     run(m_rollback);
     // Reopen from scratch on the next attempt: whatever broke may have been fixed by then.
@@ -527,7 +456,7 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
 }
 
 void SqliteBackend::Close() {
-    for (sqlite3_stmt** stmt : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_erase, &m_eraseAll}) {
+    for (sqlite3_stmt** stmt : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_erase, &m_eraseAll, &m_seal}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -12,6 +14,8 @@
 #include <vector>
 
 #include "host/StoreBackend.h"
+#include "platform/store/SaveLock.h"
+#include "platform/store/SaveReader.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,19 +26,52 @@ class Log;
 
 namespace platform {
 
+struct SqliteOptions {
+    // How long a save that cannot be read (a lock held by another program, a file being
+    // replaced) is tried again before the launch gives up on it.
+    double loadRetrySeconds = 3.0;
+    // How long a launch waits for the lock of a game that is still closing.
+    double lockWaitSeconds = 2.0;
+    // How often, while changes are being saved, the save is copied into the backups.
+    double backupIntervalSeconds = 120.0;
+    int backups = 3;
+};
+
 // The save file: one SQLite database in WAL mode. Write only queues the batch; a writer thread
 // owned by the backend turns each batch into one transaction.
 //
-// Bad storage never stops the game. A file that is not a database, is damaged or has the wrong
-// shape is moved aside (never overwritten or deleted) and a fresh save is started. A save that
-// cannot be written keeps the unwritten changes merged in memory and retries them with every
-// later batch and at Sync, logging once when writing starts failing and once when it recovers.
+// A save is only ever written by the process holding its lock, and only after it was loaded:
+// one that cannot be read at launch (another program holds it, the file is unreadable) is tried
+// again for a few seconds and then left alone for the whole launch, so a fresh game can never
+// be written over the player's progress. A file that is not a save or fails SQLite's integrity
+// check is moved aside whole, with its -wal (never overwritten or deleted), and the newest backup
+// that passes the check takes its place; with none, a fresh save starts. A -wal whose frames are
+// damaged is copied aside with its database before SQLite opens them, since SQLite would drop
+// every transaction after the damage. While the game runs, a backup is made now and then on the
+// writer thread (VACUUM INTO, checked, then rotated in), never over the only good copy.
+//
+// A save that cannot be written keeps the unwritten changes merged in memory and retries them
+// with every later batch and at Sync, logging once when writing starts failing and once when it
+// has gone through again (everything written, or batches passing for a while); trouble again
+// within a minute of that is not logged, so a disk on the edge of full does not flood the log.
 //
 // The log is only written from the thread that calls the backend (the frame thread); lines
 // from the writer thread wait for the next call.
 class SqliteBackend final : public host::StoreBackend {
 public:
-    SqliteBackend(std::string path, host::Log* log);
+    // How the launch found the save; fixed once the constructor returns.
+    enum class Loaded {
+        Existing,      // loaded as saved
+        New,           // there was no save yet
+        Restored,      // damaged: set aside, a backup (or the intact part of a damaged -wal) came back
+        StartedFresh,  // damaged: set aside, no good backup, a fresh save started
+        NotLoaded,     // could not be read: the launch plays without saving
+        InUse,         // another game holds the lock: nothing was read, nothing is written
+    };
+
+    // Takes the save's lock itself unless `lock` (held by the caller, outliving the backend) is
+    // given; a lock that is not held is tried for `options.lockWaitSeconds`.
+    SqliteBackend(std::string path, host::Log* log, SqliteOptions options = {}, SaveLock* lock = nullptr);
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;
@@ -45,9 +82,15 @@ public:
     void Sync() override;
 
     const std::string& Path() const { return m_path; }
+    Loaded Outcome() const { return m_outcome; }
+    // True from the first failed write until writing has gone through again (any thread).
+    bool Failing() const { return m_failingNow.load(std::memory_order_relaxed); }
+    // Writes everything saved so far to a new file `to` (never replacing one), waiting for it.
+    bool KeepCopy(const std::string& to, std::string& reason);
 
 private:
     enum class OpenResult { Ok, Damaged, Unavailable };
+    using Clock = std::chrono::steady_clock;
 
     // Changes that could not be written yet, latest value per key.
     struct Unwritten {
@@ -59,20 +102,28 @@ private:
         host::StoreBatch ToBatch() const;
     };
 
+    void LoadAtLaunch();
+    ReadResult LoadFile(const std::string& path, SaveRows& rows, std::string& reason);
+    static ReadResult ReadCopy(const std::string& path, SaveRows& rows, size_t& skipped, std::string& reason);
+    bool RestoreNewestBackup(std::string& from);
+
     void WriterLoop();
     void RunJob(std::optional<host::StoreBatch> batch, bool sync);
 
     // Everything below runs with m_dbMutex held.
     bool EnsureOpen(std::string& reason);
     OpenResult TryOpen(std::string& reason);
-    static OpenResult Inspect(const std::string& path, std::string& reason);
     bool Prepare(std::string& reason);
     bool SetAside(std::string& asidePath, std::string& reason);
+    bool CopyAsideWithWal(std::string& asidePath, std::string& reason);
+    std::string FreeAsideName() const;
     bool Commit(const host::StoreBatch& batch, std::string& reason);
     void WriteBatch(host::StoreBatch&& batch);
     void RetryUnwritten();
+    void AfterCommit();
+    void RememberInMirror(const host::StoreBatch& batch);
     void NoteFailure(const std::string& reason);
-    void NoteWritable();
+    void NoteWritable(bool settled);
     void Close();
 
     void Report(std::string line);
@@ -81,6 +132,13 @@ private:
 
     const std::string m_path;
     host::Log* m_log;
+    const SqliteOptions m_options;
+    SaveLock m_ownLock;
+    SaveLock* m_lock;
+    Loaded m_outcome = Loaded::NotLoaded;
+    bool m_mayWrite = false;
+    bool m_walCopied = false;  // a damaged -wal was copied aside at launch
+    SaveRows m_loadedRows;
 
     std::mutex m_dbMutex;
     sqlite3* m_db = nullptr;
@@ -90,8 +148,19 @@ private:
     sqlite3_stmt* m_upsert = nullptr;
     sqlite3_stmt* m_erase = nullptr;
     sqlite3_stmt* m_eraseAll = nullptr;
+    sqlite3_stmt* m_seal = nullptr;
     Unwritten m_unwritten;
+    // Everything the file should hold, so a file started afresh mid-game gets the whole
+    // progress rather than the few keys changed since.
+    std::map<std::string, host::StoreValue, std::less<>> m_mirror;
+    uint64_t m_mirrorSeal = 0;  // the seal of m_mirror; after every commit the file holds both
     bool m_failing = false;
+    bool m_failureSilent = false;
+    std::optional<Clock::time_point> m_writingSince;
+    std::optional<Clock::time_point> m_recoveredAt;
+    std::optional<Clock::time_point> m_lastBackup;
+    bool m_backupFailureReported = false;
+    std::atomic<bool> m_failingNow{false};
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
