@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/Button.h"
 #include "host/Image.h"
@@ -9,6 +10,7 @@
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/sdl/SpriteCache.h"
@@ -157,6 +159,9 @@ void Renderer::Draw(host::Node& root, double time) {
     m_painter.FillOutputRect(canvas, {0, 0, 0, 1});
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
+        // Mesh modifiers run while the tree is drawn; none may change it.
+        std::optional<host::Runtime::Walk> walk;
+        if (host::Runtime* runtime = root.GetRuntime()) walk.emplace(*runtime);
         DrawNode(root);
         m_painter.PopClip();
     }
