@@ -70,7 +70,7 @@ Store& MakeStore(Parts& parts, host::Node& tile, const Art& art, const Offer& of
     LocalSTORE& local = tile.Add<LocalSTORE>();
     local.Glob = parts.local;
     local.Stor = &store;
-    Press(tile, {host::MakeHandler(store, "RefordActiv", {offer.clip})});
+    Press(tile, {host::Bind(store, &Store::RefordActiv, offer.clip)});
     return store;
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/Animation.h"
 #include "host/Behaviour.h"
+#include "host/Bind.h"
 #include "host/Button.h"
 #include "support/TestWorld.h"
 
@@ -99,7 +100,7 @@ TEST(Removals, AControllerMayRemoveItsOwnNodeWhileItsButtonIsHeld) {
     Actor& a = AddActor(w.Root(), "A", journal);
     host::Node& b = a.node()->AddChild("Button");
     b.rect.size = {100, 100};
-    b.Add<host::Button>().onClick = {host::MakeHandler(a, "Act")};
+    host::Bind(b.Add<host::Button>(), a, &Actor::Act);
     w.Frames(1);
     a.onUpdate = [&](Actor& self) { w.runtime->Remove(*self.node()); };
     w.runtime->PointerDown({540, 960});
@@ -124,14 +125,14 @@ TEST(Additions, ANodeOrComponentAddedDuringAFrameJoinsFromTheNextFrame) {
             attached.journal = &journal;
         };
         host::Animation& anim = a.node()->Add<host::Animation>();
-        anim.AddClip({"Clip", 1, false, {}, {{0.0f, host::MakeHandler(a, "Act")}}});
+        anim.AddClip({"Clip", 1, false, {}, {{0.0f, host::Bind(a, &Actor::Act)}}});
         w.Frames(1);
         journal.clear();
         if (from == From::Update) a.onUpdate = add;
         if (from == From::Click) {
             a.onAct = add;
             w.Root().AddChild("Button").rect.size = {100, 100};
-            w.Root().Children().back()->Add<host::Button>().onClick = {host::MakeHandler(a, "Act")};
+            host::Bind(w.Root().Children().back()->Add<host::Button>(), a, &Actor::Act);
             w.runtime->PointerDown({540, 960});
             w.runtime->PointerUp({540, 960});
         }
