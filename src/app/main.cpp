@@ -85,5 +85,5 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return platform::sdl::RunWindow(window);
+    return platform::sdl::RunWindow(window, game::BuildScene);
 }

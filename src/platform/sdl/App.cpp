@@ -26,7 +26,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, host::Log& log, bool& vsync) {
 
 }  // namespace
 
-int RunWindow(const WindowOptions& options) {
+int RunWindow(const WindowOptions& options, const host::SceneBuilder& builder) {
     StderrLog log;
     SDL_SetHint(SDL_HINT_APP_NAME, "Fray Boxes");
     // A tap on the window while another has the focus is a tap, as on a phone.
@@ -59,7 +59,7 @@ int RunWindow(const WindowOptions& options) {
     SDL_StopTextInput();  // SDL starts with text input on; it follows the focused field instead
     int status = 0;
     {
-        Session session(renderer, options, log);
+        Session session(renderer, options, log, builder);
         status = session.Run(window, renderer, vsync);
     }
     SDL_DestroyRenderer(renderer);

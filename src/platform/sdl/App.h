@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/SceneBuilder.h"
+
 namespace platform::sdl {
 
 struct WindowOptions {
@@ -11,9 +13,9 @@ struct WindowOptions {
     int height = 960;
 };
 
-// The desktop game: opens the window, builds the game on the save file at `savePath`, and runs
-// the frame loop until the window is closed. The store is flushed whenever the window loses focus
-// or is minimised, and made durable at exit. Returns the process exit status.
-int RunWindow(const WindowOptions& options);
+// The desktop game: opens the window, builds the scene with `builder` on the save file at
+// `savePath`, and runs the frame loop until the window is closed. The store is flushed whenever the
+// window loses focus or is minimised, and made durable at exit. Returns the process exit status.
+int RunWindow(const WindowOptions& options, const host::SceneBuilder& builder);
 
 }  // namespace platform::sdl

@@ -10,7 +10,6 @@
 #include "host/Node.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Letterbox.h"
-#include "scene/Scene.h"
 
 namespace platform::sdl {
 
@@ -52,7 +51,8 @@ Letterbox WindowMapping(SDL_Window* window) {
 
 }  // namespace
 
-Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log)
+Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log,
+                 const host::SceneBuilder& builder)
     : m_backend(options.savePath, &log),
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
@@ -66,7 +66,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off) {
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
-    game::BuildScene(m_runtime);
+    builder(m_runtime);
 }
 
 int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {

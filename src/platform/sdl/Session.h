@@ -5,6 +5,7 @@
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/Runtime.h"
+#include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
 #include "platform/sdl/InputRouter.h"
@@ -25,12 +26,12 @@ namespace platform::sdl {
 struct WindowOptions;
 
 // One launch of the desktop game in an open window: the save, the services, the caches, the
-// runtime with the game's scene, and the frame loop. Members are built in the order written and
+// runtime with the scene the builder makes, and the frame loop. Members are built in the order written and
 // torn down in reverse: the store outlives the runtime that writes to it, and the caches outlive
 // nothing that draws with them.
 class Session {
 public:
-    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log);
+    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, const host::SceneBuilder& builder);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
