@@ -30,46 +30,54 @@ struct FieldView {
     const AudioClip* clip = nullptr;
     std::function<size_t()> size;
     std::function<FieldView(size_t)> at;
+    const void* address = nullptr;  // the field itself, so its place in the class can be checked
 };
 
 inline FieldView MakeView(int& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Int;
     view.i = &v;
     return view;
 }
 inline FieldView MakeView(float& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Float;
     view.f = &v;
     return view;
 }
 inline FieldView MakeView(bool& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Bool;
     view.b = &v;
     return view;
 }
 inline FieldView MakeView(std::string& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::String;
     view.s = &v;
     return view;
 }
 inline FieldView MakeView(Node*& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Node;
     view.node = v;
     return view;
 }
 inline FieldView MakeView(const Sprite*& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Sprite;
     view.sprite = v;
     return view;
 }
 inline FieldView MakeView(const AudioClip*& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Clip;
     view.clip = v;
     return view;
@@ -77,6 +85,7 @@ inline FieldView MakeView(const AudioClip*& v) {
 template <class T>
 requires std::is_base_of_v<Component, T> FieldView MakeView(T*& v) {
     FieldView view;
+    view.address = &v;
     view.kind = FieldView::Kind::Component;
     view.component = v;
     return view;
@@ -84,6 +93,7 @@ requires std::is_base_of_v<Component, T> FieldView MakeView(T*& v) {
 template <class T>
 FieldView MakeView(std::vector<T>& list) {
     FieldView view;
+    view.address = &list;
     view.kind = FieldView::Kind::List;
     view.size = [&list] { return list.size(); };
     view.at = [&list](size_t index) { return MakeView(list[index]); };
