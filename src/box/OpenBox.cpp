@@ -156,7 +156,7 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Spas1 && Spas1->Spas == 1) {
             host::PrefStore& store = Store();
             store.WriteFloat("Opet", store.ReadFloat("Opet") + kind.experience);
-            AddStatistic(4, Gold);
+            ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, Gold);
             Taps = coins;
         }
     }
@@ -352,10 +352,6 @@ void OpenBox::BoxerTaps() {
     rarpoit = 0;
     activFray = 0;
     Scip = 1;
-}
-
-void OpenBox::AddStatistic(size_t slot, float amount) {
-    if (Statis && slot < Statis->StatiProgres.size()) Statis->StatiProgres[slot] += amount;
 }
 
 }  // namespace game

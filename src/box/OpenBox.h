@@ -147,7 +147,6 @@ private:
     void RunSummary();
     void RunCapsule();
     void Finish();
-    void AddStatistic(size_t slot, float amount);
 };
 
 }  // namespace game

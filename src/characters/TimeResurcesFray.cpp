@@ -37,8 +37,6 @@ void Write(host::Text* label, float value) {
 }
 
 constexpr size_t kTokenSlot = 0, kCoinSlot = 1, kGemSlot = 2;
-// Where each currency's credit is counted in the profile statistics.
-constexpr size_t kTokensEarned = 6, kCoinsEarned = 4, kGemsEarned = 5;
 
 }  // namespace
 
@@ -71,26 +69,22 @@ void TimeResurcesFray::Launch(size_t slot, host::Routine routine) {
     Activ[slot] = 1;
 }
 
-void TimeResurcesFray::AddStatistic(size_t slot, float amount) {
-    if (Station && slot < Station->StatiProgres.size()) Station->StatiProgres[slot] += amount;
-}
-
 // The cards only ever save table rates, but a damaged save can hold any rate, and one that is not
 // a number, infinite or negative would spoil the wallet and the statistics for good. Such a total
 // credits nothing until the rates are good again.
-void TimeResurcesFray::Credit(std::string_view currency, size_t statistic, float perMinute) {
+void TimeResurcesFray::Credit(std::string_view currency, Stat statistic, float perMinute) {
     const float amount = perMinute / 60;
     if (!std::isfinite(amount) || amount < 0) return;
     host::PrefStore& store = Store();
     store.WriteFloat(currency, store.ReadFloat(currency) + amount);
-    AddStatistic(statistic, amount);
+    ProfilStation::AddStatistic(Station, statistic, amount);
 }
 
 host::Routine TimeResurcesFray::TokenIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("h");
-        Credit("RealJeton", kTokensEarned, Jeton);
+        Credit("RealJeton", Stat::TokensEarned, Jeton);
     }
 }
 
@@ -98,7 +92,7 @@ host::Routine TimeResurcesFray::CoinIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("m");
-        Credit("RealMani", kCoinsEarned, Mani);
+        Credit("RealMani", Stat::CoinsEarned, Mani);
     }
 }
 
@@ -106,7 +100,7 @@ host::Routine TimeResurcesFray::GemIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("g");
-        Credit("RealGems", kGemsEarned, Gem);
+        Credit("RealGems", Stat::GemsEarned, Gem);
     }
 }
 

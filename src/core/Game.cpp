@@ -93,7 +93,8 @@ void Game::Update() {
     if (Input().KeyHeld(host::KeyCode::Delete)) {
         store.EraseAll();
         if (Stas)
-            for (size_t slot = 0; slot < 8 && slot < Stas->StatiProgres.size(); ++slot) Stas->StatiProgres[slot] = 0;
+            for (size_t slot = 0; slot < ProfilStation::kSlots && slot < Stas->StatiProgres.size(); ++slot)
+                Stas->StatiProgres[slot] = 0;
     }
 
     TakeOverPayouts();
@@ -141,7 +142,7 @@ void Game::TakeOverPayouts() {
         store.WriteFloat("RealMani", RealMani);
     }
     if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
-        AddStatistic(4, Reward->Mani);
+        ProfilStation::AddStatistic(Stas, Stat::CoinsEarned, Reward->Mani);
         RealMani += Reward->Mani;
         Reward->Mani = 0;
         store.WriteFloat("RealMani", RealMani);
@@ -158,20 +159,15 @@ void Game::TakeOverPayouts() {
     }
 }
 
-void Game::AddStatistic(int slot, float amount) {
-    if (Stas && slot >= 0 && static_cast<size_t>(slot) < Stas->StatiProgres.size())
-        Stas->StatiProgres[static_cast<size_t>(slot)] += amount;
-}
-
 void Game::Clickes() {
     host::PrefStore& store = Store();
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
-        AddStatistic(6, 2);
+        ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);
         RealJeton += 2;
         store.WriteFloat("2xJeton", doubler - 1);
     } else {
-        AddStatistic(6, 1);
+        ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 1);
         RealJeton += 1;
     }
     store.WriteFloat("RealJeton", RealJeton);

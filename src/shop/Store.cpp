@@ -15,10 +15,6 @@ HOST_DEFINE_FIELDS(Store, Games, OpBox, Statis, NameGroop, Name, ActovPrice, pri
                    ActovKupon, KuponText, Kupon, Tips, Audio, Clicps, AdBool, ScriptsAd)
 HOST_DEFINE_HANDLERS(Store, RefordActiv)
 
-void Store::AddStatistic(size_t slot, float amount) {
-    if (Statis && slot < Statis->StatiProgres.size()) Statis->StatiProgres[slot] += amount;
-}
-
 // The shop does not ask whether an opening is already running; the box opener takes the new pair.
 void Store::StartOpening(int kind, int taps) {
     if (!OpBox) return;
@@ -34,7 +30,7 @@ void Store::RefordActiv(std::string Clip) {
     switch (detail::Whole(Tips)) {
     case 1:
         if (!(price <= Games->RealJeton)) return;
-        AddStatistic(0, 1);
+        ProfilStation::AddStatistic(Statis, Stat::Boxes, 1);
         Games->RealJeton -= price;
         store.WriteFloat("RealJeton", Games->RealJeton);
         StartOpening(1, 4);
@@ -42,7 +38,7 @@ void Store::RefordActiv(std::string Clip) {
         break;
     case 2:
         if (price > Games->RealStarJeton) return;
-        AddStatistic(1, 1);
+        ProfilStation::AddStatistic(Statis, Stat::BigBoxes, 1);
         Games->RealStarJeton -= price;
         store.WriteFloat("RealStarJeton", Games->RealStarJeton);
         StartOpening(2, 5);
@@ -50,7 +46,7 @@ void Store::RefordActiv(std::string Clip) {
         break;
     case 3:
         if (price > Games->RealJeton) return;
-        AddStatistic(7, 1);
+        ProfilStation::AddStatistic(Statis, Stat::StarTokensEarned, 1);
         Games->RealJeton -= price;
         Games->RealStarJeton += 1;
         store.WriteFloat("RealJeton", Games->RealJeton);
@@ -59,7 +55,7 @@ void Store::RefordActiv(std::string Clip) {
         break;
     case 4:
         if (price > Games->RealGems) return;
-        AddStatistic(2, 1);
+        ProfilStation::AddStatistic(Statis, Stat::MegaBoxes, 1);
         Games->RealGems -= price;
         store.WriteFloat("RealGems", Games->RealGems);
         StartOpening(3, 10);
@@ -67,7 +63,7 @@ void Store::RefordActiv(std::string Clip) {
         break;
     case 5:
         if (price > Games->RealMani) return;
-        AddStatistic(5, All);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, All);
         Games->RealMani -= price;
         Games->RealGems += All;
         store.WriteFloat("RealMani", Games->RealMani);
@@ -96,7 +92,7 @@ void Store::Update() {
 
     if (ads.idAds[0] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(3, 1);
+        ProfilStation::AddStatistic(Statis, Stat::Capsules, 1);
         ads.AdZabloc[0] = 1;
         StartOpening(4, 2);
         ads.idAds[0] = 0;
@@ -104,7 +100,7 @@ void Store::Update() {
     }
     if (ads.idAds[1] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(4, 250);
+        ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, 250);
         ads.AdZabloc[1] = 1;
         if (Games) {
             Games->RealMani += 250;
@@ -115,7 +111,7 @@ void Store::Update() {
     }
     if (ads.idAds[2] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(5, 10);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, 10);
         ads.AdZabloc[2] = 1;
         if (Games) {
             Games->RealGems += 10;
