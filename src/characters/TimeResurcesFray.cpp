@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/Log.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
@@ -12,6 +13,8 @@
 #include "profile/ProfilStation.h"
 
 namespace game {
+
+using widgets::SetText;
 
 HOST_DEFINE_FIELDS(TimeResurcesFray, Jeton, Mani, Gem, Activ, StopCorutine, JetonTex, ManiTex, GemTex, Gam, Station,
                    Resurces)
@@ -32,10 +35,6 @@ const std::vector<const std::string*>& GemEarners() {
     return keys;
 }
 
-void Write(host::Text* label, float value) {
-    if (label) label->text = host::FormatGeneral(value);
-}
-
 constexpr size_t kTokenSlot = 0, kCoinSlot = 1, kGemSlot = 2;
 
 }  // namespace
@@ -51,9 +50,9 @@ void TimeResurcesFray::Update() {
     Mani = coins;
     Gem = gems;
 
-    Write(JetonTex, Jeton);
-    Write(ManiTex, Mani);
-    Write(GemTex, Gem);
+    SetText(JetonTex, host::FormatGeneral(Jeton));
+    SetText(ManiTex, host::FormatGeneral(Mani));
+    SetText(GemTex, host::FormatGeneral(Gem));
 
     // Tokens flow from the first frame, whatever the total; coins and gems once a total reaches
     // 0.1, and then for the rest of the run even if it falls again.

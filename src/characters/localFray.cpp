@@ -3,9 +3,9 @@
 #include <array>
 
 #include "characters/FrayersID.h"
-#include "characters/Widgets.h"
 #include "core/GlobalLocal.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/NumberFormat.h"
 
 namespace game {
@@ -43,21 +43,21 @@ void localFray::Update() {
     if (!Fray || (Layen != 1 && Layen != 2)) return;
     const bool russian = Layen == 1;
 
-    Write(Fray->Lrang, russian ? "РАНГ" : "RANK");
-    Write(Fray->MaxLvlTxt, russian ? "МАКС. УРОВЕНЬ" : "MAX LEVEL");
+    SetText(Fray->Lrang, russian ? "РАНГ" : "RANK");
+    SetText(Fray->MaxLvlTxt, russian ? "МАКС. УРОВЕНЬ" : "MAX LEVEL");
     std::string hint = UnlockHint(Fray->Rage, Fray->FrayID, russian);
     if (!hint.empty() && Fray->Lactivtext) {
         Fray->Lactivtext->text = std::move(hint);
         Fray->Lactivtext->bestFitMax = russian ? kHintSizeRu : kHintSizeEn;
     }
     if (Fray->RealOpet >= Fray->MaxOpet)
-        Write(Fray->OpetTxt, russian ? "УЛУЧШИТЬ" : "UPGRADE");
+        SetText(Fray->OpetTxt, russian ? "УЛУЧШИТЬ" : "UPGRADE");
     else
-        Write(Fray->OpetTxt, host::FormatGeneral(Fray->RealOpet) + "/" + host::FormatGeneral(Fray->MaxOpet));
+        SetText(Fray->OpetTxt, host::FormatGeneral(Fray->RealOpet) + "/" + host::FormatGeneral(Fray->MaxOpet));
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
         const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
-        Write(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
+        SetText(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
     }
 }
 

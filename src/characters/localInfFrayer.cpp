@@ -2,9 +2,9 @@
 
 #include "characters/CharacterTables.h"
 #include "characters/InforFrayers.h"
-#include "characters/Widgets.h"
 #include "core/GlobalLocal.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 
 namespace game {
 
@@ -53,18 +53,18 @@ void localInfFrayer::Update() {
     if (!Fray || (Layen != 1 && Layen != 2)) return;
     const bool russian = Layen == 1;
 
-    Write(Fray->RangTxt, russian ? "РАНГ" : "RANK");
-    Write(Fray->BuiTroofiTxt, russian ? "КУПИТЬ ТРОФЕЙ" : "BUY A TROPHY");
-    Write(Fray->UpgraidTxt, russian ? "УЛУЧШИТЬ" : "UPDATE");
+    SetText(Fray->RangTxt, russian ? "РАНГ" : "RANK");
+    SetText(Fray->BuiTroofiTxt, russian ? "КУПИТЬ ТРОФЕЙ" : "BUY A TROPHY");
+    SetText(Fray->UpgraidTxt, russian ? "УЛУЧШИТЬ" : "UPDATE");
     const TierLabel tier = TierLabelFor(Fray->Rage, Fray->FrayID);
-    if (tier.ru) Write(Fray->TipFrayersTxt, russian ? tier.ru : tier.en);
+    if (tier.ru) SetText(Fray->TipFrayersTxt, russian ? tier.ru : tier.en);
     const char* maximum = russian ? "Максимальный" : "Maximum";
-    Write(Fray->_OpetTxt, Fray->Lvl >= kTopBoughtLevel ? maximum : "-");
-    Write(Fray->_TrofeiTxt, Fray->Rang == kTopRank ? maximum : "-");
+    SetText(Fray->_OpetTxt, Fray->Lvl >= kTopBoughtLevel ? maximum : "-");
+    SetText(Fray->_TrofeiTxt, Fray->Rang == kTopRank ? maximum : "-");
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
         const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
-        Write(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
+        SetText(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "box/OpenBox.h"
 #include "core/League.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/Node.h"
@@ -18,6 +19,8 @@
 
 namespace game {
 
+using widgets::SetText;
+
 HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBut, RealTrofei, RealMani, RealJeton,
                    RealGems, RealStarJeton, AllFray, JetonTxt, JetonTxt2, StarJetonTxt, ManiTxt, GemsTxt, GemsTxt2,
                    TrofeiTxt, JetonX2Txt, Name, Opers, Reward, RewardBonus, Stas, Nav, JetonX2, LogoLoad, SmileObj,
@@ -25,14 +28,6 @@ HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBu
 HOST_DEFINE_HANDLERS(Game, Clickes)
 
 namespace {
-
-void SetText(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void SetColor(host::Image* image, host::Color c) {
-    if (image) image->color = c;
-}
 
 // A sprite list comes from the tree; a list shorter than the game expects must not crash it.
 const host::Sprite* At(const std::vector<const host::Sprite*>& list, size_t index) {
@@ -112,15 +107,15 @@ void Game::UpdatePassButton() {
 
     if (store.ReadFloat("Lvl") >= 5) {
         const host::Color opaque{1, 1, 1, 1};
-        SetColor(PassButImg, opaque);
-        SetColor(PassIconImg, opaque);
+        widgets::Tint(PassButImg, opaque);
+        widgets::Tint(PassIconImg, opaque);
         if (TextPass) TextPass->color = opaque;
         if (LvlPassBloc) LvlPassBloc->SetActive(false);
         if (PassBut) PassBut->interactable = true;
     } else {
         const host::Color faded{1, 1, 1, 0.7f};
-        SetColor(PassButImg, faded);
-        SetColor(PassIconImg, faded);
+        widgets::Tint(PassButImg, faded);
+        widgets::Tint(PassIconImg, faded);
         if (TextPass) TextPass->color = faded;
         if (PassBut) PassBut->interactable = false;
     }

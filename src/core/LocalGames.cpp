@@ -1,32 +1,27 @@
 #include "core/LocalGames.h"
 
 #include "core/GlobalLocal.h"
+#include "core/Widgets.h"
 #include "host/Text.h"
 
 namespace game {
 
+using widgets::SetText;
+
 HOST_DEFINE_FIELDS(LocalGames, Loc, Rewerds, Stor, Fray)
 HOST_DEFINE_NO_HANDLERS(LocalGames)
-
-namespace {
-
-void Write(host::Text* label, const char* text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
 
 void LocalGames::Update() {
     if (!Loc) return;
     if (Loc->GlobLoc == 1) {
-        Write(Rewerds, "ЗАБРАТЬ");
-        Write(Stor, "Магазин");
-        Write(Fray, "Бойцы");
+        SetText(Rewerds, "ЗАБРАТЬ");
+        SetText(Stor, "Магазин");
+        SetText(Fray, "Бойцы");
     }
     if (Loc->GlobLoc == 2) {
-        Write(Rewerds, "GET");
-        Write(Stor, "Store");
-        Write(Fray, "Frayers");
+        SetText(Rewerds, "GET");
+        SetText(Stor, "Store");
+        SetText(Fray, "Frayers");
     }
 }
 

@@ -1,6 +1,7 @@
 #include "profile/EditorName.h"
 
 #include "core/GlobalLocal.h"
+#include "core/Widgets.h"
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -9,27 +10,21 @@
 
 namespace game {
 
+using widgets::SetText;
+
 HOST_DEFINE_FIELDS(EditorName, InFid, Nav, RoomText, Podt, NamText, Loc, But)
 HOST_DEFINE_HANDLERS(EditorName, saveName)
 
-namespace {
-
-void Write(host::Text* label, const char* text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
-
 void EditorName::Update() {
     if (Loc && Loc->GlobLoc == 1) {
-        Write(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ");
-        Write(Podt, "ПОДТВЕРДИТЬ");
-        Write(NamText, "Введите новое имя");
+        SetText(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ");
+        SetText(Podt, "ПОДТВЕРДИТЬ");
+        SetText(NamText, "Введите новое имя");
     }
     if (Loc && Loc->GlobLoc == 2) {
-        Write(RoomText, "CHANGE NAME");
-        Write(Podt, "CONFIRM");
-        Write(NamText, "Enter new name");
+        SetText(RoomText, "CHANGE NAME");
+        SetText(Podt, "CONFIRM");
+        SetText(NamText, "Enter new name");
     }
     if (InFid && NamText) InFid->placeholder = NamText->text;
     if (But) But->SetActive(InFid && !InFid->text.empty());
