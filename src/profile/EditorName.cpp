@@ -1,7 +1,7 @@
 #include "profile/EditorName.h"
 
 #include "core/GlobalLocal.h"
-#include "core/Widgets.h"
+#include "core/Texts.h"
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -10,22 +10,14 @@
 
 namespace game {
 
-using widgets::SetText;
-
 HOST_DEFINE_FIELDS(EditorName, InFid, Nav, RoomText, Podt, NamText, Loc, But)
 HOST_DEFINE_HANDLERS(EditorName, saveName)
 
 void EditorName::Update() {
-    if (Loc && Loc->GlobLoc == 1) {
-        SetText(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ");
-        SetText(Podt, "ПОДТВЕРДИТЬ");
-        SetText(NamText, "Введите новое имя");
-    }
-    if (Loc && Loc->GlobLoc == 2) {
-        SetText(RoomText, "CHANGE NAME");
-        SetText(Podt, "CONFIRM");
-        SetText(NamText, "Enter new name");
-    }
+    const Texts texts(Loc);
+    texts.Write(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ", "CHANGE NAME");
+    texts.Write(Podt, "ПОДТВЕРДИТЬ", "CONFIRM");
+    texts.Write(NamText, "Введите новое имя", "Enter new name");
     if (InFid && NamText) InFid->placeholder = NamText->text;
     if (But) But->SetActive(InFid && !InFid->text.empty());
 }
