@@ -146,7 +146,9 @@ TEST(References, EveryBindingCallsAHandlerItsControllerLists) {
     std::vector<std::pair<std::string, const host::BoundHandler*>> bindings;
     CollectBindings(w.Root(), bindings);
     EXPECT_GT(bindings.size(), 100u);
-    for (auto& [where, h] : bindings) {
+    for (const auto& binding : bindings) {
+        const std::string& where = binding.first;
+        const host::BoundHandler* h = binding.second;
         auto* owner = dynamic_cast<host::Behaviour*>(h->target);
         ASSERT_TRUE(owner && h->call) << where << " binds " << h->Label() << " to no controller";
         auto handlers = host::HandlersOf(*owner);
