@@ -78,7 +78,9 @@ void Runtime::Tick(float dt) {
 
 void Runtime::RunControllers() {
     // A copy: a frame step may add nodes (copies from templates); they join from the next frame.
-    std::vector<Behaviour*> list = Behaviours();
+    // Kept between frames so the copy allocates nothing once it has grown.
+    std::vector<Behaviour*>& list = m_walkList;
+    list.assign(Behaviours().begin(), Behaviours().end());
     for (Behaviour* b : list) {
         if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
             b->m_started = true;
@@ -130,7 +132,8 @@ void Runtime::RunRoutines() {
 void Runtime::RunAnimations() {
     if (m_treeDirty) Behaviours();  // also gathers the settling components
     // A copy: an animation event may add nodes, and the next rebuild would clear the list.
-    std::vector<Component*> list = m_settlers;
+    std::vector<Component*>& list = m_settleList;
+    list.assign(m_settlers.begin(), m_settlers.end());
     for (Component* c : list) c->Settle(m_dt, c->node()->activeInHierarchy());
 }
 

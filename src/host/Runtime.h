@@ -124,7 +124,9 @@ private:
     bool m_ticking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
-    std::vector<Component*> m_settlers;  // tree order
+    std::vector<Behaviour*> m_walkList;    // this frame's controllers, copied from m_behaviours
+    std::vector<Component*> m_settlers;    // tree order
+    std::vector<Component*> m_settleList;  // this frame's settlers, copied from m_settlers
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;
     std::vector<Node*> m_removals;
     std::vector<InputEvent> m_input;
