@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "box/OpenBoxerLocal.h"
 #include "host/Animation.h"
 #include "host/Behaviour.h"
 #include "host/Button.h"
@@ -28,6 +29,7 @@ struct MayBeNull {
 
 bool StoreFlagOff(host::Behaviour& b, bool game::Store::*flag) { return !(static_cast<game::Store&>(b).*flag); }
 bool AdPayout(host::Behaviour& b) { return static_cast<game::Store&>(b).AdBool; }
+game::OpenBoxerLocal& Words(host::Behaviour& b) { return static_cast<game::OpenBoxerLocal&>(b); }
 
 const std::vector<MayBeNull>& Allowed() {
     static const std::vector<MayBeNull> list = {
@@ -44,6 +46,24 @@ const std::vector<MayBeNull>& Allowed() {
         {"Store.NameGroop", "the advertisement payout (AdBool) pays the ad tiles and has no tile of its own", AdPayout},
         {"Store.Name", "the advertisement payout has no tile; the mega box banner has its worth label instead",
          [](host::Behaviour& b) { return AdPayout(b) || static_cast<game::Store&>(b).Tips == 4; }},
+        // One OpenBoxerLocal sits on each group of labels and writes only those its flags choose.
+        {"OpenBoxerLocal.FrayIcon", "read only with NameActiv on",
+         [](host::Behaviour& b) { return !Words(b).NameActiv; }},
+        {"OpenBoxerLocal.NameFray", "written only with NameActiv on",
+         [](host::Behaviour& b) { return !Words(b).NameActiv; }},
+        {"OpenBoxerLocal.NameRars", "written only with an IdRars of 1 to 6",
+         [](host::Behaviour& b) { return Words(b).IdRars < 1 || Words(b).IdRars > 6; }},
+        {"OpenBoxerLocal.UNLOC", "written only with IdRars 3", [](host::Behaviour& b) { return Words(b).IdRars != 3; }},
+        {"OpenBoxerLocal.RewardIcon", "read only with IdRars 6",
+         [](host::Behaviour& b) { return Words(b).IdRars != 6; }},
+        {"OpenBoxerLocal.Rewards", "written only with RewardPointActiv on",
+         [](host::Behaviour& b) { return !Words(b).RewardPointActiv; }},
+        {"OpenBoxerLocal.RewardsTOY", "written only with RewardPointActiv on",
+         [](host::Behaviour& b) { return !Words(b).RewardPointActiv; }},
+        {"OpenBoxerLocal.PokazRewars", "written only with PokRewer on",
+         [](host::Behaviour& b) { return !Words(b).PokRewer; }},
+        {"OpenBoxerLocal.CapText", "written only with CapBool on",
+         [](host::Behaviour& b) { return !Words(b).CapBool; }},
         // Built with the trophy road's reward screens and the capsule, which are not in the tree yet.
         {"LocalGames.Rewerds", "the trophy road reward's collect button is not built yet"},
         {"OpenBox.CapsulaObj", "the capsule opening is not built yet"},

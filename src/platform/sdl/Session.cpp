@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@
 namespace platform::sdl {
 
 namespace {
+
+// The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    return ec ? folder : path.string();
+}
 
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
 constexpr Uint64 kFrameMs = 16;
@@ -76,7 +84,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
-      m_system(&log),
+      m_system(&log, AbsoluteFolder(Manifest::DefaultAssetDir())),
       m_manifest(Manifest::Load(Manifest::DefaultAssetDir())),
       m_sprites(renderer, m_manifest, &log),
       m_text(renderer, &log),
