@@ -151,8 +151,10 @@ private:
 // header; HOST_DEFINE_FIELDS(Store, ...) and HOST_DEFINE_HANDLERS(Store, ...) then go in its source.
 //
 // HOST_FOR_EACH(M, a, b, c) writes M(a) M(b) M(c). It peels one argument per step; HOST_PP_RESCAN
-// has the preprocessor scan the result again (4 x 4 x 4 times), which is what lets the step repeat.
-#define HOST_PP_RESCAN(...) HOST_PP_RESCAN3(HOST_PP_RESCAN3(HOST_PP_RESCAN3(HOST_PP_RESCAN3(__VA_ARGS__))))
+// has the preprocessor scan the result again (over 4 x 4 x 4 x 4 times), which is what lets the step
+// repeat: a list longer than that does not compile (HOST_PP_STEP_AGAIN is left over).
+#define HOST_PP_RESCAN(...) HOST_PP_RESCAN4(HOST_PP_RESCAN4(HOST_PP_RESCAN4(HOST_PP_RESCAN4(__VA_ARGS__))))
+#define HOST_PP_RESCAN4(...) HOST_PP_RESCAN3(HOST_PP_RESCAN3(HOST_PP_RESCAN3(HOST_PP_RESCAN3(__VA_ARGS__))))
 #define HOST_PP_RESCAN3(...) HOST_PP_RESCAN2(HOST_PP_RESCAN2(HOST_PP_RESCAN2(HOST_PP_RESCAN2(__VA_ARGS__))))
 #define HOST_PP_RESCAN2(...) HOST_PP_RESCAN1(HOST_PP_RESCAN1(HOST_PP_RESCAN1(HOST_PP_RESCAN1(__VA_ARGS__))))
 #define HOST_PP_RESCAN1(...) __VA_ARGS__
