@@ -360,31 +360,31 @@ void OpenBox::PayCapsule(int shot) {
     if (AniCapsula) AniCapsula->SetFloat("OpenCapsula", 0);
     detail::Show(CapsulaObj, false);
 
-    auto startBox = [this](int kind, int taps, size_t slot) {
+    auto startBox = [this](int kind, int taps, Stat opened) {
         Shot = 0;
         OpBox = kind;
         Taps = taps;
-        AddStatistic(slot, 1);
+        ProfilStation::AddStatistic(Statis, opened, 1);
     };
     switch (shot) {
     case 1:
-        startBox(1, 4, 0);
+        startBox(1, 4, Stat::Boxes);
         return;
     case 2:
-        startBox(2, 5, 1);
+        startBox(2, 5, Stat::BigBoxes);
         return;
     case 3:
-        startBox(3, 10, 2);
+        startBox(3, 10, Stat::MegaBoxes);
         return;
     case 4:
-        AddStatistic(4, CapGold);
+        ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, CapGold);
         if (Games) {
             Games->RealMani += CapGold;
             store.WriteFloat("RealMani", Games->RealMani);
         }
         break;
     case 5:
-        AddStatistic(5, CapGem);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, CapGem);
         if (Games) {
             Games->RealGems += CapGem;
             store.WriteFloat("RealGems", Games->RealGems);

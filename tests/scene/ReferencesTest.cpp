@@ -12,6 +12,8 @@
 #include "host/Behaviour.h"
 #include "host/Button.h"
 #include "host/Node.h"
+#include "pass/FrayPassLocal.h"
+#include "shell/Navigation.h"
 #include "shop/Store.h"
 #include "support/SceneWorld.h"
 
@@ -25,11 +27,15 @@ struct MayBeNull {
     std::string_view why;
     // When set, the reference may be null only on the controllers for which this holds.
     std::function<bool(host::Behaviour&)> when = {};
+    // A reference the controller looks up itself in its first frame step: null only until then.
+    bool untilStarted = false;
 };
 
 bool StoreFlagOff(host::Behaviour& b, bool game::Store::*flag) { return !(static_cast<game::Store&>(b).*flag); }
 bool AdPayout(host::Behaviour& b) { return static_cast<game::Store&>(b).AdBool; }
 game::OpenBoxerLocal& Words(host::Behaviour& b) { return static_cast<game::OpenBoxerLocal&>(b); }
+bool PassScreen(host::Behaviour& b) { return static_cast<game::FrayPassLocal&>(b).StadFray; }
+bool PassCell(host::Behaviour& b) { return !PassScreen(b); }
 
 const std::vector<MayBeNull>& Allowed() {
     static const std::vector<MayBeNull> list = {
@@ -64,14 +70,30 @@ const std::vector<MayBeNull>& Allowed() {
          [](host::Behaviour& b) { return !Words(b).PokRewer; }},
         {"OpenBoxerLocal.CapText", "written only with CapBool on",
          [](host::Behaviour& b) { return !Words(b).CapBool; }},
-        // Built with the trophy road's reward screens and the capsule, which are not in the tree yet.
-        {"LocalGames.Rewerds", "the trophy road reward's collect button is not built yet"},
-        {"OpenBox.CapsulaObj", "the capsule opening is not built yet"},
-        {"OpenBox.TextAllObj", "the capsule opening is not built yet"},
-        {"OpenBox.ShotReward", "the capsule opening is not built yet"},
-        {"OpenBox.TextAll", "the capsule opening is not built yet"},
-        {"OpenBox.AniCapsula", "the capsule opening is not built yet"},
-        {"OpenBox.ImCaps", "the capsule opening is not built yet"},
+        // The pass: one FrayPassLocal on the screen writes its panels, one on each cell its two rewards.
+        {"FrayPassLocal.PassBR", "the pass screen's instance names no cell", PassScreen},
+        {"FrayPassLocal.TxtNameFree", "the pass screen's instance names no cell", PassScreen},
+        {"FrayPassLocal.TxtNamePass", "the pass screen's instance names no cell", PassScreen},
+        {"FrayPassLocal.PassBR", "a cell's instance finds its cell in its first frame step", PassCell, true},
+        {"FrayPassLocal.TxtNameFree", "a cell's instance finds its captions in its first frame step", PassCell, true},
+        {"FrayPassLocal.TxtNamePass", "a cell's instance finds its captions in its first frame step", PassCell, true},
+        {"FrayPassLocal.PanelNextLvlGem", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.PanelNextLvlGem1", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.PanelByuFrayPass", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.PanelByuFrayPass1", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.PanelByuFrayPass2", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.PanelByuFray1Pass2", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.LvlFrayPass", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.NameFrayPass", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.FreePass", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.FrayPassActiv", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.Warning", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.Warning1", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.WarningBuy1", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassLocal.WarningBuy2", "a cell's instance writes only its rewards' names", PassCell},
+        {"FrayPassPoint.PointOut", "the cell looks up its own outline in its first frame step", {}, true},
+        {"FrayPassPoint.FreeTransform", "the cell looks up its free picture in its first frame step", {}, true},
+        {"FrayPassPoint.PassTransform", "the cell looks up its paid picture in its first frame step", {}, true},
     };
     return list;
 }
@@ -108,7 +130,8 @@ bool IsAllowed(host::Behaviour& owner, const std::string& field) {
     std::string key = std::string(owner.TypeName()) + "." + field.substr(0, field.find('['));
     if (field.find('[') != std::string::npos) key += "[]";
     for (const MayBeNull& entry : Allowed())
-        if (entry.field == key) return !entry.when || entry.when(owner);
+        if (entry.field == key && (!entry.when || entry.when(owner)) && !(entry.untilStarted && owner.Started()))
+            return true;
     return false;
 }
 
@@ -132,6 +155,16 @@ std::vector<std::string> Unexpected(host::Runtime& runtime) {
 
 TEST(References, OnlyTheListedOnesAreNullOnceTheSceneIsBuilt) {
     testing_support::SceneWorld w;
+    for (const std::string& line : Unexpected(*w.runtime)) ADD_FAILURE() << line;
+}
+
+TEST(References, WhatControllersLookUpInTheirFirstStepIsFoundThere) {
+    testing_support::SceneWorld w;
+    w.SkipLogo();
+    for (int screen = 0; screen <= 9; ++screen) {  // every screen once, so every screen's controllers start
+        w.Find<game::Navigation>().NavigationInt = screen;
+        w.Frames(3);
+    }
     for (const std::string& line : Unexpected(*w.runtime)) ADD_FAILURE() << line;
 }
 
