@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GlobalLocal.h"
 #include "host/Runtime.h"
 #include "platform/assets/Manifest.h"
 #include "platform/headless/Driver.h"
@@ -130,5 +131,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    return platform::sdl::RunWindow(window);
+    const auto refused = [](host::Runtime& runtime) {
+        game::BuildSaveRefusal(runtime, game::GlobalLocal::LanguageFor(runtime.GetServices().system->Language()));
+    };
+    return platform::sdl::RunWindow(window, {game::BuildScene, refused});
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Widgets.h"
 #include "host/AudioSource.h"
 #include "host/Image.h"
 #include "host/Node.h"
@@ -14,13 +15,10 @@
 // screen tree, and a missing one must make a step do nothing rather than crash.
 namespace game::detail {
 
-inline void Show(host::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-inline void SetText(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+using widgets::SetSprite;
+using widgets::SetText;
+using widgets::Show;
+using widgets::SpriteName;
 
 inline void PlayOnce(host::AudioSource* audio, const host::AudioClip* clip) {
     if (audio && clip) audio->PlayOneShot(clip);
@@ -29,19 +27,6 @@ inline void PlayOnce(host::AudioSource* audio, const host::AudioClip* clip) {
 template <class T>
 T At(const std::vector<T>& list, size_t index) {
     return index < list.size() ? list[index] : T{};
-}
-
-// The name of the sprite an image shows; "" for none. Portraits are recognised by this name.
-inline std::string_view SpriteName(const host::Image* image) {
-    return image && image->sprite ? std::string_view(image->sprite->name) : std::string_view();
-}
-
-inline std::string_view SpriteName(const host::Sprite* sprite) {
-    return sprite ? std::string_view(sprite->name) : std::string_view();
-}
-
-inline void SetSprite(host::Image* image, const host::Sprite* sprite) {
-    if (image) image->sprite = sprite;
 }
 
 // A float that names a tier 1..7 as the tree and the controllers hold it; 0 for anything else.

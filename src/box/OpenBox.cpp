@@ -169,7 +169,7 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Spas1 && Spas1->Spas == 1) {
             host::PrefStore& store = Store();
             store.WriteFloat("Opet", store.ReadFloat("Opet") + kind.experience);
-            AddStatistic(4, Gold);
+            ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, Gold);
             Taps = coins;
         }
     }
@@ -374,28 +374,28 @@ void OpenBox::PayCapsule(int shot) {
     if (AniCapsula) AniCapsula->SetFloat("OpenCapsula", 0);
     detail::Show(CapsulaObj, false);
 
-    auto startBox = [this](int kind, int taps, size_t slot) {
+    auto startBox = [this](int kind, int taps, Stat opened) {
         Shot = 0;
         OpBox = kind;
         Taps = taps;
-        AddStatistic(slot, 1);
+        ProfilStation::AddStatistic(Statis, opened, 1);
     };
     switch (shot) {
     case 1:
-        startBox(1, 4, 0);
+        startBox(1, 4, Stat::Boxes);
         return;
     case 2:
-        startBox(2, 5, 1);
+        startBox(2, 5, Stat::BigBoxes);
         return;
     case 3:
-        startBox(3, 10, 2);
+        startBox(3, 10, Stat::MegaBoxes);
         return;
     case 4:
-        AddStatistic(4, CapGold);
+        ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, CapGold);
         if (Games) Games->AddSaved("RealMani", CapGold);
         break;
     case 5:
-        AddStatistic(5, CapGem);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, CapGem);
         if (Games) Games->AddSaved("RealGems", CapGem);
         break;
     case 6:
@@ -491,10 +491,6 @@ void OpenBox::NextStep() {
     // In the handler, before any panel starts the next gift: the record holds the gifts so far.
     ClearGiftNote();
     Checkpoint();
-}
-
-void OpenBox::AddStatistic(size_t slot, float amount) {
-    if (Statis && slot < Statis->StatiProgres.size()) Statis->StatiProgres[slot] += amount;
 }
 
 }  // namespace game

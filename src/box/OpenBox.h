@@ -167,7 +167,6 @@ private:
     void RunCapsule();
     void PayCapsule(int shot);
     void Finish();
-    void AddStatistic(size_t slot, float amount);
     void NextStep();  // what an accepted tap does
 
     void ClearGiftNote();

@@ -2,8 +2,8 @@
 
 #include "characters/CharacterTables.h"
 #include "characters/InforFrayers.h"
-#include "characters/Widgets.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "shell/Navigation.h"
@@ -72,12 +72,12 @@ void FrayersID::DrawUnlocked(std::string_view key) {
     }
     if (m_needLookedUp) store.WriteFloat(host::Key(key, "MaxOpet"), MaxOpet);
 
-    Write(TrofeiTxt, host::FormatGeneral(Trofei));
-    Write(LvlTxt, host::FormatGeneral(Lvl));
-    Write(RangTxt, host::FormatGeneral(Rang));
-    Write(JetonTxt, host::FormatGeneral(Jeton));
-    Write(ManiTxt, host::FormatGeneral(Mani));
-    Write(GemsTxt, host::FormatGeneral(Gems));
+    SetText(TrofeiTxt, host::FormatGeneral(Trofei));
+    SetText(LvlTxt, host::FormatGeneral(Lvl));
+    SetText(RangTxt, host::FormatGeneral(Rang));
+    SetText(JetonTxt, host::FormatGeneral(Jeton));
+    SetText(ManiTxt, host::FormatGeneral(Mani));
+    SetText(GemsTxt, host::FormatGeneral(Gems));
 
     Fill(Sopet, RealOpet, MaxOpet);
     if (Trofei <= kMostTrophies - 1)

@@ -2,9 +2,9 @@
 
 #include "characters/CharacterTables.h"
 #include "characters/TimeResurcesFray.h"
-#include "characters/Widgets.h"
 #include "core/Game.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/AudioSource.h"
 #include "host/Button.h"
 #include "host/NumberFormat.h"
@@ -73,17 +73,17 @@ void InforFrayers::Update() {
         m_pricedLevel = Lvl;
     }
 
-    Write(LvlTxt, host::FormatGeneral(Lvl));
-    Write(JetonTxt, host::FormatGeneral(Jeton));
-    Write(ManiTxt, host::FormatGeneral(Mani));
-    Write(GemsTxt, host::FormatGeneral(Gems));
-    Write(LvlRangTxt, host::FormatGeneral(Rang));
-    Write(TrofeiTxt, host::FormatGeneral(Trofei));
-    Write(MaxTrofeiTxt, host::FormatGeneral(MaxTrofiNewRang));
-    Write(MaxOpetTxt, host::FormatGeneral(MaxOpet));
-    Write(OpetTxt, host::FormatGeneral(Opet));
-    Write(_ManiUpTxt, host::FormatGeneral(UpgraidLvlMani));
-    Write(BuiManiTxt, host::FormatGeneral(Rang));
+    SetText(LvlTxt, host::FormatGeneral(Lvl));
+    SetText(JetonTxt, host::FormatGeneral(Jeton));
+    SetText(ManiTxt, host::FormatGeneral(Mani));
+    SetText(GemsTxt, host::FormatGeneral(Gems));
+    SetText(LvlRangTxt, host::FormatGeneral(Rang));
+    SetText(TrofeiTxt, host::FormatGeneral(Trofei));
+    SetText(MaxTrofeiTxt, host::FormatGeneral(MaxTrofiNewRang));
+    SetText(MaxOpetTxt, host::FormatGeneral(MaxOpet));
+    SetText(OpetTxt, host::FormatGeneral(Opet));
+    SetText(_ManiUpTxt, host::FormatGeneral(UpgraidLvlMani));
+    SetText(BuiManiTxt, host::FormatGeneral(Rang));
 
     if (Rang <= kTopRank - 1) Fill(Strofui, LvlTrofei, MaxTrofei);
     if (Lvl <= kTopBoughtLevel - 1) Fill(Sopet, Opet, MaxOpet);

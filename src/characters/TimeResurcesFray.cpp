@@ -5,6 +5,7 @@
 
 #include "core/Game.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/Log.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
@@ -12,6 +13,8 @@
 #include "profile/ProfilStation.h"
 
 namespace game {
+
+using widgets::SetText;
 
 HOST_DEFINE_FIELDS(TimeResurcesFray, Jeton, Mani, Gem, Activ, StopCorutine, JetonTex, ManiTex, GemTex, Gam, Station,
                    Resurces)
@@ -32,13 +35,7 @@ const std::vector<const std::string*>& GemEarners() {
     return keys;
 }
 
-void Write(host::Text* label, float value) {
-    if (label) label->text = host::FormatGeneral(value);
-}
-
 constexpr size_t kTokenSlot = 0, kCoinSlot = 1, kGemSlot = 2;
-// Where each currency's credit is counted in the profile statistics.
-constexpr size_t kTokensEarned = 6, kCoinsEarned = 4, kGemsEarned = 5;
 
 }  // namespace
 
@@ -53,9 +50,9 @@ void TimeResurcesFray::Update() {
     Mani = coins;
     Gem = gems;
 
-    Write(JetonTex, Jeton);
-    Write(ManiTex, Mani);
-    Write(GemTex, Gem);
+    SetText(JetonTex, host::FormatGeneral(Jeton));
+    SetText(ManiTex, host::FormatGeneral(Mani));
+    SetText(GemTex, host::FormatGeneral(Gem));
 
     // Tokens flow from the first frame, whatever the total; coins and gems once a total reaches
     // 0.1, and then for the rest of the run even if it falls again.
@@ -71,28 +68,24 @@ void TimeResurcesFray::Launch(size_t slot, host::Routine routine) {
     Activ[slot] = 1;
 }
 
-void TimeResurcesFray::AddStatistic(size_t slot, float amount) {
-    if (Station && slot < Station->StatiProgres.size()) Station->StatiProgres[slot] += amount;
-}
-
 // The cards only ever save table rates, but a damaged save can hold any rate, and one that is not
 // a number, infinite or negative would spoil the wallet and the statistics for good. Such a total
 // credits nothing until the rates are good again.
-void TimeResurcesFray::Credit(std::string_view currency, size_t statistic, float perMinute) {
+void TimeResurcesFray::Credit(std::string_view currency, Stat statistic, float perMinute) {
     const float amount = perMinute / 60;
     if (!std::isfinite(amount) || amount < 0) return;
     host::PrefStore& store = Store();
     const float credited = store.ReadFloat(currency) + amount;
     if (!std::isfinite(credited)) return;
     store.WriteFloat(currency, credited);
-    AddStatistic(statistic, amount);
+    ProfilStation::AddStatistic(Station, statistic, amount);
 }
 
 host::Routine TimeResurcesFray::TokenIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("h");
-        Credit("RealJeton", kTokensEarned, Jeton);
+        Credit("RealJeton", Stat::TokensEarned, Jeton);
     }
 }
 
@@ -100,7 +93,7 @@ host::Routine TimeResurcesFray::CoinIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("m");
-        Credit("RealMani", kCoinsEarned, Mani);
+        Credit("RealMani", Stat::CoinsEarned, Mani);
     }
 }
 
@@ -108,7 +101,7 @@ host::Routine TimeResurcesFray::GemIncome() {
     for (;;) {
         co_await host::Wait(1.0f);
         Logger().Write("g");
-        Credit("RealGems", kGemsEarned, Gem);
+        Credit("RealGems", Stat::GemsEarned, Gem);
     }
 }
 

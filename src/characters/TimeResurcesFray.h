@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace game {
 
 class Game;
 class ProfilStation;
+enum class Stat : size_t;
 
 // The collection's timed income: every frame it sums the rates the character cards saved
 // ("<R>Jet", "<R>Man", "<R>Gem") and shows the totals; three routines credit a sixtieth of each
@@ -47,8 +49,7 @@ private:
     host::Routine CoinIncome();
     host::Routine GemIncome();
     void Launch(size_t slot, host::Routine routine);
-    void AddStatistic(size_t slot, float amount);
-    void Credit(std::string_view currency, size_t statistic, float perMinute);
+    void Credit(std::string_view currency, Stat statistic, float perMinute);
 
     int m_started = 0;
 };

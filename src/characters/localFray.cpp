@@ -3,9 +3,10 @@
 #include <array>
 
 #include "characters/FrayersID.h"
-#include "characters/Widgets.h"
 #include "core/GlobalLocal.h"
 #include "core/Roster.h"
+#include "core/Texts.h"
+#include "core/Widgets.h"
 #include "host/NumberFormat.h"
 
 namespace game {
@@ -40,24 +41,25 @@ std::string UnlockHint(int tier, int number, bool russian) {
 
 void localFray::Update() {
     Layen = Loc ? Loc->GlobLoc : 0;
-    if (!Fray || (Layen != 1 && Layen != 2)) return;
-    const bool russian = Layen == 1;
+    const Texts texts(Layen);
+    if (!Fray || !texts) return;
+    const bool russian = texts.Russian();
 
-    Write(Fray->Lrang, russian ? "РАНГ" : "RANK");
-    Write(Fray->MaxLvlTxt, russian ? "МАКС. УРОВЕНЬ" : "MAX LEVEL");
+    texts.Write(Fray->Lrang, "РАНГ", "RANK");
+    texts.Write(Fray->MaxLvlTxt, "МАКС. УРОВЕНЬ", "MAX LEVEL");
     std::string hint = UnlockHint(Fray->Rage, Fray->FrayID, russian);
     if (!hint.empty() && Fray->Lactivtext) {
         Fray->Lactivtext->text = std::move(hint);
         Fray->Lactivtext->bestFitMax = russian ? kHintSizeRu : kHintSizeEn;
     }
     if (Fray->RealOpet >= Fray->MaxOpet)
-        Write(Fray->OpetTxt, russian ? "УЛУЧШИТЬ" : "UPGRADE");
+        texts.Write(Fray->OpetTxt, "УЛУЧШИТЬ", "UPGRADE");
     else
-        Write(Fray->OpetTxt, host::FormatGeneral(Fray->RealOpet) + "/" + host::FormatGeneral(Fray->MaxOpet));
+        SetText(Fray->OpetTxt, host::FormatGeneral(Fray->RealOpet) + "/" + host::FormatGeneral(Fray->MaxOpet));
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
         const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
-        Write(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
+        texts.Write(Fray->NaimFrayers, name.ru, name.en);
     }
 }
 

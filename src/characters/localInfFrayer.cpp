@@ -2,9 +2,10 @@
 
 #include "characters/CharacterTables.h"
 #include "characters/InforFrayers.h"
-#include "characters/Widgets.h"
 #include "core/GlobalLocal.h"
 #include "core/Roster.h"
+#include "core/Texts.h"
+#include "core/Widgets.h"
 
 namespace game {
 
@@ -50,21 +51,22 @@ TierLabel TierLabelFor(int tier, int number) {
 
 void localInfFrayer::Update() {
     Layen = Loc ? Loc->GlobLoc : 0;
-    if (!Fray || (Layen != 1 && Layen != 2)) return;
-    const bool russian = Layen == 1;
+    const Texts texts(Layen);
+    if (!Fray || !texts) return;
+    const bool russian = texts.Russian();
 
-    Write(Fray->RangTxt, russian ? "РАНГ" : "RANK");
-    Write(Fray->BuiTroofiTxt, russian ? "КУПИТЬ ТРОФЕЙ" : "BUY A TROPHY");
-    Write(Fray->UpgraidTxt, russian ? "УЛУЧШИТЬ" : "UPDATE");
+    texts.Write(Fray->RangTxt, "РАНГ", "RANK");
+    texts.Write(Fray->BuiTroofiTxt, "КУПИТЬ ТРОФЕЙ", "BUY A TROPHY");
+    texts.Write(Fray->UpgraidTxt, "УЛУЧШИТЬ", "UPDATE");
     const TierLabel tier = TierLabelFor(Fray->Rage, Fray->FrayID);
-    if (tier.ru) Write(Fray->TipFrayersTxt, russian ? tier.ru : tier.en);
+    if (tier.ru) texts.Write(Fray->TipFrayersTxt, tier.ru, tier.en);
     const char* maximum = russian ? "Максимальный" : "Maximum";
-    Write(Fray->_OpetTxt, Fray->Lvl >= kTopBoughtLevel ? maximum : "-");
-    Write(Fray->_TrofeiTxt, Fray->Rang == kTopRank ? maximum : "-");
+    SetText(Fray->_OpetTxt, Fray->Lvl >= kTopBoughtLevel ? maximum : "-");
+    SetText(Fray->_TrofeiTxt, Fray->Rang == kTopRank ? maximum : "-");
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
         const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
-        Write(Fray->NaimFrayers, std::string(russian ? name.ru : name.en));
+        texts.Write(Fray->NaimFrayers, name.ru, name.en);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "box/OpenBox.h"
 #include "core/League.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/Node.h"
@@ -19,6 +20,8 @@
 
 namespace game {
 
+using widgets::SetText;
+
 HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBut, RealTrofei, RealMani, RealJeton,
                    RealGems, RealStarJeton, AllFray, JetonTxt, JetonTxt2, StarJetonTxt, ManiTxt, GemsTxt, GemsTxt2,
                    TrofeiTxt, JetonX2Txt, Name, Opers, Reward, RewardBonus, Stas, Nav, JetonX2, LogoLoad, SmileObj,
@@ -26,14 +29,6 @@ HOST_DEFINE_FIELDS(Game, PassButImg, PassIconImg, PassButSprit, TextPass, PassBu
 HOST_DEFINE_HANDLERS(Game, Clickes)
 
 namespace {
-
-void SetText(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
-
-void SetColor(host::Image* image, host::Color c) {
-    if (image) image->color = c;
-}
 
 // A sprite list comes from the tree; a list shorter than the game expects must not crash it.
 const host::Sprite* At(const std::vector<const host::Sprite*>& list, size_t index) {
@@ -94,7 +89,8 @@ void Game::Update() {
     if (Input().KeyHeld(host::KeyCode::Delete)) {
         store.EraseAll();
         if (Stas)
-            for (size_t slot = 0; slot < 8 && slot < Stas->StatiProgres.size(); ++slot) Stas->StatiProgres[slot] = 0;
+            for (size_t slot = 0; slot < ProfilStation::kSlots && slot < Stas->StatiProgres.size(); ++slot)
+                Stas->StatiProgres[slot] = 0;
     }
 
     TakeOverPayouts();
@@ -112,15 +108,15 @@ void Game::UpdatePassButton() {
 
     if (store.ReadFloat("Lvl") >= 5) {
         const host::Color opaque{1, 1, 1, 1};
-        SetColor(PassButImg, opaque);
-        SetColor(PassIconImg, opaque);
+        widgets::Tint(PassButImg, opaque);
+        widgets::Tint(PassIconImg, opaque);
         if (TextPass) TextPass->color = opaque;
         if (LvlPassBloc) LvlPassBloc->SetActive(false);
         if (PassBut) PassBut->interactable = true;
     } else {
         const host::Color faded{1, 1, 1, 0.7f};
-        SetColor(PassButImg, faded);
-        SetColor(PassIconImg, faded);
+        widgets::Tint(PassButImg, faded);
+        widgets::Tint(PassIconImg, faded);
         if (TextPass) TextPass->color = faded;
         if (PassBut) PassBut->interactable = false;
     }
@@ -141,7 +137,7 @@ void Game::TakeOverPayouts() {
         Opers->Gold = 0;
     }
     if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
-        AddStatistic(4, Reward->Mani);
+        ProfilStation::AddStatistic(Stas, Stat::CoinsEarned, Reward->Mani);
         AddSaved("RealMani", Reward->Mani);
         Reward->Mani = 0;
     }
@@ -155,11 +151,6 @@ void Game::TakeOverPayouts() {
         store.WriteFloat("RealGems", store.ReadFloat("RealGems") + RewardBonus->RewarFloaty);
         RewardBonus->RewarFloaty = 0;
     }
-}
-
-void Game::AddStatistic(int slot, float amount) {
-    if (Stas && slot >= 0 && static_cast<size_t>(slot) < Stas->StatiProgres.size())
-        Stas->StatiProgres[static_cast<size_t>(slot)] += amount;
 }
 
 float Game::AddSaved(std::string_view key, float amount) {
@@ -180,13 +171,13 @@ void Game::Clickes() {
     host::PrefStore& store = Store();
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
-        AddStatistic(6, 2);
+        ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);
         // A doubler of a fraction of a tap (a bonus of 0.5, say) still pays one doubled tap, and
         // ends at 0, not below it.
         store.WriteFloat("2xJeton", std::max(0.0f, doubler - 1));
         AddSaved("RealJeton", 2);
     } else {
-        AddStatistic(6, 1);
+        ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 1);
         AddSaved("RealJeton", 1);
     }
 }

@@ -83,7 +83,6 @@ private:
     void UpdatePassButton();
     void UpdateLeague();
     void TakeOverPayouts();
-    void AddStatistic(int slot, float amount);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <optional>
 
 #include "host/Runtime.h"
 
@@ -18,12 +19,19 @@ bool Node::activeInHierarchy() const {
     return true;
 }
 
-Node& Node::AddChild(std::string name) {
-    auto child = std::make_unique<Node>(std::move(name));
+Node& Node::AddChild(std::string name) { return Adopt(std::make_unique<Node>(std::move(name))); }
+
+Node& Node::Adopt(std::unique_ptr<Node> child) {
+    AssertNotWalked();
     child->m_parent = this;
     m_children.push_back(std::move(child));
     TreeChanged();
     return *m_children.back();
+}
+
+void Node::AssertNotWalked() const {
+    [[maybe_unused]] Runtime* runtime = GetRuntime();
+    assert(!(runtime && runtime->Walking()) && "the tree changed while it was walked");
 }
 
 int Node::SiblingIndex() const {
@@ -60,15 +68,31 @@ Node* Node::FindDeep(std::string_view name) {
 }
 
 Node& Node::CopyUnder(Node& parent) const {
-    Node& copy = parent.AddChild(m_name);
-    copy.m_active = m_active;
-    copy.localPosition = localPosition;
-    copy.rotation = rotation;
-    copy.scale = scale;
-    copy.rect = rect;
+    std::unique_ptr<Node> copy;
+    {
+        // The copy is made off the tree while the template is walked, then joins it in one step,
+        // so copying a node under itself or under its own subtree is safe too.
+        std::optional<Runtime::Walk> walk;
+        if (Runtime* runtime = GetRuntime()) walk.emplace(*runtime);
+        copy = Copy();
+    }
+    return parent.Adopt(std::move(copy));
+}
+
+std::unique_ptr<Node> Node::Copy() const {
+    auto copy = std::make_unique<Node>(m_name);
+    copy->m_active = m_active;
+    copy->localPosition = localPosition;
+    copy->rotation = rotation;
+    copy->scale = scale;
+    copy->rect = rect;
     for (auto& component : m_components)
-        if (auto clone = component->Clone()) copy.Attach(std::move(clone));
-    for (auto& child : m_children) child->CopyUnder(copy);
+        if (auto clone = component->Clone()) copy->Attach(std::move(clone));
+    for (auto& child : m_children) {
+        std::unique_ptr<Node> sub = child->Copy();
+        sub->m_parent = copy.get();
+        copy->m_children.push_back(std::move(sub));
+    }
     return copy;
 }
 
@@ -85,6 +109,7 @@ std::string Node::Path() const {
 }
 
 void Node::Attach(std::unique_ptr<Component> component) {
+    AssertNotWalked();
     component->m_node = this;
     m_components.push_back(std::move(component));
     TreeChanged();
@@ -95,6 +120,7 @@ void Node::TreeChanged() {
 }
 
 std::unique_ptr<Node> Node::Detach(Node& child) {
+    AssertNotWalked();
     auto it = std::find_if(m_children.begin(), m_children.end(), [&](auto& c) { return c.get() == &child; });
     if (it == m_children.end()) return nullptr;
     std::unique_ptr<Node> owned = std::move(*it);

@@ -25,7 +25,8 @@ struct RectTransform {
 
 // A node of the screen tree. The tree owns its nodes and their components; everything else holds
 // plain pointers that stay valid for the tree's life. Nodes are only removed between frames
-// (Runtime::Remove), so a pointer taken during a frame is good until the frame ends.
+// (Runtime::Remove), so a pointer taken during a frame is good until the frame ends. Adding a child
+// or a component while the runtime walks the tree's lists is a fault (see Runtime).
 class Node {
 public:
     explicit Node(std::string name);
@@ -97,6 +98,9 @@ public:
 private:
     friend class Runtime;
     void Attach(std::unique_ptr<Component> component);
+    Node& Adopt(std::unique_ptr<Node> child);
+    std::unique_ptr<Node> Copy() const;
+    void AssertNotWalked() const;
     void TreeChanged();
     std::unique_ptr<Node> Detach(Node& child);
 

@@ -52,6 +52,7 @@ Runtime::~Runtime() {
 
 const std::vector<Behaviour*>& Runtime::Behaviours() {
     if (m_treeDirty) {
+        Walk walk(*this);
         m_behaviours.clear();
         m_settlers.clear();
         Collect(*m_root, m_behaviours, m_settlers);
@@ -61,6 +62,8 @@ const std::vector<Behaviour*>& Runtime::Behaviours() {
 }
 
 void Runtime::Tick(float dt) {
+    assert(!m_ticking && !Walking() && "a frame ran inside another frame");
+    m_ticking = true;
     m_dt = dt;
     m_time += dt;
     ++m_frame;
@@ -69,6 +72,7 @@ void Runtime::Tick(float dt) {
     RunRoutines();
     RunAnimations();
     ApplyRemovals();
+    m_ticking = false;
     if (m_services.store) m_services.store->Tick(m_time);
 }
 
@@ -77,7 +81,6 @@ void Runtime::RunControllers() {
     // Kept between frames so the copy allocates nothing once it has grown.
     std::vector<Behaviour*>& list = m_walkList;
     list.assign(Behaviours().begin(), Behaviours().end());
-    m_walking = true;
     for (Behaviour* b : list) {
         if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
             b->m_started = true;
@@ -92,7 +95,6 @@ void Runtime::RunControllers() {
         }
         b->Update();
     }
-    m_walking = false;
 }
 
 void Runtime::StartRoutine(Behaviour& owner, Routine routine) {
@@ -129,9 +131,10 @@ void Runtime::RunRoutines() {
 
 void Runtime::RunAnimations() {
     if (m_treeDirty) Behaviours();  // also gathers the settling components
-    m_walking = true;
-    for (Component* c : m_settlers) c->Settle(m_dt, c->node()->activeInHierarchy());
-    m_walking = false;
+    // A copy: an animation event may add nodes, and the next rebuild would clear the list.
+    std::vector<Component*>& list = m_settleList;
+    list.assign(m_settlers.begin(), m_settlers.end());
+    for (Component* c : list) c->Settle(m_dt, c->node()->activeInHierarchy());
 }
 
 void Runtime::Remove(Node& node) {
@@ -140,17 +143,26 @@ void Runtime::Remove(Node& node) {
 }
 
 void Runtime::ApplyRemovals() {
-    assert(!m_walking && "nodes are removed between frames only");
-    for (Node* node : m_removals) {
-        if (!node->Parent()) continue;
+    if (m_removals.empty()) return;
+    // Every queued node is still alive here. A node inside another queued subtree goes with that
+    // subtree, so only the outermost are detached: none is touched after an ancestor freed it.
+    auto removals = std::exchange(m_removals, {});
+    std::vector<Node*> outermost;
+    for (Node* node : removals) {
+        if (!node->Parent() || !InSubtree(node, *m_root)) continue;
+        bool insideAnother = std::any_of(removals.begin(), removals.end(), [&](Node* other) {
+            return other != node && InSubtree(node->Parent(), *other);
+        });
+        if (!insideAnother) outermost.push_back(node);
+    }
+    for (Node* node : outermost) {
         for (auto& r : m_routines)
             if (InSubtree(r->owner->node(), *node)) r->stopped = true;
-        std::erase_if(m_routines, [](auto& r) { return r->stopped; });
         if (m_pressed && InSubtree(m_pressed->node(), *node)) m_pressed = nullptr;
         if (m_dragging && InSubtree(m_dragging->node(), *node)) m_dragging = nullptr;
-        node->Parent()->Detach(*node);  // destroys the subtree
     }
-    m_removals.clear();
+    std::erase_if(m_routines, [](auto& r) { return r->stopped; });
+    for (Node* node : outermost) node->Parent()->Detach(*node);  // destroys the subtree
 }
 
 void Runtime::PointerDown(Vec2 p) { m_input.push_back({InputKind::Down, p, {}}); }
@@ -198,6 +210,7 @@ InputField* Focused(Node& root) {
 }  // namespace
 
 Button* Runtime::ButtonAt(Vec2 p) {
+    Walk walk(*this);
     bool blocked = false;
     Button* b = TopmostAt<Button>(*m_root, p, blocked);
     return b && b->CanPress() ? b : nullptr;
@@ -214,6 +227,7 @@ void Runtime::ApplyInput() {
             m_dragMoved = false;
             m_pressed = ButtonAt(e.point);
             if (m_pressed) m_pressed->pressed = true;
+            Walk walk(*this);
             bool blocked = false;
             m_dragging = TopmostAt<ScrollView>(*m_root, e.point, blocked);
             if (m_dragging) m_dragging->BeginDrag(e.point);
@@ -289,6 +303,7 @@ void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {
 }  // namespace
 
 void Runtime::Layout() {
+    Walk walk(*this);
     Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
     m_root->worldRect = canvas;
     m_root->worldScale = 1;

@@ -29,6 +29,12 @@ inline constexpr float kPixelsPerUnit = 160;  // world units: origin at the canv
 //   4. animations advance and fire their events; sliders, scroll views and input labels settle;
 //   5. queued removals; the store gets its chance to flush.
 // The platform then lays out and draws the tree.
+//
+// The tree guards itself. The passes that call game code (input, controller steps, routines,
+// animations) run over lists taken before they start, so a node or component added by a step or a
+// handler joins from the next frame, and a removal waits for the end of the frame. Walks over the
+// tree's own child and component lists (collecting, layout, hit tests, copies, drawing) call no game
+// code; any change to the tree while one runs is a fault, caught at once in debug builds.
 class Runtime {
 public:
     explicit Runtime(Services services);
@@ -45,8 +51,22 @@ public:
     float DeltaTime() const { return m_dt; }
     uint64_t Frame() const { return m_frame; }
 
-    // Removes the node (and its subtree) at the end of the frame; safe to call from a frame step.
+    // Removes the node (and its subtree) at the end of the frame; safe to call from a frame step,
+    // in any order with its ancestors and descendants.
     void Remove(Node& node);
+
+    // Marks a walk over the tree's own lists for as long as it lives; walks nest.
+    class Walk {
+    public:
+        explicit Walk(Runtime& runtime) : m_runtime(runtime) { ++m_runtime.m_walkDepth; }
+        ~Walk() { --m_runtime.m_walkDepth; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+    private:
+        Runtime& m_runtime;
+    };
+    bool Walking() const { return m_walkDepth > 0; }
     void StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutines(const Behaviour& owner);
     size_t RoutineCount() const { return m_routines.size(); }
@@ -100,11 +120,13 @@ private:
     double m_time = 0;
     float m_dt = 0;
     uint64_t m_frame = 0;
-    bool m_walking = false;
+    int m_walkDepth = 0;
+    bool m_ticking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
-    std::vector<Behaviour*> m_walkList;  // this frame's controllers, copied from m_behaviours
-    std::vector<Component*> m_settlers;  // tree order
+    std::vector<Behaviour*> m_walkList;    // this frame's controllers, copied from m_behaviours
+    std::vector<Component*> m_settlers;    // tree order
+    std::vector<Component*> m_settleList;  // this frame's settlers, copied from m_settlers
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;
     std::vector<Node*> m_removals;
     std::vector<InputEvent> m_input;

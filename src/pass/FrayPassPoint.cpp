@@ -243,12 +243,12 @@ void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
         Store().WriteInt(kPendingKey, PendingCode(LvlReward, paid));
         m_handedOver[paid ? 1 : 0] = true;
     }
-    auto box = [&](int opBox, int taps, size_t statistic) {
+    auto box = [&](int opBox, int taps, Stat opened) {
         if (OperBox) {
             OperBox->OpBox = opBox;
             OperBox->Taps = taps;
         }
-        if (Statis && statistic < Statis->StatiProgres.size()) Statis->StatiProgres[statistic] += 1;
+        ProfilStation::AddStatistic(Statis, opened, 1);
     };
     auto bonus = [&](float tips) {
         if (!TfRewards) return;
@@ -259,16 +259,16 @@ void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
     };
     switch (kind) {
     case pass::kBox:
-        box(1, 4, 0);
+        box(1, 4, Stat::Boxes);
         return;
     case pass::kBigBox:
-        box(2, 5, 1);
+        box(2, 5, Stat::BigBoxes);
         return;
     case pass::kMegaBox:
-        box(3, 10, 2);
+        box(3, 10, Stat::MegaBoxes);
         return;
     case pass::kCapsule:
-        box(4, 2, 3);
+        box(4, 2, Stat::Capsules);
         return;
     case pass::kCoins:
         if (TfRewards) {

@@ -2,6 +2,7 @@
 
 #include "core/GlobalLocal.h"
 #include "core/SavedValues.h"
+#include "core/Texts.h"
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -13,25 +14,11 @@ namespace game {
 HOST_DEFINE_FIELDS(EditorName, InFid, Nav, RoomText, Podt, NamText, Loc, But)
 HOST_DEFINE_HANDLERS(EditorName, saveName)
 
-namespace {
-
-void Write(host::Text* label, const char* text) {
-    if (label) label->text = text;
-}
-
-}  // namespace
-
 void EditorName::Update() {
-    if (Loc && Loc->GlobLoc == 1) {
-        Write(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ");
-        Write(Podt, "ПОДТВЕРДИТЬ");
-        Write(NamText, "Введите новое имя");
-    }
-    if (Loc && Loc->GlobLoc == 2) {
-        Write(RoomText, "CHANGE NAME");
-        Write(Podt, "CONFIRM");
-        Write(NamText, "Enter new name");
-    }
+    const Texts texts(Loc);
+    texts.Write(RoomText, "ИЗМЕНЕНИЕ ИМЕНИ", "CHANGE NAME");
+    texts.Write(Podt, "ПОДТВЕРДИТЬ", "CONFIRM");
+    texts.Write(NamText, "Введите новое имя", "Enter new name");
     if (InFid && NamText) InFid->placeholder = NamText->text;
     if (But) But->SetActive(InFid && !InFid->text.empty());
 }

@@ -21,6 +21,11 @@ bool ShowsWholePart(size_t slot) { return slot >= 4 && slot <= 6; }
 
 }  // namespace
 
+void ProfilStation::AddStatistic(ProfilStation* station, Stat slot, float amount) {
+    const auto index = static_cast<size_t>(slot);
+    if (station && index < station->StatiProgres.size()) station->StatiProgres[index] += amount;
+}
+
 void ProfilStation::Start() {
     // Other controllers index the slots directly, so the list never shrinks below eight.
     if (StatiProgres.size() < kSlots) StatiProgres.resize(kSlots, 0.0f);

@@ -11,8 +11,20 @@ class Text;
 
 namespace game {
 
+// The statistics slots of ProfilStation::StatiProgres, saved as "Statistika_1" ... "Statistika_8".
+enum class Stat : size_t {
+    Boxes,
+    BigBoxes,
+    MegaBoxes,
+    Capsules,
+    CoinsEarned,
+    GemsEarned,
+    TokensEarned,
+    StarTokensEarned
+};
+
 // The eight lifetime statistics, the player's experience and level, and the coloured name on the
-// profile. Other controllers add to a slot of StatiProgres directly; this controller loads the
+// profile. Other controllers add to a slot with AddStatistic; this controller loads the
 // slots once at start and saves them every frame, so it sits on the never-hidden system node and a
 // slot added between two of its frames reaches the store at its next frame step.
 //
@@ -34,6 +46,8 @@ public:
     void Update() override;
 
     static constexpr size_t kSlots = 8;
+    // Adds to a slot of `station`; nothing without a station or with a slot list cut short.
+    static void AddStatistic(ProfilStation* station, Stat slot, float amount);
     // Experience needed for the first level; every level needs this much more than the last.
     static constexpr float kFirstLevelNeed = 26;
     static constexpr float kNeedPerLevel = 4;

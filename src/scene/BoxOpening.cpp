@@ -60,10 +60,6 @@ host::AnimationClip PopIn(std::string name, float length, float delay = 0) {
     return clip;
 }
 
-void AddEvent(host::AnimationClip& clip, float time, host::Behaviour& target, std::string_view handler) {
-    clip.events.push_back({time, host::MakeHandler(target, handler)});
-}
-
 host::AnimationClip Spin(float seconds) {
     host::AnimationClip clip{"Вращение", seconds, true, {}, {}};
     clip.tracks.push_back({host::Property::Rotation, {{0, 0}, {seconds, -360}}});
@@ -189,8 +185,8 @@ void BuildEffect(host::Node& root, const Art& art, OpenBox& box) {
     burst.tracks.push_back({host::Property::Scale, {{0, 0.2f}, {0.25f, 1.0f}, {0.9f, 1.4f}}});
     burst.tracks.push_back({host::Property::Rotation, {{0, 0}, {0.9f, 60}}});
     burst.tracks.push_back({host::Property::Alpha, {{0, 0}, {0.1f, 1}, {0.65f, 1}, {0.9f, 0}}});
-    AddEvent(burst, 0.05f, receiver, "SafeSong");
-    AddEvent(burst, 0.9f, receiver, "SpasAnims");
+    host::Bind(burst, 0.05f, receiver, &SpsAnim::SafeSong);
+    host::Bind(burst, 0.9f, receiver, &SpsAnim::SpasAnims);
     auto& animation = sps.Add<host::Animation>();
     animation.AddClip(std::move(burst));
     box.Sps = &sps;
@@ -243,7 +239,7 @@ PointFray& BuildPointPanel(Parts& parts, host::Node& root, const Art& art) {
     points.ObPointTxt = &Label(Child(bar, "ObPointTxt", {20, 8, 660, 80}), "0/0", Style::Counter);
 
     CaptionButton skip =
-        ActionButton(card, "SkipBotton", {240, 966, 400, 128}, "SKIP", {host::MakeHandler(points, "Skiip")}, true);
+        ActionButton(card, "SkipBotton", {240, 966, 400, 128}, "SKIP", {host::Bind(points, &PointFray::Skiip)}, true);
     parts.texts->Add(skip.caption, "ПРОПУСТИТЬ", "SKIP");
     skip.node->SetActive(false);
     points.SkipBotton = skip.node;
@@ -252,9 +248,9 @@ PointFray& BuildPointPanel(Parts& parts, host::Node& root, const Art& art) {
     // panel restarts it at every gift.
     host::AnimationClip enter{"Появление", 0.5f, false, {}, {}};
     enter.tracks.push_back({host::Property::Scale, {{0, 0.6f}, {0.2f, 1.08f}, {0.32f, 1}}});
-    AddEvent(enter, 0.02f, points, "AudioSfx");
-    AddEvent(enter, 0.3f, points, "skipBottonActiv");
-    AddEvent(enter, 0.5f, points, "PoinsStarts");
+    host::Bind(enter, 0.02f, points, &PointFray::AudioSfx);
+    host::Bind(enter, 0.3f, points, &PointFray::skipBottonActiv);
+    host::Bind(enter, 0.5f, points, &PointFray::PoinsStarts);
     host::AnimationClip finish{"PowerPainFinal", 0.3f, false, {}, {}};
     finish.tracks.push_back({host::Property::Scale, {{0, 1}, {0.12f, 1.08f}, {0.3f, 1}}});
     auto& animation = card.Add<host::Animation>();
@@ -288,15 +284,15 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     // The trophy road's and the pass's character reward collect with this button; the panel shows
     // it only while such a reward is pending.
     CaptionButton collect =
-        ActionButton(panel, "Activ", {290, 1600, 500, 160}, "GET", {host::MakeHandler(fray, "Activs")});
+        ActionButton(panel, "Activ", {290, 1600, 500, 160}, "GET", {host::Bind(fray, &NevFray::Activs)});
     parts.texts->Add(collect.caption, "ЗАБРАТЬ", "GET");
     collect.node->SetActive(false);
     fray.Activ = collect.button;
 
     host::AnimationClip enter = PopIn("Появление", 0.9f, 0.1f);
-    AddEvent(enter, 0.02f, fray, "Scroll");
-    AddEvent(enter, 0.45f, fray, "Range");
-    AddEvent(enter, 0.9f, fray, "Scip");
+    host::Bind(enter, 0.02f, fray, &NevFray::Scroll);
+    host::Bind(enter, 0.45f, fray, &NevFray::Range);
+    host::Bind(enter, 0.9f, fray, &NevFray::Scip);
     auto& animation = card.Add<host::Animation>();
     animation.AddClip(std::move(enter));
     animation.playAutomatically = true;
@@ -323,8 +319,8 @@ StarFray& BuildStarPanel(Parts& parts, host::Node& root, const Art& art) {
     words.NameRars = &Words(panel, "MaxLvl", {140, 1480, 800, 90}, "MAX LEVEL", Style::Heading, palette::kPrimary);
 
     host::AnimationClip enter = PopIn("Появление", 0.9f, 0.1f);
-    AddEvent(enter, 0.35f, star, "skup");
-    AddEvent(enter, 0.9f, star, "Scip");
+    host::Bind(enter, 0.35f, star, &StarFray::skup);
+    host::Bind(enter, 0.9f, star, &StarFray::Scip);
     auto& animation = card.Add<host::Animation>();
     animation.AddClip(std::move(enter));
     animation.playAutomatically = true;
@@ -342,10 +338,11 @@ constexpr Box kFeaturedCell{360, 1110, 360, 500};
 
 // A summary card waits in the first pose of its entrance (scale 0) until its turn: the entrance
 // starts by itself when the summary is shown and the card's controller stops it at once.
-host::Animation& CardEntrance(host::Node& card, host::Behaviour& controller, const char* endHandler) {
+template <class Card>
+host::Animation& CardEntrance(host::Node& card, Card& controller, void (Card::*end)() = nullptr) {
     host::AnimationClip enter = PopIn("Появление", 0.45f, 0.08f);
-    AddEvent(enter, 0.12f, controller, "pisk");
-    if (endHandler) AddEvent(enter, 0.45f, controller, endHandler);
+    host::Bind(enter, 0.12f, controller, &Card::pisk);
+    if (end) host::Bind(enter, 0.45f, controller, end);
     auto& animation = card.Add<host::Animation>();
     animation.AddClip(std::move(enter));
     animation.playAutomatically = true;
@@ -396,7 +393,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     coinCard.Fins = &sequence;
     coinCard.Audio = &voice;
     coinCard.Clips = art.Clip("Coin");
-    CardEntrance(*coins.node, coinCard, "Stats");
+    CardEntrance(*coins.node, coinCard, &FinalMonet::Stats);
 
     for (int i = 0; i < 7; ++i) {
         CardFace face =
@@ -410,7 +407,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
         card.Oper = &box;
         card.Audio = &voice;
         card.Clips = art.Clip("Pop");
-        card.Ani = &CardEntrance(*face.node, card, "anis");
+        card.Ani = &CardEntrance(*face.node, card, &FinalPoint::anis);
         box.OpFinal[static_cast<size_t>(i)] = face.node;
         box.Fin1[static_cast<size_t>(i)] = &card;
     }
@@ -424,7 +421,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     frayCard.Bg = fray.frame;
     frayCard.Audio = &voice;
     frayCard.Clips = art.Clip("NewFrayer");
-    frayCard.ani = &CardEntrance(*fray.node, frayCard, nullptr);
+    frayCard.ani = &CardEntrance(*fray.node, frayCard);
     fray.node->SetActive(false);
     box.OpFinal[7] = fray.node;
 
@@ -437,7 +434,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     starCard.Bg = star.frame;
     starCard.Audio = &voice;
     starCard.Clips = art.Clip("StarPower");
-    starCard.ani = &CardEntrance(*star.node, starCard, nullptr);
+    starCard.ani = &CardEntrance(*star.node, starCard);
     star.node->SetActive(false);
     box.OpFinal[8] = star.node;
 }
@@ -470,7 +467,7 @@ Skip& BuildTapControl(Parts& parts, host::Node& root, const Art& art, OpenBox& b
     skip.opBox = &box;
     skip.Audio = &Voice(tap);
     skip.Clips = art.Clip("Tap");
-    Press(tap, {host::MakeHandler(skip, "Voxel"), host::MakeHandler(box, "BoxerTaps")});
+    Press(tap, {host::Bind(skip, &Skip::Voxel), host::Bind(box, &OpenBox::BoxerTaps)});
     host::Text& hint = Caption(parts, tap, "Подсказка", {140, 1740, 800, 80}, "НАЖМИ, ЧТОБЫ ПРОДОЛЖИТЬ",
                                "TAP TO CONTINUE", Style::Body, host::Rgb(0xc9d6ff));
     host::AnimationClip pulse{"Пульс", 1.2f, true, {}, {}};
@@ -532,7 +529,7 @@ Mani& BuildCoinReward(Parts& parts, const Art& art) {
     mani.ManiTxt = &Label(Child(amount, "ManiTxt", {128, 12, 250, 106}), "0", Style::Heading, host::Align::Center,
                           palette::kCoins);
     CaptionButton collect = ActionButton(card, "But", {230, 790, 400, 170}, "GET",
-                                         {host::MakeHandler(mani, "pusk"), host::MakeHandler(mani, "RewardMonet")});
+                                         {host::Bind(mani, &Mani::pusk), host::Bind(mani, &Mani::RewardMonet)});
     parts.texts->Add(collect.caption, "ЗАБРАТЬ", "GET");
     mani.But = collect.button;
     auto& pop = card.Add<host::Animation>();
@@ -567,7 +564,7 @@ void BuildBoxOpening(Parts& parts, const Art& art) {
     BuildCapsuleResult(parts, root, art, box);
     Skip& skip = BuildTapControl(parts, root, art, box);
     // The coins step releases the lock itself; the end of the coins' entrance does it as well.
-    AddEvent(coinsEntrance, 0.45f, skip, "skips");
+    host::Bind(coinsEntrance, 0.45f, skip, &Skip::skips);
 
     points.PoitRewardes = pick.node();
     points.OpenBoxer = &box;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/Bind.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/Math.h"

@@ -175,7 +175,7 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
     v.SckalaOpet = points.fill;
 
     Purchase trophy = BuildPurchase(panel, art, "ButtTrofeiObject", {32, 1216, 448, 232}, palette::kPrimary,
-                                    palette::kPrimaryText, false, {host::MakeHandler(v, "BuiTrofei")});
+                                    palette::kPrimaryText, false, {host::Bind(v, &InforFrayers::BuiTrofei)});
     v.ButtTrofeiObject = trophy.node;
     v.TrofiButton = trophy.button;
     v.BuiTroofiTxt = trophy.caption;
@@ -183,7 +183,7 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
 
     // The price label is both the number (_ManiUpTxt) and what the button states colour (ManTxt).
     Purchase upgrade = BuildPurchase(panel, art, "ButtUpObject", {504, 1216, 448, 232}, kUpgradeGreen, palette::kWhite,
-                                     true, {host::MakeHandler(v, "BuiUpgraid")});
+                                     true, {host::Bind(v, &InforFrayers::BuiUpgraid)});
     v.ButtUpObject = upgrade.node;
     v.OpetButton = upgrade.button;
     v.UpgraidTxt = upgrade.caption;

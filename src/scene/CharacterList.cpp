@@ -130,7 +130,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     // cannot be pressed, so the detail view only ever shows owned characters.
     host::Node& press = Fill(card, "Frays");
     host::Button& button =
-        Press(press, {host::MakeHandler(c, "StatsFrays"), host::MakeHandler(*parts.nav, "NavigatinButton", {"4"})});
+        Press(press, {host::Bind(c, &FrayersID::StatsFrays), host::Bind(*parts.nav, &Navigation::NavigatinButton, 4)});
     button.targetGraphic = &face;
     c.Frays = &press;
 

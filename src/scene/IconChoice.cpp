@@ -61,7 +61,7 @@ struct Grid {
         // The free icon is never redrawn by the unlocks, so it starts in its unlocked look.
         host::Node& cell = Child(content, IconKey(icon), {x, top, kCell, kCell});
         host::Image& image = Picture(cell, icon == 0 ? unlocks.Icons[0] : unlocks.IconBlack[icon]);
-        Press(cell, {host::MakeHandler(picker, "ButIcons", {std::to_string(icon)})});
+        Press(cell, {host::Bind(picker, &IdIcons::ButIcons, icon)});
         unlocks.Icon[icon] = &image;
         picker.Sprit[icon] = &image;
         host::Text& label =

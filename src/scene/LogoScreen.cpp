@@ -39,10 +39,10 @@ void BuildLogo(Parts& parts, const Art& art) {
 
     host::AnimationClip phase{"Logo", 2.6f, false, {}, {}};
     phase.tracks.push_back({host::Property::Alpha, {{0, 1}, {2.2f, 1}, {2.6f, 0}}});
-    phase.events.push_back({0.1f, host::MakeHandler(logo, "Clips1")});
-    phase.events.push_back({0.4f, host::MakeHandler(logo, "Clips")});
-    phase.events.push_back({2.2f, host::MakeHandler(logo, "Logos")});
-    phase.events.push_back({2.6f, host::MakeHandler(logo, "Logos1")});
+    host::Bind(phase, 0.1f, logo, &Logo::Clips1);
+    host::Bind(phase, 0.4f, logo, &Logo::Clips);
+    host::Bind(phase, 2.2f, logo, &Logo::Logos);
+    host::Bind(phase, 2.6f, logo, &Logo::Logos1);
     auto& anim = logoNode.Add<host::Animation>();
     anim.AddClip(std::move(phase));
     anim.playAutomatically = true;

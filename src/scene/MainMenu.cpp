@@ -121,7 +121,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     tap.Sound = &stage.Add<host::AudioSource>();
     tap.TapClip = art.Clip("Tap");
     // The tap area is the whole stage; the pop reads the doubler before the tap spends it.
-    Press(stage, {host::MakeHandler(tap, "Tapped"), host::MakeHandler(game, "Clickes")});
+    Press(stage, {host::Bind(tap, &TapPop::Tapped), host::Bind(game, &Game::Clickes)});
 
     host::Node& hint = Child(menu, "Подсказка", {140, 1440, 800, 64});
     texts.Add(&Label(hint, "TAP THE FRAYER TO EARN TOKENS", Style::Body, host::Align::Center, host::Rgb(0xc9d6ff)),
@@ -129,20 +129,20 @@ void BuildMainMenu(Parts& parts, const Art& art) {
 
     // Along the bottom: store, characters, season pass, profile.
     MenuButton store = BottomButton(menu, "КнопкаМагазин", 48, art.Sprite("IconStore"),
-                                    {host::MakeHandler(nav, "NavigatinButton", {"7"})});
+                                    {host::Bind(nav, &Navigation::NavigatinButton, 7)});
     parts.localGames->Stor = store.caption;
     MenuButton frayers = BottomButton(menu, "КнопкаБойцы", 288, art.Sprite("IconCharacters"),
-                                      {host::MakeHandler(nav, "NavigatinButton", {"1"})});
+                                      {host::Bind(nav, &Navigation::NavigatinButton, 1)});
     parts.localGames->Fray = frayers.caption;
     MenuButton profile = BottomButton(menu, "КнопкаПрофиль", 824, art.Sprite("IconProfile"),
-                                      {host::MakeHandler(nav, "NavigatinButton", {"2"})});
+                                      {host::Bind(nav, &Navigation::NavigatinButton, 2)});
     texts.Add(profile.caption, "ПРОФИЛЬ", "PROFILE");
 
     host::Node& pass = Child(menu, "PassBut", {528, 1672, 272, 200});
     game.PassButImg = &Picture(pass, art.Sprite("PassBut_0"), false);
     game.PassButSprit = art.Sprites({"PassBut_0", "PassBut_1"});
     game.PassBut =
-        &Press(pass, {host::MakeHandler(nav, "FrayPassStad"), host::MakeHandler(nav, "NavigatinButton", {"9"})});
+        &Press(pass, {host::Bind(nav, &Navigation::FrayPassStad), host::Bind(nav, &Navigation::NavigatinButton, 9)});
     game.PassIconImg = &Picture(Child(pass, "PassIconImg", {68, 10, 136, 124}), art.Sprite("PassIcon"));
     game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
     texts.Add(game.TextPass, "ПРОПУСК", "PASS");

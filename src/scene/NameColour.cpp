@@ -44,7 +44,7 @@ void BuildNameColour(Parts& parts, const Art&) {
         const float y = kTop + static_cast<float>(row) * (kTileH + kGapY);
         host::Node& tile = Child(panel, "Цвет_" + std::to_string(choice.id), {x, y, kTileW, kTileH});
         Panel(tile, palette::kCard, 28, 6, palette::kPanelBorder);
-        Press(tile, {host::MakeHandler(colours, "ColorsName", {std::to_string(choice.id)})});
+        Press(tile, {host::Bind(colours, &ColorName::ColorsName, choice.id)});
         Panel(Child(tile, "Образец", {24, 36, 108, 108}), FromHex(choice.hex), 54, 7, palette::kInk);
         colours.Name[choice.preview] =
             &Label(Child(tile, "Name", {152, 24, 276, 132}), "", Style::Heading, host::Align::Left);

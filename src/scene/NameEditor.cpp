@@ -34,7 +34,7 @@ void BuildNameEditor(Parts& parts, const Art&) {
     editor.InFid = &input;
 
     CaptionButton confirm =
-        ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM", {host::MakeHandler(editor, "saveName")});
+        ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM", {host::Bind(editor, &EditorName::saveName)});
     editor.Podt = confirm.caption;
     editor.But = confirm.node;
     confirm.node->SetActive(false);

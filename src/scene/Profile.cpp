@@ -34,7 +34,7 @@ void Avatar(Parts& parts, const Art& art, host::Node& card) {
 
     host::Node& disc = Child(avatar, "ИконкаПрофиля", {44, 44, 272, 272});
     Panel(disc, palette::kCard, 136, 6, palette::kInk);
-    Press(disc, {host::MakeHandler(*parts.nav, "NavigatinButton", {"3"})});
+    Press(disc, {host::Bind(*parts.nav, &Navigation::NavigatinButton, 3)});
     parts.profileIcon = &Picture(Child(disc, "Picture", {26, 26, 220, 220}), nullptr);
 
     host::Node& badge = Child(avatar, "Уровень", {118, 262, 124, 124});
@@ -130,19 +130,19 @@ void BuildProfile(Parts& parts, const Art& art) {
 
     struct Link {
         const char* name;
-        const char* screen;
+        int screen;
         const char* ru;
         const char* en;
         float x;
     };
     const Link links[] = {
-        {"КнопкаИмя", "5", "ИМЯ", "NAME", 48},
-        {"КнопкаЦвет", "8", nullptr, "Name color", 384},
-        {"КнопкаИконка", "3", "ИКОНКА", "ICON", 720},
+        {"КнопкаИмя", 5, "ИМЯ", "NAME", 48},
+        {"КнопкаЦвет", 8, nullptr, "Name color", 384},
+        {"КнопкаИконка", 3, "ИКОНКА", "ICON", 720},
     };
     for (const Link& link : links) {
         CaptionButton b = ActionButton(profile, link.name, {link.x, 820, 312, 160}, link.en,
-                                       {host::MakeHandler(nav, "NavigatinButton", {link.screen})}, true);
+                                       {host::Bind(nav, &Navigation::NavigatinButton, link.screen)}, true);
         if (link.ru)
             parts.texts->Add(b.caption, link.ru, link.en);
         else

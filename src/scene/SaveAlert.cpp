@@ -21,7 +21,7 @@ SaveAlert& Card(host::Node& parent) {
     SaveAlert& alert = parent.Add<SaveAlert>();
     alert.Panel = &panel;
     alert.AlertTxt = &text;
-    panel.Get<host::Button>()->onClick.push_back(host::MakeHandler(alert, "Close"));
+    host::Bind(*panel.Get<host::Button>(), alert, &SaveAlert::Close);
     return alert;
 }
 

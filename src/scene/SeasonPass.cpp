@@ -120,7 +120,7 @@ void BuildCell(Parts& parts, const Art& art, host::Node& content, FrayPassStadio
         const float x = half.x - (492 - kMarker / 2), y = (centre - kHalfH / 2) - (centre - kMarker / 2);
         host::Node& side = Child(cell, half.name, {x, y, kHalfW, kHalfH});
         host::Image& back = Picture(side, art.Sprite(half.paid ? "FPPass_0" : "FPFree_0"), false);
-        Press(side, {host::MakeHandler(point, "ButtonReward", {half.paid ? "1" : "0"})});
+        Press(side, {host::Bind(point, &FrayPassPoint::ButtonReward, half.paid ? 1 : 0)});
         auto& highlight = side.Add<host::Animation>();
         const std::string on = half.paid ? "PsPass" : "PsFree";
         highlight.AddClip(Pulse(on, 1.06f));
@@ -229,7 +229,7 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
 void BuildIndicators(FrayPassStadion& stadion, host::Node& screen, const Art& art) {
     host::Node& top = Child(screen, "TopSkollObj", {372, kViewY + 16, 240, 100});
     Panel(top, host::Rgb(0xff8a2b), 50, 6, palette::kInk);
-    Press(top, {host::MakeHandler(stadion, "ScrollTaps", {"0"})});
+    Press(top, {host::Bind(stadion, &FrayPassStadion::ScrollTaps, 0)});
     Picture(Child(top, "Стрелка", {16, 10, 80, 80}), art.Sprite("FPArrowUp"));
     stadion.TopSkollTxt = &Label(Child(top, "TopSkollTxt", {100, 14, 120, 72}), "1", Style::Counter);
     top.SetActive(false);
@@ -237,7 +237,7 @@ void BuildIndicators(FrayPassStadion& stadion, host::Node& screen, const Art& ar
 
     host::Node& bottom = Child(screen, "NizSkollObj", {412, kViewY + kViewH - 172, 160, 160});
     stadion.NizSkollImg = &Picture(bottom, art.Sprite("ПунктНаграды"), false);
-    Press(bottom, {host::MakeHandler(stadion, "ScrollTaps", {"1"})});
+    Press(bottom, {host::Bind(stadion, &FrayPassStadion::ScrollTaps, 1)});
     host::Node& number = Child(bottom, "NizSkollTxtObj", {20, 34, 120, 72});
     stadion.NizSkollTxt = &Label(number, "1", Style::Counter);
     bottom.SetActive(false);
@@ -258,7 +258,7 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
     script.Animations = {&animation};
     host::AnimationClip finish{"PassCoinAddsFinish", 0.45f, false, {}, {}};
     finish.tracks.push_back({host::Property::Scale, {{0, 1}, {0.18f, 1.35f}, {0.45f, 1}}});
-    finish.events.push_back({0.45f, host::MakeHandler(script, "EndAnimation", {"0"})});
+    host::Bind(finish, 0.45f, script, &AnimationScript::EndAnimation, 0);
     host::AnimationClip idle{"PassCoinAddsStation", 2.4f, true, {}, {}};
     idle.tracks.push_back({host::Property::Rotation, {{0, 0}, {0.6f, 6}, {1.8f, -6}, {2.4f, 0}}});
     animation.AddClip(std::move(finish));
@@ -277,12 +277,12 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
     stadion.SliderCoin = &slider;
     stadion.PassCoinTxt = &Sized(Label(Fill(track, "PassCoinTxt", 4), "0/25", Style::Counter), 44);
     host::Node& skipBar = Fill(track, "Пропуск");
-    Press(skipBar, {host::MakeHandler(stadion, "GemNextLvlPanel", {"0"})});
+    Press(skipBar, {host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 0)});
 
     host::Node& skip = PriceButton(bar, "ButtonNextLvl", {820, 24, 152, 104}, art, "IconGem", "25",
-                                   {host::MakeHandler(stadion, "GemNextLvlPanel", {"0"})}, true);
+                                   {host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 0)}, true);
     host::Node& buy = PriceButton(bar, "PassCoinAdd", {656, 24, 152, 104}, art, "PassCoin_0", "+1",
-                                  {host::MakeHandler(stadion, "PassCoinAdd")});
+                                  {host::Bind(stadion, &FrayPassStadion::PassCoinAdd)});
     stadion.PassCoinImg.push_back(buy.Find("Icon")->Get<host::Image>());
     Picture(Child(buy, "Жетон", {104, 62, 44, 44}), art.Sprite("IconToken"));
     stadion.ButtonNextLvlObj = {&skip, &skipBar, &buy};
@@ -294,8 +294,8 @@ void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
     words.PanelNextLvlGem = &Label(Child(*card, "PanelNextLvlGem", {40, 48, 720, 100}), "", Style::Heading);
     words.PanelNextLvlGem1 = &Label(Child(*card, "PanelNextLvlGem1", {56, 170, 688, 200}), "", Style::Body);
     PriceButton(*card, "GemNextLvl", {220, 420, 360, 150}, art, "IconGem", "25",
-                {host::MakeHandler(stadion, "GemNextLvl")});
-    CloseButton(*card, art, host::MakeHandler(stadion, "GemNextLvlPanel", {"1"}));
+                {host::Bind(stadion, &FrayPassStadion::GemNextLvl)});
+    CloseButton(*card, art, host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 1));
 
     stadion.PanelBuyFpObj = &Modal(screen, "PanelBuyFpObj", {90, 440, 900, 1080}, &card);
     words.PanelByuFrayPass =
@@ -307,7 +307,7 @@ void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
     Sized(Label(Child(plain, "Название", {320, 48, 470, 90}), "FRAY PASS", Style::Heading, host::Align::Center, kGold),
           64);
     PriceButton(plain, "BuyFrayPass", {380, 180, 360, 140}, art, "IconGem", "169",
-                {host::MakeHandler(stadion, "BuyFrayPass", {"0"})});
+                {host::Bind(stadion, &FrayPassStadion::BuyFrayPass, 0)});
     host::Node& bundle = Child(*card, "Набор", {40, 632, 820, 400});
     Panel(bundle, palette::kCard, 28, 6, kGold);
     Picture(Child(bundle, "Значок", {24, 60, 280, 280}), art.Sprite("FPBundle"));
@@ -316,19 +316,19 @@ void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
         56);
     words.PanelByuFrayPass2 = &Label(Child(bundle, "PanelByuFrayPass2", {320, 112, 470, 70}), "", Style::Body);
     PriceButton(bundle, "BuyBundle", {380, 220, 360, 140}, art, "IconGem", "249",
-                {host::MakeHandler(stadion, "BuyFrayPass", {"1"})});
-    CloseButton(*card, art, host::MakeHandler(stadion, "PanelBuyFrayPass", {"1"}));
+                {host::Bind(stadion, &FrayPassStadion::BuyFrayPass, 1)});
+    CloseButton(*card, art, host::Bind(stadion, &FrayPassStadion::PanelBuyFrayPass, 1));
 
     stadion.WarbingObj = &Modal(screen, "WarbingObj", {140, 600, 800, 720}, &card);
     words.Warning = &Label(Child(*card, "Warning", {40, 48, 720, 100}), "", Style::Heading);
     words.Warning1 = &Label(Child(*card, "Warning1", {56, 170, 688, 160}), "", Style::Body);
     CaptionButton go = ActionButton(*card, "WarningBuy1", {80, 370, 640, 130}, "",
-                                    {host::MakeHandler(stadion, "Warning", {"0"})}, true);
+                                    {host::Bind(stadion, &FrayPassStadion::Warning, 0)}, true);
     words.WarningBuy1 = go.caption;
-    CaptionButton confirm =
-        ActionButton(*card, "WarningBuy2", {80, 530, 640, 130}, "", {host::MakeHandler(stadion, "Warning", {"1"})});
+    CaptionButton confirm = ActionButton(*card, "WarningBuy2", {80, 530, 640, 130}, "",
+                                         {host::Bind(stadion, &FrayPassStadion::Warning, 1)});
     words.WarningBuy2 = confirm.caption;
-    CloseButton(*card, art, host::MakeHandler(stadion, "Warning", {"2"}));
+    CloseButton(*card, art, host::Bind(stadion, &FrayPassStadion::Warning, 2));
 }
 
 }  // namespace
@@ -371,7 +371,7 @@ void BuildSeasonPass(Parts& parts, const Art& art) {
     Panel(gold, kGold, 28, 6, palette::kInk);
     Label(Fill(gold, "Caption", 12), "FRAY PASS", Style::Button, host::Align::Center, palette::kPrimaryText);
     CaptionButton activ = ActionButton(screen, "activObj", {kViewX + kPaidX, 452, kHalfW, 92}, "",
-                                       {host::MakeHandler(stadion, "PanelBuyFrayPass", {"0"})}, true);
+                                       {host::Bind(stadion, &FrayPassStadion::PanelBuyFrayPass, 0)}, true);
     stadion.activObj = activ.node;
     words.FrayPassActiv = activ.caption;
 

@@ -29,17 +29,17 @@ host::AnimationClip Rest(std::string name, float y) {
     return clip;
 }
 
-host::AnimationClip Move(std::string name, float from, float to, Setings& setings, const char* endState) {
+host::AnimationClip Move(std::string name, float from, float to, Setings& setings, int endState) {
     host::AnimationClip clip{std::move(name), kSlide, false, {}, {}};
     clip.tracks.push_back(
         {host::Property::PositionY, {{0, from}, {kSlide * 0.8f, to + (to - from) * 0.04f}, {kSlide, to}}});
-    clip.events.push_back({kSlide, host::MakeHandler(setings, "animt", {endState})});
+    host::Bind(clip, kSlide, setings, &Setings::animt, endState);
     return clip;
 }
 
 // Every button of the overlay clicks on the effects source before it acts.
 std::vector<host::BoundHandler> Clicked(SongClips& clicks, std::vector<host::BoundHandler> handlers) {
-    handlers.insert(handlers.begin(), host::MakeHandler(clicks, "Clip", {"Click"}));
+    handlers.insert(handlers.begin(), host::Bind(clicks, &SongClips::Clip, "Click"));
     return handlers;
 }
 
@@ -105,7 +105,7 @@ host::Node& SubPanel(host::Node& slide, std::string name, Box box) {
 void AddCog(host::Node& parent, const Art& art, Box box, Setings& setings, SongClips& clicks) {
     host::Node& cog = Child(parent, "НастройкиКнопка", box);
     Picture(cog, art.Sprite("Cog"));
-    Press(cog, Clicked(clicks, {host::MakeHandler(setings, "Setion")}));
+    Press(cog, Clicked(clicks, {host::Bind(setings, &Setings::Setion)}));
 }
 
 }  // namespace
@@ -127,16 +127,16 @@ void BuildSettings(Parts& parts, const Art& art) {
 
     host::Node& bloc = Fill(root, "Bloc");
     setings.Bloc = &Panel(bloc, palette::kDim, 0, 0);
-    Press(bloc, {host::MakeHandler(setings, "Setion")});
+    Press(bloc, {host::Bind(setings, &Setings::Setion)});
     bloc.SetActive(false);
 
     host::Node& slide = Fill(root, "Слайд");
     slide.localPosition.y = kAway;
     auto& ani = slide.Add<host::Animation>();
     ani.AddClip(Rest("SetingsAnimationStation", kAway));
-    ani.AddClip(Move("SetingsAnimation", kAway, 0, setings, "2"));
+    ani.AddClip(Move("SetingsAnimation", kAway, 0, setings, 2));
     ani.AddClip(Rest("SetingsAnimationStation2", 0));
-    ani.AddClip(Move("SetingsAnimationClosed", 0, kAway, setings, "0"));
+    ani.AddClip(Move("SetingsAnimationClosed", 0, kAway, setings, 0));
     setings.Ani = &ani;
 
     host::Node& panel = Child(slide, "Окно", {90, 260, 900, 1400});
@@ -148,7 +148,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     auto& shine = title.node()->Add<Gradient1>();
     shine.StartColor = {255, 255, 255, 255};
     shine.EndColor = {255, 201, 40, 255};
-    CloseCross(panel, {780, 36, 96, 96}, Clicked(clicks, {host::MakeHandler(setings, "Setion")}));
+    CloseCross(panel, {780, 36, 96, 96}, Clicked(clicks, {host::Bind(setings, &Setings::Setion)}));
 
     // Music and effects.
     host::Node& music = Row(panel, "Музыка", 170);
@@ -156,9 +156,8 @@ void BuildSettings(Parts& parts, const Art& art) {
     words.Song.assign(6, nullptr);
     words.Song[0] = &RowLabel(music, "Название");
     words.Song[1] = &RowLabel(sfx, "Название");
-    Switch musicSwitch =
-        MakeSwitch(music, "Переключатель", Clicked(clicks, {host::MakeHandler(setings, "Songs", {"1"})}));
-    Switch sfxSwitch = MakeSwitch(sfx, "Переключатель", Clicked(clicks, {host::MakeHandler(setings, "Songs", {"2"})}));
+    Switch musicSwitch = MakeSwitch(music, "Переключатель", Clicked(clicks, {host::Bind(setings, &Setings::Songs, 1)}));
+    Switch sfxSwitch = MakeSwitch(sfx, "Переключатель", Clicked(clicks, {host::Bind(setings, &Setings::Songs, 2)}));
     setings.SongSfx = {musicSwitch.on, musicSwitch.off};
     setings.Song = {sfxSwitch.on, sfxSwitch.off};
     words.Song[2] = musicSwitch.onCaption;
@@ -171,18 +170,18 @@ void BuildSettings(Parts& parts, const Art& art) {
     host::Node& language = Row(panel, "Язык", 490);
     words.Locas = &RowLabel(language, "Название");
     CaptionButton choose = ActionButton(language, "Выбрать", {560, 14, 260, 112}, "",
-                                        Clicked(clicks, {host::MakeHandler(setings, "LocasPanels", {"0"})}), true);
+                                        Clicked(clicks, {host::Bind(setings, &Setings::LocasPanels, 0)}), true);
     parts.texts->Add(choose.caption, "РУССКИЙ", "ENGLISH");
 
     words.FanPoli = &LinkButton(panel, "ПолитикаКонтента", {40, 690, 820, 150},
-                                Clicked(clicks, {host::MakeHandler(setings, "polCont", {"0"})}));
+                                Clicked(clicks, {host::Bind(setings, &Setings::polCont, 0)}));
     words.politic = &LinkButton(panel, "Конфиденциальность", {40, 870, 820, 150},
-                                Clicked(clicks, {host::MakeHandler(setings, "PrivatePolicy")}));
+                                Clicked(clicks, {host::Bind(setings, &Setings::PrivatePolicy)}));
     host::Node& report = Child(panel, "Ошибка", {40, 1060, 820, 300});
     Panel(report, palette::kCard, 28, 0);
     words.TelegaError = &Label(Child(report, "TelegaError", {30, 20, 760, 120}), "", Style::Body);
     CaptionButton send = ActionButton(report, "Канал", {210, 160, 400, 120}, "",
-                                      Clicked(clicks, {host::MakeHandler(setings, "TelegramUrl")}));
+                                      Clicked(clicks, {host::Bind(setings, &Setings::TelegramUrl)}));
     parts.texts->Add(send.caption, "КАНАЛ", "CHANNEL");
 
     // The language panel: the two languages, each in its own words.
@@ -191,11 +190,11 @@ void BuildSettings(Parts& parts, const Art& art) {
     words.LocPrub = &Label(Child(languages, "LocPrub", {60, 40, 680, 110}), "", Style::Heading);
     setings.LocButtonSprit = art.Sprites({"LangChosen", "LangOther"});
     const char* names[2] = {"РУССКИЙ", "ENGLISH"};
-    const char* ids[2] = {"2", "1"};  // LocasPanels: 2 Russian, 1 English
+    const int ids[2] = {2, 1};  // LocasPanels: 2 Russian, 1 English
     for (int i = 0; i < 2; ++i) {
         host::Node& button = Child(languages, i == 0 ? "Русский" : "English", {200, 200 + 220.0f * i, 400, 160});
         host::Image& look = Picture(button, setings.LocButtonSprit[1], false);
-        Press(button, Clicked(clicks, {host::MakeHandler(setings, "LocasPanels", {ids[i]})}));
+        Press(button, Clicked(clicks, {host::Bind(setings, &Setings::LocasPanels, ids[i])}));
         Label(Child(button, "Caption", {30, 20, 300, 120}), names[i], Style::Button, host::Align::Center);
         setings.LocButton.push_back(&look);
     }
@@ -204,12 +203,12 @@ void BuildSettings(Parts& parts, const Art& art) {
     host::Node& policy = SubPanel(slide, "PoliticContent", {90, 360, 900, 1200});
     setings.PoliticContent = &policy;
     words.Name = &Label(Child(policy, "Name", {60, 36, 680, 110}), "", Style::Heading);
-    CloseCross(policy, {780, 36, 96, 96}, Clicked(clicks, {host::MakeHandler(setings, "polCont", {"1"})}));
+    CloseCross(policy, {780, 36, 96, 96}, Clicked(clicks, {host::Bind(setings, &Setings::polCont, 1)}));
     words.Infor.assign(2, nullptr);
     words.Infor[0] = &Label(Child(policy, "Infor0", {50, 180, 800, 440}), "", Style::Body, host::Align::TopLeft);
     words.Infor[1] = &Label(Child(policy, "Infor1", {50, 640, 800, 320}), "", Style::Body, host::Align::TopLeft);
     CaptionButton run = ActionButton(policy, "Run", {250, 1010, 400, 140}, "",
-                                     Clicked(clicks, {host::MakeHandler(words, "UrlFanPolitic")}));
+                                     Clicked(clicks, {host::Bind(words, &SetingsLocal::UrlFanPolitic)}));
     words.Run = run.caption;
 
     // The cogs. On the main menu it takes the back button's corner, which that screen leaves free;

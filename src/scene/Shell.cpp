@@ -71,12 +71,12 @@ void BuildTopBar(Parts& parts, const Art& art) {
 
     host::Node& back = Child(*parts.shell, "КнопкаНазад", kBack);
     Picture(back, art.Sprite("BackArrow"));
-    Press(back, {host::MakeHandler(nav, "NavigationZad")});
+    Press(back, {host::Bind(nav, &Navigation::NavigationZad)});
     nav.КнопкаНазад = &back;
 
     host::Node& home = Child(*parts.shell, "КнопкаДомой", kHome);
     Picture(home, art.Sprite("Home"));
-    Press(home, {host::MakeHandler(nav, "NavigatinButton", {"0"})});
+    Press(home, {host::Bind(nav, &Navigation::NavigatinButton, 0)});
     nav.КнопкаДомой = &home;
 }
 

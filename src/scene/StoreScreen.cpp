@@ -71,7 +71,7 @@ Store& MakeStore(Parts& parts, host::Node& tile, const Art& art, const Offer& of
     LocalSTORE& local = tile.Add<LocalSTORE>();
     local.Glob = parts.local;
     local.Stor = &store;
-    Press(tile, {host::MakeHandler(store, "RefordActiv", {offer.clip})});
+    Press(tile, {host::Bind(store, &Store::RefordActiv, offer.clip)});
     return store;
 }
 
@@ -139,8 +139,8 @@ void AdCover(Parts& parts, const Art& art, host::Node& tile, size_t slot) {
 void InfoButton(Parts& parts, host::Node& tile, int boxId, Box box) {
     host::Node& node = Child(tile, "Инфо", box);
     Panel(node, palette::kSecondary, box.h / 2, 5, palette::kInk);
-    Press(node, {host::MakeHandler(*parts.idBoxes, "IdBoxe", {std::to_string(boxId)}),
-                 host::MakeHandler(*parts.nav, "NavigatinButton", {"6"})});
+    Press(node, {host::Bind(*parts.idBoxes, &IdBoxes::IdBoxe, boxId),
+                 host::Bind(*parts.nav, &Navigation::NavigatinButton, 6)});
     Label(Fill(node, "i", 8), "i", Style::Button, host::Align::Center, palette::kInk);
 }
 

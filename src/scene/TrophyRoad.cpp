@@ -77,7 +77,7 @@ void BuildStrip(Parts& parts, const Art& art, RewardTrofei& road) {
     road.Slid = &slider;
 
     CaptionButton collect =
-        ActionButton(strip, "RewerdGo", {792, 14, 180, 120}, "GET", {host::MakeHandler(road, "ActivReward")});
+        ActionButton(strip, "RewerdGo", {792, 14, 180, 120}, "GET", {host::Bind(road, &RewardTrofei::ActivReward)});
     parts.localGames->Rewerds = collect.caption;
     auto& pulse = collect.node->Add<host::Animation>();
     pulse.AddClip(Pulse());
@@ -108,8 +108,9 @@ void BuildBonusCard(Parts& parts, const Art& art, BonusReward& bonus) {
     host::Node& amount = Child(card, "Сумма", {200, 600, 460, 130});
     Panel(amount, host::Rgb(0x101a4a), 65, 6, palette::kTokens);
     bonus.RewardTxt = &Label(Child(amount, "RewardTxt", {20, 12, 420, 106}), "", Style::Heading);
-    CaptionButton collect = ActionButton(card, "But", {230, 790, 400, 170}, "GET",
-                                         {host::MakeHandler(bonus, "pusk"), host::MakeHandler(bonus, "Botreward")});
+    CaptionButton collect =
+        ActionButton(card, "But", {230, 790, 400, 170}, "GET",
+                     {host::Bind(bonus, &BonusReward::pusk), host::Bind(bonus, &BonusReward::Botreward)});
     parts.texts->Add(collect.caption, "ЗАБРАТЬ", "GET");
     bonus.But = collect.button;
     auto& pop = card.Add<host::Animation>();
@@ -134,7 +135,7 @@ void BuildPickCards(Parts& parts, const Art& art, PointRewrdFloat& list, PointFr
 
         host::Node& face = Fill(card, "Spase");
         Panel(face, palette::kCard, 24, 5, palette::kInk);
-        Press(face, {host::MakeHandler(pick, "ActivPower")});
+        Press(face, {host::Bind(pick, &PowerPoinReward::ActivPower)});
         pick.Spase = &face;
         pick.Bg = &Picture(Child(face, "Bg", {70, 8, 140, 140}), art.Sprite(Tier(entry.tier)->frameSprite), false);
         pick.Icon = &Picture(Child(face, "Icon", {78, 12, 124, 124}), art.Sprite("StarLvl"));
@@ -161,7 +162,8 @@ void BuildNoPick(Parts& parts, PointRewrdFloat& list) {
     host::Text& note = Label(Child(empty, "Текст", {30, 30, 740, 180}), "", Style::Body);
     parts.texts->Add(&note, "ВСЕ ТВОИ БОЙЦЫ УЖЕ НАБРАЛИ МАКСИМУМ ОЧКОВ СИЛЫ",
                      "ALL YOUR FRAYERS HAVE THE MOST POWER POINTS ALREADY");
-    CaptionButton ok = ActionButton(empty, "NoPick", {200, 240, 400, 150}, "OK", {host::MakeHandler(list, "NoPick")});
+    CaptionButton ok =
+        ActionButton(empty, "NoPick", {200, 240, 400, 150}, "OK", {host::Bind(list, &PointRewrdFloat::NoPick)});
     parts.texts->Add(ok.caption, "ПОНЯТНО", "OK");
     empty.SetActive(false);
     list.Empty = &empty;

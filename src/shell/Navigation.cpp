@@ -1,6 +1,7 @@
 #include "shell/Navigation.h"
 
 #include "box/OpenBox.h"
+#include "core/Widgets.h"
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -9,6 +10,8 @@
 #include "trophy/RewardTrofei.h"
 
 namespace game {
+
+using widgets::Show;
 
 HOST_DEFINE_FIELDS(Navigation, NaimenText, ScrollFrayers, ИнформацияВоина, ПоказательЗолота, ПоказательГемов,
                    ПоказательЖетонов, ПоказательЗвездныйЖетонов, НачальноеМеню, Профиль, Icon, EditorName, КнопкаНазад,
@@ -46,10 +49,6 @@ constexpr std::array<Row, 17> kColumns{{
     {&Navigation::ColorName, {H, H, H, H, H, H, H, H, V, H}},
     {&Navigation::FrayPass, {H, H, H, H, H, H, H, H, H, V}},
 }};
-
-void Show(host::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 }  // namespace
 

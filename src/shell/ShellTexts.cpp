@@ -1,6 +1,7 @@
 #include "shell/ShellTexts.h"
 
 #include "core/GlobalLocal.h"
+#include "core/Texts.h"
 #include "host/Text.h"
 
 namespace game {
@@ -17,11 +18,8 @@ void ShellTexts::Add(host::Text* label, std::string ru, std::string en) {
 }
 
 void ShellTexts::Update() {
-    if (!Loc) return;
-    const int language = Loc->GlobLoc;
-    if (language != 1 && language != 2) return;
-    for (Entry& entry : Entries)
-        if (entry.label) entry.label->text = language == 1 ? entry.ru : entry.en;
+    const Texts texts(Loc);
+    for (const Entry& entry : Entries) texts.Write(entry.label, entry.ru, entry.en);
 }
 
 }  // namespace game

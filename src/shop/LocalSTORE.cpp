@@ -2,6 +2,7 @@
 
 #include "box/Helpers.h"
 #include "core/GlobalLocal.h"
+#include "core/Texts.h"
 #include "host/NumberFormat.h"
 #include "shop/Store.h"
 
@@ -10,51 +11,39 @@ namespace game {
 HOST_DEFINE_FIELDS(LocalSTORE, Glob, Stor)
 HOST_DEFINE_NO_HANDLERS(LocalSTORE)
 
-namespace {
-
-struct Words {
-    const char* ru;
-    const char* en;
-};
-
-}  // namespace
-
 void LocalSTORE::Update() {
-    if (!Glob || !Stor) return;
-    const int language = Glob->GlobLoc;
-    if (language != 1 && language != 2) return;
-    const bool ru = language == 1;
-    auto write = [ru](host::Text* label, Words words) { detail::SetText(label, ru ? words.ru : words.en); };
+    const Texts texts(Glob);
+    if (!texts || !Stor) return;
 
     const int kind = detail::Whole(Stor->Tips);
     switch (kind) {
     case 1:
-        write(Stor->NameGroop, {"ЯЩИКИ", "BOXES"});
-        write(Stor->Name, {"ЯЩИК", "BOX"});
+        texts.Write(Stor->NameGroop, "ЯЩИКИ", "BOXES");
+        texts.Write(Stor->Name, "ЯЩИК", "BOX");
         break;
     case 2:
-        write(Stor->NameGroop, {"ЯЩИКИ", "BOXES"});
-        write(Stor->Name, {"БОЛЬШОЙ ЯЩИК", "BIG BOX"});
+        texts.Write(Stor->NameGroop, "ЯЩИКИ", "BOXES");
+        texts.Write(Stor->Name, "БОЛЬШОЙ ЯЩИК", "BIG BOX");
         break;
     case 3:
-        write(Stor->NameGroop, {"ЗВЕЗДНЫЙ ЖЕТОН", "STAR TOKEN"});
+        texts.Write(Stor->NameGroop, "ЗВЕЗДНЫЙ ЖЕТОН", "STAR TOKEN");
         break;
     case 4:
-        write(Stor->NameGroop, {"МЕГАЯЩИК", "MEGA BOX"});
+        texts.Write(Stor->NameGroop, "МЕГАЯЩИК", "MEGA BOX");
         break;
     case 5:
-        write(Stor->NameGroop, {"КРИСТАЛЛЫ", "GEM PACKS"});
+        texts.Write(Stor->NameGroop, "КРИСТАЛЛЫ", "GEM PACKS");
         if (Stor->Kupon > 0) {
             const std::string percent = host::FormatGeneral(Stor->Kupon);
-            detail::SetText(Stor->KuponText, ru ? "НА " + percent + "% <COLOR=#c4f424>БОЛЬШЕ</COLOR>"
-                                                : percent + "% <COLOR=#c4f424>MORE</COLOR>");
+            texts.Write(Stor->KuponText, "НА " + percent + "% <COLOR=#c4f424>БОЛЬШЕ</COLOR>",
+                        percent + "% <COLOR=#c4f424>MORE</COLOR>");
         }
         break;
     case 6:
-        write(Stor->NameGroop, {"НАГРАДЫ ЗА РЕКЛАМУ", "AD REWARDS"});
-        if (Stor->All == 1) write(Stor->Name, {"КАПСУЛА", "CAPSULE"});
-        if (Stor->All == 2) write(Stor->Name, {"250 МОНЕТ", "250 COIN"});
-        if (Stor->All == 3) write(Stor->Name, {"10 КРИСТАЛОВ", "10 GEM"});
+        texts.Write(Stor->NameGroop, "НАГРАДЫ ЗА РЕКЛАМУ", "AD REWARDS");
+        if (Stor->All == 1) texts.Write(Stor->Name, "КАПСУЛА", "CAPSULE");
+        if (Stor->All == 2) texts.Write(Stor->Name, "250 МОНЕТ", "250 COIN");
+        if (Stor->All == 3) texts.Write(Stor->Name, "10 КРИСТАЛОВ", "10 GEM");
         break;
     default:
         break;

@@ -15,10 +15,6 @@ HOST_DEFINE_FIELDS(Store, Games, OpBox, Statis, NameGroop, Name, ActovPrice, pri
                    ActovKupon, KuponText, Kupon, Tips, Audio, Clicps, AdBool, ScriptsAd)
 HOST_DEFINE_HANDLERS(Store, RefordActiv)
 
-void Store::AddStatistic(size_t slot, float amount) {
-    if (Statis && slot < Statis->StatiProgres.size()) Statis->StatiProgres[slot] += amount;
-}
-
 // The shop does not ask whether an opening is already running; the box opener takes the new pair.
 void Store::StartOpening(int kind, int taps) {
     if (!OpBox) return;
@@ -38,35 +34,35 @@ void Store::RefordActiv(std::string Clip) {
     switch (detail::Whole(Tips)) {
     case 1:
         if (!(price <= balance("RealJeton"))) return;
-        AddStatistic(0, 1);
+        ProfilStation::AddStatistic(Statis, Stat::Boxes, 1);
         Games->AddSaved("RealJeton", -price);
         StartOpening(1, 4);
         detail::PlayOnce(Audio, sound);
         break;
     case 2:
         if (!(price <= balance("RealStarJeton"))) return;
-        AddStatistic(1, 1);
+        ProfilStation::AddStatistic(Statis, Stat::BigBoxes, 1);
         Games->AddSaved("RealStarJeton", -price);
         StartOpening(2, 5);
         detail::PlayOnce(Audio, sound);
         break;
     case 3:
         if (!(price <= balance("RealJeton"))) return;
-        AddStatistic(7, 1);
+        ProfilStation::AddStatistic(Statis, Stat::StarTokensEarned, 1);
         Games->AddSaved("RealJeton", -price);
         Games->AddSaved("RealStarJeton", 1);
         detail::PlayOnce(Audio, sound);
         break;
     case 4:
         if (!(price <= balance("RealGems"))) return;
-        AddStatistic(2, 1);
+        ProfilStation::AddStatistic(Statis, Stat::MegaBoxes, 1);
         Games->AddSaved("RealGems", -price);
         StartOpening(3, 10);
         detail::PlayOnce(Audio, sound);
         break;
     case 5:
         if (!(price <= balance("RealMani"))) return;
-        AddStatistic(5, All);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, All);
         Games->AddSaved("RealMani", -price);
         Games->AddSaved("RealGems", All);
         detail::PlayOnce(Audio, sound);
@@ -92,7 +88,7 @@ void Store::Update() {
 
     if (ads.idAds[0] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(3, 1);
+        ProfilStation::AddStatistic(Statis, Stat::Capsules, 1);
         ads.AdZabloc[0] = 1;
         StartOpening(4, 2);
         ads.idAds[0] = 0;
@@ -100,7 +96,7 @@ void Store::Update() {
     }
     if (ads.idAds[1] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(4, 250);
+        ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, 250);
         ads.AdZabloc[1] = 1;
         if (Games) Games->AddSaved("RealMani", 250);
         ads.idAds[1] = 0;
@@ -108,7 +104,7 @@ void Store::Update() {
     }
     if (ads.idAds[2] == 3) {
         detail::PlayOnce(Audio, Clicps);
-        AddStatistic(5, 10);
+        ProfilStation::AddStatistic(Statis, Stat::GemsEarned, 10);
         ads.AdZabloc[2] = 1;
         if (Games) Games->AddSaved("RealGems", 10);
         ads.idAds[2] = 0;

@@ -54,7 +54,6 @@ public:
     void RefordActiv(std::string Clip);
 
 private:
-    void AddStatistic(size_t slot, float amount);
     void StartOpening(int kind, int taps);
 };
 

@@ -97,10 +97,8 @@ void RewardTrofei::Update() {
     if (Activ == 1) {
         if (SobytieMani == 1) Activ = 2;
         if (SobytieCase == 1 && OpBox && OpBox->OpBox >= 1 && OpBox->OpBox <= 3) {
-            if (Stas) {
-                const size_t slot = static_cast<size_t>(OpBox->OpBox - 1);
-                if (slot < Stas->StatiProgres.size()) Stas->StatiProgres[slot] += 1;
-            }
+            // Box kinds 1..3 count in the slots of the boxes, big boxes and mega boxes opened.
+            ProfilStation::AddStatistic(Stas, static_cast<Stat>(OpBox->OpBox - 1), 1);
             Activ = 2;
         }
     }

@@ -4,6 +4,7 @@
 #include "Probe.h"
 #include "Slot.h"
 #include "host/AudioSource.h"
+#include "host/Bind.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/InputField.h"
@@ -16,12 +17,12 @@ namespace drivertest {
 
 namespace {
 
-host::Button& ButtonNode(host::Node& parent, const char* name, host::Behaviour& target, const char* handler,
-                         std::vector<std::string> args = {}) {
+template <class C, class... P, class... A>
+host::Button& ButtonNode(host::Node& parent, const char* name, C& target, void (C::*handler)(P...), A... args) {
     host::Node& node = parent.AddChild(name);
     node.Add<host::Image>();
     auto& button = node.Add<host::Button>();
-    button.onClick.push_back(host::MakeHandler(target, handler, std::move(args)));
+    host::Bind(button, target, handler, args...);
     return button;
 }
 
@@ -43,11 +44,11 @@ void BuildTestScene(host::Runtime& runtime) {
 
     Counter& alpha = CounterNode(canvas, "Main", "alpha");
     host::Node& main = *alpha.node();
-    alpha.AddBut = &ButtonNode(main, "AddBut", alpha, "Add", {"1"});
-    ButtonNode(main, "AddTen", alpha, "Add", {"10"});
+    alpha.AddBut = &ButtonNode(main, "AddBut", alpha, &Counter::Add, 1);
+    ButtonNode(main, "AddTen", alpha, &Counter::Add, 10);
     host::Node& panel = main.AddChild("Panel");
     alpha.Panel = &panel;
-    ButtonNode(panel, "ResetBut", alpha, "Reset");
+    ButtonNode(panel, "ResetBut", alpha, &Counter::Reset);
     host::Node& bar = main.AddChild("Bar");
     alpha.Bar = &bar.Add<host::Slider>();
     alpha.Bar->maxValue = 100;
@@ -56,7 +57,7 @@ void BuildTestScene(host::Runtime& runtime) {
     alpha.Icons = {runtime.Sprites().Get("icon-a"), runtime.Sprites().Get("icon-b"), nullptr};
 
     Counter& beta = CounterNode(canvas, "Second", "beta");
-    beta.AddBut = &ButtonNode(*beta.node(), "AddBut", beta, "Add", {"2"});
+    beta.AddBut = &ButtonNode(*beta.node(), "AddBut", beta, &Counter::Add, 2);
     alpha.Partner = &beta;
     beta.Partner = &alpha;
 
@@ -70,18 +71,18 @@ void BuildTestScene(host::Runtime& runtime) {
         slot.CaptionTxt->text = slot.Caption;
         slot.Owner = id < 3 ? &alpha : &beta;
         if (id < 3) alpha.Slots.push_back(&slot);
-        ButtonNode(node, "Pick", slot, "Pick");
+        ButtonNode(node, "Pick", slot, &Slot::Pick);
     }
 
-    ButtonNode(canvas, "Locked", alpha, "Tap").interactable = false;
+    ButtonNode(canvas, "Locked", alpha, &Counter::Tap).interactable = false;
     host::Node& hidden = canvas.AddChild("Hidden");
     hidden.SetActive(false);
-    ButtonNode(hidden, "Inside", alpha, "Tap");
-    ButtonNode(canvas, "Disabled", alpha, "Tap").enabled = false;
+    ButtonNode(hidden, "Inside", alpha, &Counter::Tap);
+    ButtonNode(canvas, "Disabled", alpha, &Counter::Tap).enabled = false;
 
     host::Node& twins = canvas.AddChild("Twins");
-    ButtonNode(twins, "TwinA", alpha, "Tap");
-    ButtonNode(twins, "TwinB", alpha, "Tap");
+    ButtonNode(twins, "TwinA", alpha, &Counter::Tap);
+    ButtonNode(twins, "TwinB", alpha, &Counter::Tap);
 
     host::Node& field = canvas.AddChild("NameField");
     auto& input = field.Add<host::InputField>();

@@ -7,8 +7,10 @@
 #include "host/Animation.h"
 #include "host/AudioSource.h"
 #include "host/Behaviour.h"
+#include "host/Bind.h"
 #include "host/Button.h"
 #include "host/InputField.h"
+#include "host/NumberFormat.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -121,9 +123,9 @@ TEST(Routines, NextFrameResumesOneFrameLaterAndStopEndsThem) {
 
 host::AnimationClip ClipWithEvents(Probe& p, float length, bool loop) {
     host::AnimationClip clip{"Clip", length, loop, {}, {}};
-    clip.events.push_back({0.0f, host::MakeHandler(p, "Say", {"zero"})});
-    clip.events.push_back({0.5f, host::MakeHandler(p, "Say", {"half"})});
-    clip.events.push_back({length, host::MakeHandler(p, "Say", {"end"})});
+    host::Bind(clip, 0.0f, p, &Probe::Say, "zero");
+    host::Bind(clip, 0.5f, p, &Probe::Say, "half");
+    host::Bind(clip, length, p, &Probe::Say, "end");
     return clip;
 }
 
@@ -179,7 +181,8 @@ TEST(Buttons, OnlyShownInteractableEnabledButtonsCallTheirHandlers) {
     std::vector<std::string> journal;
     Probe& p = AddProbe(w.Root(), "P", journal);
     auto& button = w.Root().AddChild("B").Add<host::Button>();
-    button.onClick = {host::MakeHandler(p, "Mark"), host::MakeHandler(p, "Say", {"hi"})};
+    host::Bind(button, p, &Probe::Mark);
+    host::Bind(button, p, &Probe::Say, "hi");
     struct Case {
         bool shown, interactable, enabled, calls;
     };
@@ -205,13 +208,66 @@ TEST(Buttons, AnUnknownHandlerNameIsLoggedNotFatal) {
     EXPECT_NE(w.log.Lines()[0].find("Probe.Missing"), std::string::npos);
 }
 
+// Handlers of every argument kind, two of the same signature, and one its table leaves out.
+class Typed final : public host::Behaviour {
+public:
+    HOST_TYPE(Typed)
+    HOST_NO_FIELDS()
+    HOST_HANDLERS(Typed, First, Second, Count, Scale, Name)
+
+    std::vector<std::string> calls;
+    void First() { calls.push_back("First"); }
+    void Second() { calls.push_back("Second"); }
+    void Count(int n) { calls.push_back("Count " + std::to_string(n)); }
+    void Scale(float f) { calls.push_back("Scale " + host::FormatGeneral(f)); }
+    void Name(std::string s) { calls.push_back("Name " + s); }
+    void Unlisted() {}
+};
+
+TEST(Buttons, BoundByMemberPointerTheyCarryTheListedNameAndTheirArgumentsAsText) {
+    TestWorld w;
+    Typed& t = w.Root().AddChild("T").Add<Typed>();
+    struct Case {
+        host::BoundHandler bound;
+        const char* label;
+        const char* call;
+    };
+    const Case cases[] = {
+        {host::Bind(t, &Typed::First), "Typed.First()", "First"},
+        {host::Bind(t, &Typed::Second), "Typed.Second()", "Second"},
+        {host::Bind(t, &Typed::Count, 7), "Typed.Count(7)", "Count 7"},
+        {host::Bind(t, &Typed::Scale, 0.5f), "Typed.Scale(0.5)", "Scale 0.5"},
+        {host::Bind(t, &Typed::Name, "Ann Lee"), "Typed.Name(Ann Lee)", "Name Ann Lee"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bound.Label(), c.label);
+        t.calls.clear();
+        c.bound.call();
+        EXPECT_EQ(t.calls, std::vector<std::string>{c.call}) << c.label;
+        // The driver calls the same handler by its listed name with the same text arguments.
+        t.calls.clear();
+        for (auto& [name, call] : host::HandlersOf(t))
+            if (name == c.bound.name) call(c.bound.args);
+        EXPECT_EQ(t.calls, std::vector<std::string>{c.call}) << c.label;
+    }
+}
+
+#ifndef NDEBUG
+TEST(ButtonsDeathTest, BindingAHandlerTheTableLeavesOutIsCaughtAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TestWorld w;
+    Typed& t = w.Root().AddChild("T").Add<Typed>();
+    EXPECT_DEATH(host::Bind(t, &Typed::Unlisted), "does not list");
+}
+#endif
+
 TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     TestWorld w;
     std::vector<std::string> journal;
     Probe& p = AddProbe(w.Root(), "P", journal);
     host::Node& node = w.Root().AddChild("B");
     node.rect.size = {200, 100};  // centred on the canvas: x 440..640, y 910..1010
-    node.Add<host::Button>().onClick = {host::MakeHandler(p, "Mark")};
+    host::Bind(node.Add<host::Button>(), p, &Probe::Mark);
     w.runtime->PointerDown({540, 960});
     w.runtime->PointerUp({545, 962});
     w.Frames(1);

@@ -40,6 +40,33 @@ TEST(ProfileStatistics, NewInstallationShowsZerosLevelOneAndTheFirstNeed) {
     }
 }
 
+TEST(ProfileStatistics, EachNamedSlotIsSavedUnderItsOwnKey) {
+    using game::Stat;
+    struct Case {
+        Stat slot;
+        const char* key;
+    };
+    const Case cases[] = {{Stat::Boxes, "Statistika_1"},        {Stat::BigBoxes, "Statistika_2"},
+                          {Stat::MegaBoxes, "Statistika_3"},    {Stat::Capsules, "Statistika_4"},
+                          {Stat::CoinsEarned, "Statistika_5"},  {Stat::GemsEarned, "Statistika_6"},
+                          {Stat::TokensEarned, "Statistika_7"}, {Stat::StarTokensEarned, "Statistika_8"}};
+    Profile w;
+    w.Frames(1);
+    float amount = 1;
+    for (const Case& c : cases) {
+        ProfilStation::AddStatistic(&w.stats, c.slot, amount);
+        ProfilStation::AddStatistic(&w.stats, c.slot, amount);
+        ProfilStation::AddStatistic(nullptr, c.slot, 100);  // no station: nothing to add to
+        amount *= 2;
+    }
+    w.Frames(1);
+    amount = 1;
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.store->ReadFloat(c.key), 2 * amount) << c.key;
+        amount *= 2;
+    }
+}
+
 TEST(ProfileStatistics, OneLevelPerFrameWithTheNeedGrowingByFour) {
     Profile w;
     w.store->WriteFloat("Opet", 60);

@@ -9,6 +9,7 @@
 #include "host/Log.h"
 #include "host/Random.h"
 #include "host/SaveStatus.h"
+#include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
 #include "platform/headless/HeadlessAds.h"
@@ -29,7 +30,7 @@ class SqliteBackend;
 
 namespace platform::headless {
 
-using SceneBuilder = std::function<void(host::Runtime&)>;
+using SceneBuilder = host::SceneBuilder;
 
 // The game on no screen: deterministic services, a store in memory or in a save file, and the
 // launch cycle. A launch begins with its first frame: until then only the store exists, so

@@ -25,7 +25,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window, host::Log& log) {
 
 }  // namespace
 
-int RunWindow(const WindowOptions& options) {
+int RunWindow(const WindowOptions& options, const host::Scenes& scenes) {
     StderrLog log;
     SDL_SetHint(SDL_HINT_APP_NAME, "Fray Boxes");
     // A tap on the window while another has the focus is a tap, as on a phone.
@@ -62,7 +62,7 @@ int RunWindow(const WindowOptions& options) {
         SaveLog file(SaveLog::PathFor(options.savePath));
         TeeLog important({&log, &file});
         TeeLog diagnostics({options.verbose ? &log : nullptr, &file});
-        Session session(renderer, options, important, diagnostics);
+        Session session(renderer, options, important, diagnostics, scenes);
         status = session.Run(window, renderer);
     }
     SDL_DestroyRenderer(renderer);

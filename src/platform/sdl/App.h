@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/SceneBuilder.h"
+
 namespace platform::sdl {
 
 struct WindowOptions {
@@ -13,9 +15,9 @@ struct WindowOptions {
     int exitAfterFrames = 0;  // quit after that many drawn frames, for measuring start-up; 0 never
 };
 
-// The desktop game: opens the window, builds the game on the save file at `savePath`, and runs
-// the frame loop until the window is closed. The store is flushed whenever the window loses focus
-// or is minimised, and made durable at exit. Returns the process exit status.
-int RunWindow(const WindowOptions& options);
+// The desktop game: opens the window, builds the scene with `builder` on the save file at
+// `savePath`, and runs the frame loop until the window is closed. The store is flushed whenever the
+// window loses focus or is minimised, and made durable at exit. Returns the process exit status.
+int RunWindow(const WindowOptions& options, const host::Scenes& scenes);
 
 }  // namespace platform::sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/Button.h"
 #include "host/Image.h"
@@ -162,6 +163,9 @@ void Renderer::Draw(host::Node& root, double time) {
     m_covered = m_cover != nullptr;
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
+        // Mesh modifiers run while the tree is drawn; none may change it.
+        std::optional<host::Runtime::Walk> walk;
+        if (host::Runtime* runtime = root.GetRuntime()) walk.emplace(*runtime);
         DrawNode(root);
         m_painter.PopClip();
     }

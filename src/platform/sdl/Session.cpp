@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/GlobalLocal.h"
 #include "host/InputField.h"
 #include "host/Log.h"
 #include "host/Node.h"
 #include "platform/sdl/App.h"
 #include "platform/sdl/Letterbox.h"
-#include "scene/Scene.h"
 
 namespace platform::sdl {
 
@@ -80,7 +78,8 @@ Letterbox WindowMapping(SDL_Window* window) {
 
 }  // namespace
 
-Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics)
+Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics,
+                 const host::Scenes& scenes)
     : m_backend(options.savePath, &log),
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
@@ -102,7 +101,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     case Loaded::InUse:
         log.Write("the save " + options.savePath + " is open in another window; this one does not start");
         m_saveStatus.Post(host::SaveNotice::InUse);
-        game::BuildSaveRefusal(m_runtime, game::GlobalLocal::LanguageFor(m_system.Language()));
+        scenes.saveRefused(m_runtime);
         return;
     case Loaded::Restored:
         m_saveStatus.Post(host::SaveNotice::Restored);
@@ -117,7 +116,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     case Loaded::New:
         break;
     }
-    game::BuildScene(m_runtime);
+    scenes.game(m_runtime);
 }
 
 void Session::NoteSave() {

@@ -6,6 +6,7 @@
 #include "host/Random.h"
 #include "host/Runtime.h"
 #include "host/SaveStatus.h"
+#include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
 #include "platform/sdl/InputRouter.h"
@@ -37,7 +38,8 @@ class Session {
 public:
     static constexpr int kSaveInUseStatus = 3;
 
-    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics);
+    Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics,
+            const host::Scenes& scenes);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 

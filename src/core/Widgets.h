@@ -6,18 +6,19 @@
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/Slider.h"
+#include "host/Sprite.h"
 #include "host/SpriteBank.h"
 #include "host/Text.h"
 
-// Null-safe writes into the screen tree for the character controllers: the tree may leave a field
-// unset, and a missing label or image must cost nothing but its own drawing.
+// Null-safe writes into the screen tree, for every controller: a reference the tree leaves unset
+// (see tests/scene/ReferencesTest.cpp for the few that may be) makes the write do nothing, never crash.
 namespace game::widgets {
 
 inline void Show(host::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-inline void Write(host::Text* label, std::string text) {
+inline void SetText(host::Text* label, std::string text) {
     if (label) label->text = std::move(text);
 }
 
@@ -29,6 +30,11 @@ inline void Tint(host::Image* image, host::Color color) {
     if (image) image->color = color;
 }
 
+inline void SetSprite(host::Image* image, const host::Sprite* sprite) {
+    if (image) image->sprite = sprite;
+}
+
+// The sprite of that name from the bank.
 inline void Paint(host::Image* image, host::SpriteBank& bank, std::string_view sprite) {
     if (image) image->sprite = bank.Get(sprite);
 }
@@ -42,6 +48,10 @@ inline void Fill(host::Slider* bar, float value, float maxValue) {
 // The name of the sprite an image shows: the roster key a portrait stands for, or "" for none.
 inline std::string_view SpriteName(const host::Image* image) {
     return image && image->sprite ? std::string_view(image->sprite->name) : std::string_view();
+}
+
+inline std::string_view SpriteName(const host::Sprite* sprite) {
+    return sprite ? std::string_view(sprite->name) : std::string_view();
 }
 
 }  // namespace game::widgets
