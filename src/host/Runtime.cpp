@@ -195,10 +195,29 @@ InputField* Focused(Node& root) {
 
 }  // namespace
 
-Button* Runtime::ButtonAt(Vec2 p) {
+Button* Runtime::TopButtonAt(Vec2 p) {
+    if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p.x, p.y)) return nullptr;
     bool blocked = false;
-    Button* b = TopmostAt<Button>(*m_root, p, blocked);
+    return TopmostAt<Button>(*m_root, p, blocked);
+}
+
+Button* Runtime::ButtonAt(Vec2 p) {
+    Button* b = TopButtonAt(p);
     return b && b->CanPress() ? b : nullptr;
+}
+
+Runtime::Tap Runtime::TapButton(Button& button) {
+    if (!button.node() || !button.node()->activeInHierarchy()) return {TapResult::Hidden};
+    if (!button.interactable) return {TapResult::NotInteractable};
+    if (!button.enabled) return {TapResult::Disabled};
+    Layout();
+    const Rect& r = button.node()->worldRect;
+    Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    if (Button* top = TopButtonAt(centre); top != &button) return {TapResult::Covered, top};
+    PointerDown(centre);
+    PointerUp(centre);
+    ApplyInput();
+    return {TapResult::Pressed};
 }
 
 void Runtime::ApplyInput() {

@@ -57,11 +57,25 @@ public:
     void PointerUp(Vec2 p);
     void TextInput(std::string utf8);
     void Backspace();
+    // Applies the queued input now, between frames, as the next frame would.
+    void FlushInput() { ApplyInput(); }
+
+    // A tap at the centre of `button`, queued and hit-tested as a finger's would be and applied at
+    // once. It does nothing unless that finger would reach this very button; `cover` is then what
+    // the finger would meet instead (null when nothing is there, e.g. scrolled out of sight).
+    enum class TapResult { Pressed, Hidden, NotInteractable, Disabled, Covered };
+    struct Tap {
+        TapResult result;
+        Button* cover = nullptr;
+    };
+    Tap TapButton(Button& button);
 
     // Lays the tree out on the canvas (1080 x 1920); the platform calls it before drawing.
     void Layout();
     // The topmost shown, enabled button under a canvas point, or nullptr.
     Button* ButtonAt(Vec2 p);
+    // The topmost shown button under a canvas point, pressable or not: what a finger lands on.
+    Button* TopButtonAt(Vec2 p);
 
     // Names of sounds played since the last call (the driver's `sounds`).
     void NoteSound(std::string name) { m_sounds.push_back(std::move(name)); }

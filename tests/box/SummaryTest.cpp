@@ -127,7 +127,7 @@ TEST(Summary, TheRoadsCoinCard) {
     w.Step();
     EXPECT_TRUE(card.But->interactable);
     EXPECT_EQ(card.ManiTxt->text, "150");
-    ASSERT_TRUE(card.But->Click());
+    ASSERT_TRUE(w.Tap(card.But));
     EXPECT_EQ(road.SobytieMani, 0);
     EXPECT_EQ(road.Activ, 0);
     w.Step();

@@ -8,6 +8,7 @@
 #include "host/Behaviour.h"
 #include "host/Button.h"
 #include "host/InputField.h"
+#include "host/ScrollView.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -219,6 +220,43 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     w.runtime->PointerUp({900, 100});  // released elsewhere: a cancelled tap
     w.Frames(1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "P.Mark"), 1);
+}
+
+// A tap on a button lands where a finger would: a later sibling on top takes it, and so does
+// nothing when the button is off the canvas or scrolled out of its viewport.
+TEST(Input, ATapOnAButtonGoesThroughTheHitTest) {
+    using R = host::Runtime::TapResult;
+    struct Case {
+        const char* name;
+        host::Vec2 at;
+        bool lid, inViewport;
+        R result;
+    };
+    for (Case c : {Case{"open", {0, 0}, false, true, R::Pressed}, Case{"covered", {0, 0}, true, true, R::Covered},
+                   Case{"off canvas", {0, 1200}, false, false, R::Covered},
+                   Case{"scrolled away", {0, 500}, false, true, R::Covered}}) {
+        TestWorld w;
+        std::vector<std::string> journal;
+        Probe& p = AddProbe(w.Root(), "P", journal);
+        host::Node& view = w.Root().AddChild("View");
+        view.rect.size = {600, 600};
+        if (c.inViewport) view.Add<host::ScrollView>();
+        host::Node& node = view.AddChild("B");
+        node.rect.size = {200, 100};
+        node.localPosition = {c.at.x, c.at.y, 0};
+        auto& button = node.Add<host::Button>();
+        button.onClick = {host::MakeHandler(p, "Mark")};
+        host::Node* lid = nullptr;
+        if (c.lid) {
+            lid = &w.Root().AddChild("Lid");
+            lid->rect.size = {1080, 1920};
+            lid->Add<host::Button>();
+        }
+        host::Runtime::Tap tap = w.runtime->TapButton(button);
+        EXPECT_EQ(tap.result, c.result) << c.name;
+        EXPECT_EQ(tap.cover ? tap.cover->node() : nullptr, lid) << c.name;
+        EXPECT_EQ(journal.size(), c.result == R::Pressed ? 1u : 0u) << c.name;  // at once, before any frame
+    }
 }
 
 TEST(InputFieldText, LimitCountsCharactersAndDropsBrokenBytes) {

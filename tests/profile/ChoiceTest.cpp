@@ -45,7 +45,7 @@ TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     editor.InFid->SetText("Вася");
     w.Frames(1);
     ASSERT_TRUE(editor.But->activeSelf());
-    ASSERT_TRUE(editor.But->Get<host::Button>()->Click());
+    ASSERT_TRUE(w.Tap(editor.But->Get<host::Button>()));
     EXPECT_EQ(w.store->ReadString("PlayerName"), "Вася");
     EXPECT_EQ(w.store->ReadFloat("StartGame"), 1);
     EXPECT_EQ(nav.NavigationInt, game::kMainMenu);
@@ -53,7 +53,7 @@ TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     nav.NavigatinButton(game::kNameEditor);
     editor.InFid->SetText("Vasya 2");
     w.Frames(1);
-    ASSERT_TRUE(editor.But->Get<host::Button>()->Click());
+    ASSERT_TRUE(w.Tap(editor.But->Get<host::Button>()));
     EXPECT_EQ(w.store->ReadString("PlayerName"), "Vasya 2");
     EXPECT_EQ(nav.NavigationInt, game::kProfile);
     nav.NavigatinButton(game::kNameEditor);
@@ -96,7 +96,7 @@ TEST(NameColour, EachPreviewShowsTheNameInItsColourAndItsTileChoosesIt) {
         // The tile around the preview is the button that chooses this colour.
         w.Go(game::kNameColour);
         host::Node* tile = colours.Name[i]->node()->Parent();
-        ASSERT_TRUE(tile->Get<host::Button>()->Click());
+        ASSERT_TRUE(w.Tap(tile->Get<host::Button>()));
         EXPECT_EQ(w.store->ReadString("ColorName"), byPreview[i]) << "preview " << i;
     }
 }

@@ -451,7 +451,7 @@ private:
         for (const host::BoundHandler& h : button->onClick) what += " " + h.Label();
         Note(what);
         const bool letThrough = button == TapControl() && m_world.Find<game::OpenBox>().Scip == 0;
-        if (button->Click() && letThrough) ++m_stuckTaps;
+        if (m_world.Tap(button) && letThrough) ++m_stuckTaps;
         FollowOpening();
     }
 

@@ -294,13 +294,22 @@ void Driver::Press(std::string_view args, Result& result) {
         button = &inspect::ButtonOf(std::get<Target>(named));
     }
     std::string path = PathText(*button->node());
-    if (!button->node()->activeInHierarchy())
-        return Note(result, "press " + std::string(sel) + ": " + path + " is hidden, nothing pressed");
-    if (!button->interactable)
-        return Note(result, "press " + std::string(sel) + ": " + path + " is not interactable, nothing pressed");
-    if (!button->enabled)
-        return Note(result, "press " + std::string(sel) + ": " + path + " is not enabled, nothing pressed");
-    button->Click();
+    std::string what = "press " + std::string(sel) + ": " + path;
+    // The same tap a finger makes: at the button's centre, through the hit test.
+    host::Runtime::Tap tap = Scene().TapButton(*button);
+    switch (tap.result) {
+    case host::Runtime::TapResult::Pressed:
+        return;
+    case host::Runtime::TapResult::Hidden:
+        return Note(result, what + " is hidden, nothing pressed");
+    case host::Runtime::TapResult::NotInteractable:
+        return Note(result, what + " is not interactable, nothing pressed");
+    case host::Runtime::TapResult::Disabled:
+        return Note(result, what + " is not enabled, nothing pressed");
+    case host::Runtime::TapResult::Covered:
+        if (!tap.cover) return Note(result, what + " is out of reach (off screen or scrolled away), nothing pressed");
+        return Note(result, what + " is covered by " + PathText(*tap.cover->node()) + ", nothing pressed");
+    }
 }
 
 void Driver::Type(std::string_view args, Result&) {

@@ -51,8 +51,10 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 //
 // Actions:
 //   frames N | wait SECONDS
-//   press SEL            the button SEL means (see Readout.h), if shown, interactable, enabled;
-//                        otherwise nothing happens and a NOTE says why
+//   press SEL            a tap at the centre of the button SEL means (see Readout.h), through the
+//                        runtime's input queue and hit test, as a finger's; a hidden, disabled,
+//                        not interactable, covered or unreachable button gets nothing and a NOTE
+//                        says why
 //   press C.Handler      the one button bound to that handler of C (C.Handler(7): bound with
 //                        exactly those arguments); the same rule and NOTE
 //   type SEL TEXT        replaces an input field's text (TEXT may be empty)
