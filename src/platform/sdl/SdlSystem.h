@@ -20,9 +20,6 @@ public:
     std::string Language() override;
     void OpenUrl(std::string_view url) override;
 
-    // The language part of a locale name: letters before '_', '-' or '.', lower-cased.
-    static std::string LanguageOf(std::string_view locale);
-
 private:
     host::Log* m_log;
 };
