@@ -146,6 +146,7 @@ void Runtime::ApplyRemovals() {
         std::erase_if(m_routines, [](auto& r) { return r->stopped; });
         if (m_pressed && InSubtree(m_pressed->node(), *node)) m_pressed = nullptr;
         if (m_dragging && InSubtree(m_dragging->node(), *node)) m_dragging = nullptr;
+        if (m_backButton && InSubtree(m_backButton->node(), *node)) m_backButton = nullptr;
         node->Parent()->Detach(*node);  // destroys the subtree
     }
     m_removals.clear();
@@ -156,6 +157,7 @@ void Runtime::PointerMove(Vec2 p) { m_input.push_back({InputKind::Move, p, {}});
 void Runtime::PointerUp(Vec2 p) { m_input.push_back({InputKind::Up, p, {}}); }
 void Runtime::TextInput(std::string utf8) { m_input.push_back({InputKind::Text, {}, std::move(utf8)}); }
 void Runtime::Backspace() { m_input.push_back({InputKind::Backspace, {}, {}}); }
+void Runtime::Key(EditKey key) { m_input.push_back({InputKind::Key, {}, {}, key}); }
 
 namespace {
 
@@ -234,10 +236,11 @@ void Runtime::ApplyInput() {
             bool blocked = false;
             m_dragging = TopmostAt<ScrollView>(*m_root, e.point, blocked);
             if (m_dragging) m_dragging->BeginDrag(e.point);
-            InputField* field = nullptr;
+            // A press on a field takes the focus there; a press elsewhere leaves it, so the keyboard
+            // stays with the name being typed while the player taps around it.
             blocked = false;
-            field = TopmostAt<InputField>(*m_root, e.point, blocked);
-            for (InputField* f : AllFields(*m_root)) f->focused = (f == field);
+            if (InputField* field = TopmostAt<InputField>(*m_root, e.point, blocked))
+                for (InputField* f : AllFields(*m_root)) f->focused = (f == field);
             break;
         }
         case InputKind::Move: {
@@ -266,7 +269,33 @@ void Runtime::ApplyInput() {
         case InputKind::Backspace:
             if (InputField* f = Focused(*m_root)) f->Backspace();
             break;
+        case InputKind::Key:
+            ApplyKey(e.key);
+            break;
         }
+    }
+}
+
+void Runtime::ApplyKey(EditKey key) {
+    InputField* field = Focused(*m_root);
+    auto move = [&](InputField::Move m) {
+        if (field) field->MoveCaret(m);
+    };
+    switch (key) {
+    case EditKey::Left:
+        return move(InputField::Move::Left);
+    case EditKey::Right:
+        return move(InputField::Move::Right);
+    case EditKey::Home:
+        return move(InputField::Move::Home);
+    case EditKey::End:
+        return move(InputField::Move::End);
+    case EditKey::Enter:
+        if (field && field->submit) TapButton(*field->submit);
+        return;
+    case EditKey::Escape:
+        if (m_backButton) TapButton(*m_backButton);
+        return;
     }
 }
 

@@ -57,6 +57,12 @@ public:
     void PointerUp(Vec2 p);
     void TextInput(std::string utf8);
     void Backspace();
+    // Editing and navigation keys: the caret keys move in the focused field, Enter presses the
+    // field's submit button, Escape presses the back button; both as a tap at its centre would.
+    enum class EditKey { Left, Right, Home, End, Enter, Escape };
+    void Key(EditKey key);
+    // The button Escape presses (the shell's back arrow); null for none.
+    void SetBackButton(Button* button) { m_backButton = button; }
     // Applies the queued input now, between frames, as the next frame would.
     void FlushInput() { ApplyInput(); }
 
@@ -94,12 +100,14 @@ private:
         uint64_t notBeforeFrame;
         bool stopped;
     };
-    enum class InputKind { Down, Move, Up, Text, Backspace };
+    enum class InputKind { Down, Move, Up, Text, Backspace, Key };
     struct InputEvent {
         InputKind kind;
         Vec2 point;
         std::string text;
+        EditKey key = EditKey::Enter;
     };
+    void ApplyKey(EditKey key);
 
     void ApplyInput();
     void RunControllers();
@@ -123,6 +131,7 @@ private:
     std::vector<InputEvent> m_input;
     std::vector<std::string> m_sounds;
     Button* m_pressed = nullptr;
+    Button* m_backButton = nullptr;
     ScrollView* m_dragging = nullptr;
     Vec2 m_downPoint{};
     bool m_dragMoved = false;

@@ -66,9 +66,27 @@ size_t CodePoints(std::string_view s) {
     return count;
 }
 
+// Byte offset of code point `index` in s (its size past the end).
+size_t ByteOfCodePoint(std::string_view s, size_t index) {
+    size_t i = 0;
+    for (size_t seen = 0; i < s.size() && seen < index; ++seen) {
+        size_t len = SequenceLength(static_cast<unsigned char>(s[i]));
+        i += len ? len : 1;
+    }
+    return std::min(i, s.size());
+}
+
 }  // namespace
 
+size_t InputField::CaretByte() const {
+    size_t count = CodePoints(text);
+    return ByteOfCodePoint(text, count - std::min(caretFromEnd, count));
+}
+
 void InputField::Type(std::string_view utf8) {
+    size_t at = CaretByte();
+    std::string accepted;
+    size_t count = CodePoints(text);
     for (size_t i = 0; i < utf8.size();) {
         auto lead = static_cast<unsigned char>(utf8[i]);
         size_t len = SequenceLength(lead);
@@ -83,21 +101,46 @@ void InputField::Type(std::string_view utf8) {
             ++i;
             continue;
         }
-        if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) return;
-        text.append(utf8.substr(i, len));
+        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+        accepted.append(utf8.substr(i, len));
+        ++count;
         i += len;
     }
+    caretFromEnd = std::min(caretFromEnd, CodePoints(text));
+    text.insert(at, accepted);
 }
 
 void InputField::Backspace() {
-    if (text.empty()) return;
-    size_t i = text.size() - 1;
+    size_t at = CaretByte();
+    if (at == 0) return;
+    size_t i = at - 1;
     while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) --i;
-    text.erase(i);
+    caretFromEnd = std::min(caretFromEnd, CodePoints(text));
+    text.erase(i, at - i);
+}
+
+void InputField::MoveCaret(Move move) {
+    size_t count = CodePoints(text);
+    caretFromEnd = std::min(caretFromEnd, count);
+    switch (move) {
+    case Move::Left:
+        if (caretFromEnd < count) ++caretFromEnd;
+        break;
+    case Move::Right:
+        if (caretFromEnd > 0) --caretFromEnd;
+        break;
+    case Move::Home:
+        caretFromEnd = count;
+        break;
+    case Move::End:
+        caretFromEnd = 0;
+        break;
+    }
 }
 
 void InputField::SetText(std::string_view utf8) {
     text.clear();
+    caretFromEnd = 0;
     Type(utf8);
 }
 

@@ -1,6 +1,7 @@
 // The frame every screen shares: the backdrop, the currency pills, the header with back and home.
 #include "core/Game.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
@@ -71,8 +72,9 @@ void BuildTopBar(Parts& parts, const Art& art) {
 
     host::Node& back = Child(*parts.shell, "КнопкаНазад", kBack);
     Picture(back, art.Sprite("BackArrow"));
-    Press(back, {host::MakeHandler(nav, "NavigationZad")});
+    host::Button& backButton = Press(back, {host::MakeHandler(nav, "NavigationZad")});
     nav.КнопкаНазад = &back;
+    if (host::Runtime* runtime = back.GetRuntime()) runtime->SetBackButton(&backButton);  // Escape
 
     host::Node& home = Child(*parts.shell, "КнопкаДомой", kHome);
     Picture(home, art.Sprite("Home"));

@@ -270,6 +270,81 @@ TEST(InputFieldText, LimitCountsCharactersAndDropsBrokenBytes) {
     EXPECT_EQ(field.text, "ab");
 }
 
+TEST(InputFieldText, TheCaretMovesAndTypingAndBackspaceWorkAtIt) {
+    using M = host::InputField::Move;
+    host::InputField field;
+    field.characterLimit = 6;
+    field.Type("Вася");
+    field.MoveCaret(M::Left);
+    field.MoveCaret(M::Left);
+    field.Type("x");
+    EXPECT_EQ(field.text, "Ваxся");
+    field.Backspace();
+    field.Backspace();
+    EXPECT_EQ(field.text, "Вся");
+    field.MoveCaret(M::Home);
+    field.Backspace();   // nothing before the caret
+    field.Type("ёё!!");  // cut at the limit of six
+    EXPECT_EQ(field.text, "ёё!Вся");
+    field.MoveCaret(M::End);
+    field.MoveCaret(M::Right);  // already at the end
+    field.Backspace();
+    EXPECT_EQ(field.text, "ёё!Вс");
+    field.text = "ab";  // a controller rewrites the text: the caret stays within it
+    field.MoveCaret(M::Home);
+    for (int i = 0; i < 5; ++i) field.MoveCaret(M::Left);
+    field.Type("<");
+    EXPECT_EQ(field.text, "<ab");
+}
+
+// Keys reach the field that has the focus, which a tap elsewhere does not take away; Enter taps
+// the field's submit button and Escape the back button, each only where a finger could.
+TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
+    TestWorld w;
+    std::vector<std::string> journal;
+    Probe& p = AddProbe(w.Root(), "P", journal);
+    host::Node& fieldNode = w.Root().AddChild("Field");
+    fieldNode.rect.size = {600, 100};
+    fieldNode.localPosition = {0, 400, 0};
+    auto& field = fieldNode.Add<host::InputField>();
+    field.focused = true;
+    host::Node& okNode = w.Root().AddChild("Ok");
+    okNode.rect.size = {200, 100};
+    auto& ok = okNode.Add<host::Button>();
+    ok.onClick = {host::MakeHandler(p, "Mark")};
+    host::Node& backNode = w.Root().AddChild("Back");
+    backNode.rect.size = {100, 100};
+    backNode.localPosition = {-400, 800, 0};
+    auto& back = backNode.Add<host::Button>();
+    back.onClick = {host::MakeHandler(p, "Say", {"back"})};
+    field.submit = &ok;
+    w.runtime->SetBackButton(&back);
+
+    w.runtime->PointerDown({100, 1800});  // on nothing
+    w.runtime->PointerUp({100, 1800});
+    w.runtime->TextInput("Ника");
+    w.runtime->Key(host::Runtime::EditKey::Home);
+    w.runtime->TextInput("Я");
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(1);
+    auto presses = [&] {
+        std::erase_if(journal, [](const std::string& line) { return line == "P.Start" || line == "P.Update"; });
+        return journal;
+    };
+    EXPECT_EQ(field.text, "ЯНика");
+    EXPECT_EQ(presses(), (std::vector<std::string>{"P.Mark", "P.Say back"}));
+
+    journal.clear();
+    host::Node& lid = w.Root().AddChild("Lid");
+    lid.rect.size = {1080, 1920};
+    lid.Add<host::Button>();
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(1);
+    EXPECT_TRUE(presses().empty()) << "both buttons are covered";
+}
+
 TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     TestWorld w;
     host::Node& panel = w.Root().AddChild("Panel");

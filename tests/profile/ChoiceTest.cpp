@@ -8,6 +8,7 @@
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/Node.h"
+#include "host/Runtime.h"
 #include "host/Text.h"
 #include "profile/ColorName.h"
 #include "profile/EditorName.h"
@@ -32,6 +33,33 @@ struct ReturningPlayer : SceneWorld {
         Frames(1);
     }
 };
+
+// A new player types at once, with no tap on the field first, and Enter saves the name; Escape
+// cannot leave the editor before a name is saved, and goes back to the profile afterwards.
+TEST(NameEditor, KeysAloneNameANewPlayer) {
+    SceneWorld w;
+    w.SkipLogo();
+    auto& nav = w.Find<Navigation>();
+    ASSERT_EQ(nav.NavigationInt, game::kNameEditor);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.runtime->TextInput("Вася");
+    w.runtime->Backspace();
+    w.runtime->TextInput("ёк");
+    w.Frames(2);
+    EXPECT_EQ(nav.NavigationInt, game::kNameEditor) << "no way out before a name is saved";
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.Frames(1);
+    EXPECT_EQ(w.store->ReadString("PlayerName"), "Васёк");
+    EXPECT_EQ(nav.NavigationInt, game::kMainMenu);
+
+    nav.NavigatinButton(game::kProfile);
+    w.Frames(2);
+    nav.NavigatinButton(game::kNameEditor);
+    w.Frames(2);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(2);
+    EXPECT_EQ(nav.NavigationInt, game::kProfile);
+}
 
 TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     SceneWorld w;

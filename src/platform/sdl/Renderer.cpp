@@ -186,13 +186,13 @@ void Renderer::DrawNode(host::Node& node) {
             if (graphic) m_tints.push_back({graphic, kPressedTint});
         }
     }
-    if (parts.field && parts.field->focused && parts.field->textComponent)
-        m_carets.push_back(parts.field->textComponent);
+    if (parts.field && parts.field->focused && parts.field->textComponent) m_carets.push_back(parts.field);
 
     if (parts.image) DrawImage(node, parts);
     if (parts.text) {
         SDL_FRect end = DrawText(node, parts);
-        if (std::find(m_carets.begin(), m_carets.end(), parts.text) != m_carets.end()) DrawCaret(*parts.text, end);
+        for (const host::InputField* field : m_carets)
+            if (field->textComponent == parts.text) DrawCaret(*field, end);
     }
 
     bool clipped = false, visible = true;
@@ -342,6 +342,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     } else {
         size = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
     }
+    m_lastTextPx = size;
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_text.Height(size));
     SDL_FPoint start = Place(box, 0, lineHeight, text.alignment);
@@ -392,8 +393,12 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     return endOf(at, *block);
 }
 
-void Renderer::DrawCaret(const host::Text& text, SDL_FRect end) {
+void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {
     if (std::fmod(m_time, kCaretPeriod) >= kCaretPeriod / 2) return;
+    const host::Text& text = *field.textComponent;
+    size_t at = std::min(field.CaretByte(), text.text.size());
+    if (at < text.text.size())
+        end.x -= static_cast<float>(m_text.Width(std::string_view(text.text).substr(at), m_lastTextPx));
     float width = std::max(1.0f, std::round(end.h * 0.07f));
     m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
 }

@@ -12,6 +12,7 @@
 #include "platform/sdl/Painter.h"
 
 namespace host {
+class InputField;
 class Node;
 class Image;
 class Text;
@@ -56,7 +57,8 @@ private:
     // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
     // and its height.
     SDL_FRect DrawText(host::Node& node, const Parts& parts);
-    void DrawCaret(const host::Text& text, SDL_FRect end);
+    // The caret of a focused field: at the end of its text, moved back by what follows the caret.
+    void DrawCaret(const host::InputField& field, SDL_FRect end);
     host::Color TintFor(const host::Image& image) const;
 
     SDL_Renderer* m_renderer;
@@ -66,7 +68,8 @@ private:
     double m_time = 0;
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
-    std::vector<const host::Text*> m_carets;
+    std::vector<const host::InputField*> m_carets;
+    int m_lastTextPx = 0;  // the pixel size DrawText last drew at
 };
 
 }  // namespace platform::sdl

@@ -124,12 +124,14 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
 
         m_ads.Update(dt);
         m_runtime.Tick(dt);
-        if (m_router.TakePointerActivity()) FollowFocus(m_runtime.Root(), windowMap);
+        m_runtime.Layout();
+        // Every frame: a field shown by a frame step (the name editor at the first launch) gets
+        // the keyboard at once, before the player touches anything.
+        FollowFocus(m_runtime.Root(), windowMap);
         if (hidden) {
             SDL_Delay(kIdleFrameMs);  // nothing to show; do not spin
             continue;
         }
-        m_runtime.Layout();
         m_draw.Draw(m_runtime.Root(), m_runtime.Time());
         m_ads.Draw(m_draw);
         SDL_RenderPresent(renderer);
