@@ -158,6 +158,7 @@ void Runtime::PointerUp(Vec2 p) { m_input.push_back({InputKind::Up, p, {}}); }
 void Runtime::TextInput(std::string utf8) { m_input.push_back({InputKind::Text, {}, std::move(utf8)}); }
 void Runtime::Backspace() { m_input.push_back({InputKind::Backspace, {}, {}}); }
 void Runtime::Key(EditKey key) { m_input.push_back({InputKind::Key, {}, {}, key}); }
+void Runtime::Wheel(Vec2 p, Vec2 pixels) { m_input.push_back({InputKind::Wheel, p, {}, EditKey::Enter, pixels}); }
 
 namespace {
 
@@ -235,7 +236,7 @@ void Runtime::ApplyInput() {
             if (m_pressed) m_pressed->pressed = true;
             bool blocked = false;
             m_dragging = TopmostAt<ScrollView>(*m_root, e.point, blocked);
-            if (m_dragging) m_dragging->BeginDrag(e.point);
+            if (m_dragging) m_dragging->BeginDrag(e.point, m_time);
             // A press on a field takes the focus there; a press elsewhere leaves it, so the keyboard
             // stays with the name being typed while the player taps around it.
             blocked = false;
@@ -250,7 +251,7 @@ void Runtime::ApplyInput() {
                 if (m_pressed) m_pressed->pressed = false;
                 m_pressed = nullptr;
             }
-            if (m_dragging && m_dragMoved) m_dragging->Drag(e.point, m_dt > 0 ? m_dt : 1.0f / 60);
+            if (m_dragging && m_dragMoved) m_dragging->Drag(e.point, m_time);
             break;
         }
         case InputKind::Up: {
@@ -259,7 +260,7 @@ void Runtime::ApplyInput() {
                 if (ButtonAt(e.point) == m_pressed) m_pressed->Click();
             }
             m_pressed = nullptr;
-            if (m_dragging) m_dragging->EndDrag();
+            if (m_dragging) m_dragging->EndDrag(m_time);
             m_dragging = nullptr;
             break;
         }
@@ -272,6 +273,11 @@ void Runtime::ApplyInput() {
         case InputKind::Key:
             ApplyKey(e.key);
             break;
+        case InputKind::Wheel: {
+            bool blocked = false;
+            if (ScrollView* view = TopmostAt<ScrollView>(*m_root, e.point, blocked)) view->Wheel(e.amount);
+            break;
+        }
         }
     }
 }

@@ -57,6 +57,8 @@ public:
     void PointerUp(Vec2 p);
     void TextInput(std::string utf8);
     void Backspace();
+    // A wheel or touchpad scroll over canvas point p, in canvas pixels (positive y: further down).
+    void Wheel(Vec2 p, Vec2 pixels);
     // Editing and navigation keys: the caret keys move in the focused field, Enter presses the
     // field's submit button, Escape presses the back button; both as a tap at its centre would.
     enum class EditKey { Left, Right, Home, End, Enter, Escape };
@@ -100,12 +102,13 @@ private:
         uint64_t notBeforeFrame;
         bool stopped;
     };
-    enum class InputKind { Down, Move, Up, Text, Backspace, Key };
+    enum class InputKind { Down, Move, Up, Text, Backspace, Key, Wheel };
     struct InputEvent {
         InputKind kind;
         Vec2 point;
         std::string text;
         EditKey key = EditKey::Enter;
+        Vec2 amount{};
     };
     void ApplyKey(EditKey key);
 

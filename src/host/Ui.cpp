@@ -179,13 +179,33 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     velocity = {};
 }
 
-void ScrollView::BeginDrag(Vec2 p) {
+namespace {
+
+// The release speed is what the finger did over this last stretch of time.
+constexpr double kVelocityWindow = 0.1;
+// Faster flicks glide no further than this (canvas pixels a second).
+constexpr float kMaxGlideSpeed = 4000;
+// Below this a glide ends: half a canvas pixel a frame, too slow to follow.
+constexpr float kStopSpeed = 60;
+
+}  // namespace
+
+void ScrollView::BeginDrag(Vec2 p, double time) {
     m_dragging = true;
     m_lastPoint = p;
     velocity = {};
+    m_sampleCount = 0;
+    Record(time);
 }
 
-void ScrollView::Drag(Vec2 p, float dt) {
+void ScrollView::Record(double time) {
+    if (!content) return;
+    m_samples[m_nextSample] = {time, {content->localPosition.x, content->localPosition.y}};
+    m_nextSample = (m_nextSample + 1) % std::size(m_samples);
+    m_sampleCount = std::min(m_sampleCount + 1, std::size(m_samples));
+}
+
+void ScrollView::Drag(Vec2 p, double time) {
     if (!m_dragging || !content) return;
     float scale = node() && node()->worldScale > 0 ? node()->worldScale : 1.0f;
     Vec2 delta{(p.x - m_lastPoint.x) / scale, (p.y - m_lastPoint.y) / scale};
@@ -193,10 +213,40 @@ void ScrollView::Drag(Vec2 p, float dt) {
     // Canvas y grows downwards; dragging down pulls the content down, towards its top.
     if (vertical) content->localPosition.y -= delta.y;
     if (horizontal) content->localPosition.x += delta.x;
-    if (dt > 0) velocity = {horizontal ? delta.x / dt : 0, vertical ? -delta.y / dt : 0};
+    Record(time);
 }
 
-void ScrollView::EndDrag() { m_dragging = false; }
+void ScrollView::EndDrag(double time) {
+    if (!m_dragging) return;
+    m_dragging = false;
+    velocity = {};
+    if (!content || m_sampleCount == 0) return;
+    Record(time);
+    // The oldest sample inside the window; a finger that rested longer than it leaves only the
+    // release itself there, and no glide.
+    const size_t n = std::size(m_samples);
+    const Sample& last = m_samples[(m_nextSample + n - 1) % n];
+    const Sample* from = nullptr;
+    for (size_t k = 1; k < m_sampleCount; ++k) {
+        const Sample& s = m_samples[(m_nextSample + n - 1 - k) % n];
+        if (last.time - s.time > kVelocityWindow) break;
+        from = &s;
+    }
+    if (!from || !(last.time - from->time > 0)) return;
+    auto dt = static_cast<float>(last.time - from->time);
+    velocity = {horizontal ? (last.position.x - from->position.x) / dt : 0,
+                vertical ? (last.position.y - from->position.y) / dt : 0};
+    velocity.x = std::clamp(velocity.x, -kMaxGlideSpeed, kMaxGlideSpeed);
+    velocity.y = std::clamp(velocity.y, -kMaxGlideSpeed, kMaxGlideSpeed);
+}
+
+void ScrollView::Wheel(Vec2 pixels) {
+    if (!content || m_dragging) return;
+    velocity = {};
+    if (vertical) content->localPosition.y = std::clamp(content->localPosition.y + pixels.y, 0.0f, ScrollRangeY());
+    if (horizontal)
+        content->localPosition.x = std::clamp(content->localPosition.x - pixels.x, -ScrollRangeX(), 0.0f);
+}
 
 void ScrollView::Step(float dt) {
     if (!content || m_dragging || dt <= 0) return;
@@ -214,8 +264,13 @@ void ScrollView::Step(float dt) {
             return;
         }
         pos += vel * dt;
+        // A glide stops at the end it reaches; only a finger pulls the content past it.
+        if (pos < low || pos > high) {
+            pos = std::clamp(pos, low, high);
+            vel = 0;
+        }
         vel *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
-        if (std::fabs(vel) < 1) vel = 0;
+        if (std::fabs(vel) < kStopSpeed) vel = 0;
     };
     if (vertical) settle(content->localPosition.y, velocity.y, 0, ScrollRangeY());
     if (horizontal) settle(content->localPosition.x, velocity.x, -ScrollRangeX(), 0);

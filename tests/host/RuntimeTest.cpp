@@ -345,6 +345,76 @@ TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
     EXPECT_TRUE(presses().empty()) << "both buttons are covered";
 }
 
+// A list of 4000 px in a 1000 px viewport, dragged through the runtime's pointer queue.
+struct ListWorld : TestWorld {
+    host::ScrollView* view = nullptr;
+    host::Node* content = nullptr;
+    ListWorld() {
+        host::Node& viewport = Root().AddChild("View");
+        viewport.rect.size = {1000, 1000};  // canvas y 460..1460
+        view = &viewport.Add<host::ScrollView>();
+        view->decelerationRate = 0.5f;  // the character list's
+        content = &viewport.AddChild("Content");
+        content->rect.anchorMin = content->rect.anchorMax = content->rect.pivot = {0, 1};
+        content->rect.size = {1000, 4000};
+        view->content = content;
+    }
+    float Y() const { return content->localPosition.y; }
+    // Moves the finger up by `step` canvas pixels a frame for `frames` frames, from y 1400.
+    void Drag(int frames, float step, int restFrames = 0) {
+        float y = 1400;
+        runtime->PointerDown({540, y});
+        Frames(1);
+        for (int i = 0; i < frames; ++i) {
+            y -= step;
+            runtime->PointerMove({540, y});
+            Frames(1);
+        }
+        Frames(restFrames);
+        runtime->PointerUp({540, y});
+        Frames(1);
+    }
+};
+
+TEST(Scrolling, AFlickGlidesOnAFingerThatRestedDoesNot) {
+    ListWorld flick;
+    flick.Drag(10, 30);  // 1800 px a second
+    float released = flick.Y();
+    flick.Frames(30);
+    EXPECT_GT(flick.Y(), released + 400) << "half a second of glide";
+    flick.Frames(600);
+    EXPECT_EQ(flick.view->velocity.y, 0) << "the glide is over within ten seconds";
+
+    ListWorld rested;
+    rested.Drag(10, 30, 12);  // held still for 200 ms before lifting
+    released = rested.Y();
+    rested.Frames(30);
+    EXPECT_EQ(rested.Y(), released);
+    EXPECT_EQ(rested.view->velocity.y, 0);
+}
+
+TEST(Scrolling, AGlideStopsAtTheEndAndTheWheelStaysInside) {
+    ListWorld w;
+    w.content->localPosition.y = 2300;  // the drag ends 100 px before the bottom end (3000)
+    w.Drag(10, 60);
+    for (int i = 0; i < 120; ++i) {
+        w.Frames(1);
+        ASSERT_LE(w.Y(), 3000) << "frame " << i;
+    }
+    EXPECT_EQ(w.Y(), 3000);
+
+    w.runtime->Wheel({540, 900}, {0, -500});
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 2500);
+    w.runtime->Wheel({540, 900}, {0, -5000});
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 0);
+    w.runtime->Wheel({540, 100}, {0, 300});  // outside the viewport
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 0);
+    EXPECT_EQ(w.view->velocity.y, 0) << "the wheel does not glide";
+}
+
 TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     TestWorld w;
     host::Node& panel = w.Root().AddChild("Panel");

@@ -152,6 +152,19 @@ bool InputRouter::Handle(const SDL_Event& event, const Letterbox& window) {
         if (event.button.button != SDL_BUTTON_LEFT) return false;
         Up(at(event.button.x, event.button.y));
         return true;
+    case SDL_MOUSEWHEEL: {
+        // A notch is most of a card row; a touchpad sends fractions of notches, smoothly.
+        constexpr float kNotchPixels = 160;
+        float dy = event.wheel.preciseY, dx = event.wheel.preciseX;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+            dy = -dy;
+            dx = -dx;
+        }
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        m_runtime.Wheel(at(x, y), {dx * kNotchPixels, -dy * kNotchPixels});
+        return true;
+    }
     case SDL_TEXTINPUT:
         m_runtime.TextInput(event.text.text);
         return true;
