@@ -74,7 +74,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     c.RangTxt = &Outlined(Label(Child(trophies, "RangTxt", {386, 30, 72, 56}), "1", Style::Counter), 44);
     host::Node& ribbon = Child(trophies, "Лента", {362, 106, 120, 40});
     Panel(ribbon, host::Rgb(0x0b1238, 0.85f), 20, 3, host::Rgb(0x8fa0d8));
-    c.Lrang = &Label(Fill(ribbon, "Lrang", 4), "RANK", Style::Small);
+    c.Lrang = &Label(Fill(ribbon, "Lrang", 1), "RANK", Style::Small);
     Picture(Child(trophies, "IconTrophy", {14, 360, 64, 64}), art.Sprite("IconTrophy"));
     c.Strofei = &Bar(Child(trophies, "Strofei", {84, 372, 276, 40}), art.Sprite("TrophyBarFill"), nullptr);
     c.TrofeiTxt = &Outlined(Label(Child(trophies, "TrofeiTxt", {366, 364, 104, 56}), "0", Style::Counter,

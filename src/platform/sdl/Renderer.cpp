@@ -6,6 +6,7 @@
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/InputField.h"
+#include "host/Markup.h"
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
@@ -278,6 +279,8 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
     const std::string& name = image.sprite->name;
     SDL_Texture* texture = m_sprites.Get(name, static_cast<int>(out.w), static_cast<int>(out.h));
     if (!texture) return;
+    if (m_audit && m_sprites.IsPlaceholder(texture))
+        m_audit->problems.push_back({node.Path(), "placeholder for sprite '" + name + "'"});
     if (image.preserveAspect && r.h > 0 && !m_sprites.IsPlaceholder(texture)) {
         float aspect = m_sprites.Aspect(name), boxAspect = r.w / r.h;
         if (aspect > boxAspect) {
@@ -352,6 +355,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
                          0, static_cast<float>(block.lineHeight)};
     };
     if (text.text.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
+    if (m_audit) Audit(node, text, size, k, boxW, boxH);
 
     TextStyle style{size, text.color, text.wrap ? boxW : 0, text.alignment, false};
     host::Color alpha{1, 1, 1, text.color.a};
@@ -391,6 +395,19 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
     return endOf(at, *block);
+}
+
+void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH) {
+    std::string plain = host::StripMarkup(text.text);
+    if (plain.find_first_not_of(" \n") == std::string::npos) return;
+    float canvasPx = k > 0 ? static_cast<float>(sizePx) / k : 0;
+    auto quoted = [&] { return " \"" + plain + "\""; };
+    if (!TextLayout::Fits(plain, sizePx, boxW, boxH, text.wrap, m_text))
+        m_audit->problems.push_back(
+            {node.Path(), "overflows its box at " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
+    else if (canvasPx + 0.5f < m_audit->minTextPx)
+        m_audit->problems.push_back(
+            {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
 }
 
 void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +24,18 @@ namespace platform::sdl {
 
 class SpriteCache;
 class TextRenderer;
+
+// What a frame drew that a player could not read: labels that do not fit their box even at their
+// smallest size or are drawn smaller than `minTextPx` (canvas pixels), and pictures drawn as the
+// placeholder. Only what is on screen counts: hidden, transparent or clipped things are skipped.
+struct DrawAudit {
+    float minTextPx = 24;  // 12 px in the 540 x 960 window
+    struct Problem {
+        std::string path;
+        std::string what;
+    };
+    std::vector<Problem> problems;
+};
 
 // Draws a laid-out screen tree (Runtime::Layout has filled every worldRect) onto one SDL renderer:
 // the canvas letterboxed into the output, parents before children, siblings in order, hidden
@@ -46,6 +60,9 @@ public:
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 
+    // Collects the problems of the frames drawn while set; null stops.
+    void SetAudit(DrawAudit* audit) { m_audit = audit; }
+
     static constexpr host::Color kBarColor{0.02f, 0.03f, 0.11f, 1};
 
 private:
@@ -57,6 +74,7 @@ private:
     // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
     // and its height.
     SDL_FRect DrawText(host::Node& node, const Parts& parts);
+    void Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH);
     // The caret of a focused field: at the end of its text, moved back by what follows the caret.
     void DrawCaret(const host::InputField& field, SDL_FRect end);
     host::Color TintFor(const host::Image& image) const;
@@ -70,6 +88,7 @@ private:
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::InputField*> m_carets;
     int m_lastTextPx = 0;  // the pixel size DrawText last drew at
+    DrawAudit* m_audit = nullptr;
 };
 
 }  // namespace platform::sdl
