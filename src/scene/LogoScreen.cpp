@@ -4,6 +4,9 @@
 #include "core/Game.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Button.h"
+#include "host/PrefStore.h"
+#include "host/Runtime.h"
 #include "scene/Parts.h"
 #include "shell/Logo.h"
 #include "shell/Navigation.h"
@@ -18,6 +21,10 @@ void BuildLogo(Parts& parts, const Art& art) {
     emblem.rect.size = {800, 800};
     emblem.localPosition = {0, 80, 0};
     Picture(emblem, art.Sprite("Logo"));
+    // The game's name on a ribbon under the emblem; it fades with the layer.
+    host::Node& ribbon = Child(logoNode, "Лента", {140, 1320, 800, 150});
+    Panel(ribbon, palette::kPrimary, 40, 8, palette::kInk);
+    Label(Fill(ribbon, "Название", 16), "FRAY BOXES", Style::Heading);
 
     Logo& logo = logoNode.Add<Logo>();
     logo.nav = parts.nav;
@@ -46,6 +53,19 @@ void BuildLogo(Parts& parts, const Art& art) {
     auto& anim = logoNode.Add<host::Animation>();
     anim.AddClip(std::move(phase));
     anim.playAutomatically = true;
+
+    // After the first launch a tap skips the rest of the logo: both clips run to their ends at once,
+    // so its events still come, in their order. Never in the first frames, whose start steps the
+    // shell needs while the logo still shows every screen.
+    host::Node& skip = Fill(logoNode, "Пропуск");
+    skip.Add<host::Button>().onClick.push_back(
+        {nullptr, "skip the logo", {}, [&logoNode, &anim, &emblemAnim] {
+             host::Runtime* runtime = logoNode.GetRuntime();
+             host::PrefStore* store = runtime ? runtime->GetServices().store : nullptr;
+             if (!store || store->ReadFloat("StartGame") != 1.0f || runtime->Frame() < 3) return;
+             anim.Advance(10);
+             emblemAnim.Advance(10);
+         }});
 }
 
 }  // namespace game::scene

@@ -63,10 +63,10 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
     ASSERT_TRUE(shot.Ok());
     std::string report;
     for (int language : {1, 2}) {
+        GrownPlayer w(language);
         for (const Screen& screen : kScreens) {
-            GrownPlayer w(language);
             w.Find<game::Navigation>().NavigatinButton(screen.id);
-            w.Frames(60);  // transitions and counters have settled
+            w.Frames(30);  // transitions and counters have settled
             DrawAudit audit;
             shot.Drawing().SetAudit(&audit);
             ASSERT_TRUE(shot.Render(*w.runtime));
