@@ -257,7 +257,8 @@ void Runtime::ApplyInput() {
         case InputKind::Up: {
             if (m_pressed) {
                 m_pressed->pressed = false;
-                if (ButtonAt(e.point) == m_pressed) m_pressed->Click();
+                Button* clicked = m_pressed;
+                if (ButtonAt(e.point) == clicked && clicked->Click() && m_clickListener) m_clickListener(*clicked);
             }
             m_pressed = nullptr;
             if (m_dragging) m_dragging->EndDrag(m_time);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     // field's submit button, Escape presses the back button; both as a tap at its centre would.
     enum class EditKey { Left, Right, Home, End, Enter, Escape };
     void Key(EditKey key);
+    // Told of every button a tap has clicked, after its handlers ran: the platform's feedback.
+    void SetClickListener(std::function<void(Button&)> listener) { m_clickListener = std::move(listener); }
     // The button Escape presses (the shell's back arrow); null for none.
     void SetBackButton(Button* button) { m_backButton = button; }
     // Applies the queued input now, between frames, as the next frame would.
@@ -135,6 +138,7 @@ private:
     std::vector<std::string> m_sounds;
     Button* m_pressed = nullptr;
     Button* m_backButton = nullptr;
+    std::function<void(Button&)> m_clickListener;
     ScrollView* m_dragging = nullptr;
     Vec2 m_downPoint{};
     bool m_dragMoved = false;

@@ -58,14 +58,16 @@ void BuildLogo(Parts& parts, const Art& art) {
     // so its events still come, in their order. Never in the first frames, whose start steps the
     // shell needs while the logo still shows every screen.
     host::Node& skip = Fill(logoNode, "Пропуск");
-    skip.Add<host::Button>().onClick.push_back(
-        {nullptr, "skip the logo", {}, [&logoNode, &anim, &emblemAnim] {
-             host::Runtime* runtime = logoNode.GetRuntime();
-             host::PrefStore* store = runtime ? runtime->GetServices().store : nullptr;
-             if (!store || store->ReadFloat("StartGame") != 1.0f || runtime->Frame() < 3) return;
-             anim.Advance(10);
-             emblemAnim.Advance(10);
-         }});
+    auto& skipButton = skip.Add<host::Button>();
+    skipButton.clickSound = false;
+    skipButton.onClick.push_back({nullptr, "skip the logo", {}, [&logoNode, &anim, &emblemAnim] {
+                                      host::Runtime* runtime = logoNode.GetRuntime();
+                                      host::PrefStore* store = runtime ? runtime->GetServices().store : nullptr;
+                                      if (!store || store->ReadFloat("StartGame") != 1.0f || runtime->Frame() < 3)
+                                          return;
+                                      anim.Advance(10);
+                                      emblemAnim.Advance(10);
+                                  }});
 }
 
 }  // namespace game::scene

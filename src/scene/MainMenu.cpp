@@ -106,22 +106,24 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     auto& bounce = hero.Add<host::Animation>();
     bounce.AddClip(BounceClip());
 
-    host::Node& pop = Centred(stage, "Pop", 240, 120);
-    host::Text& popText = Label(pop, "+1", Style::Heading, host::Align::Center, palette::kTokens);
-    auto& popAnim = pop.Add<host::Animation>();
-    popAnim.AddClip(PopClip());
-    popText.color.a = 0;
-
     parts.tapPop = &stage.Add<TapPop>();
     TapPop& tap = *parts.tapPop;
-    tap.Pop = &pop;
-    tap.PopTxt = &popText;
-    tap.PopAnim = &popAnim;
+    // Enough pops for the quickest taps: each floats for 0.8 s.
+    for (int i = 0; i < 6; ++i) {
+        host::Node& pop = Centred(stage, i == 0 ? "Pop" : "Pop (" + std::to_string(i) + ")", 240, 120);
+        host::Text& popText = Label(pop, "+1", Style::Heading, host::Align::Center, palette::kTokens);
+        auto& popAnim = pop.Add<host::Animation>();
+        popAnim.AddClip(PopClip());
+        popText.color.a = 0;
+        tap.Pop.push_back(&pop);
+        tap.PopTxt.push_back(&popText);
+        tap.PopAnim.push_back(&popAnim);
+    }
     tap.Bounce = &bounce;
     tap.Sound = &stage.Add<host::AudioSource>();
     tap.TapClip = art.Clip("Tap");
     // The tap area is the whole stage; the pop reads the doubler before the tap spends it.
-    Press(stage, {host::MakeHandler(tap, "Tapped"), host::MakeHandler(game, "Clickes")});
+    Press(stage, {host::MakeHandler(tap, "Tapped"), host::MakeHandler(game, "Clickes")}).clickSound = false;
 
     host::Node& hint = Child(menu, "Подсказка", {140, 1440, 800, 64});
     texts.Add(&Label(hint, "TAP THE FRAYER TO EARN TOKENS", Style::Body, host::Align::Center, host::Rgb(0xc9d6ff)),

@@ -212,6 +212,8 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     host::Node& node = w.Root().AddChild("B");
     node.rect.size = {200, 100};  // centred on the canvas: x 440..640, y 910..1010
     node.Add<host::Button>().onClick = {host::MakeHandler(p, "Mark")};
+    int clicks = 0;  // the platform's click sound
+    w.runtime->SetClickListener([&](host::Button&) { ++clicks; });
     w.runtime->PointerDown({540, 960});
     w.runtime->PointerUp({545, 962});
     w.Frames(1);
@@ -220,6 +222,7 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     w.runtime->PointerUp({900, 100});  // released elsewhere: a cancelled tap
     w.Frames(1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "P.Mark"), 1);
+    EXPECT_EQ(clicks, 1);
 }
 
 // A tap on a button lands where a finger would: a later sibling on top takes it, and so does
