@@ -46,9 +46,8 @@ void BuildNameColour(Parts& parts, const Art&) {
         Panel(tile, palette::kCard, 28, 6, palette::kPanelBorder);
         Press(tile, {host::MakeHandler(colours, "ColorsName", {std::to_string(choice.id)})});
         Panel(Child(tile, "Образец", {24, 36, 108, 108}), FromHex(choice.hex), 54, 7, palette::kInk);
-        host::Text& name = Label(Child(tile, "Name", {152, 24, 276, 132}), "", Style::Heading, host::Align::Left);
-        name.wrap = true;  // a long name takes two lines rather than tiny type
-        colours.Name[choice.preview] = &name;
+        colours.Name[choice.preview] =
+            &Label(Child(tile, "Name", {152, 24, 276, 132}), "", Style::Heading, host::Align::Left);
     }
 }
 

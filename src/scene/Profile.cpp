@@ -100,13 +100,13 @@ void Statistics(Parts& parts, const Art& art, host::Node& profile, LocalProfil& 
         host::Node& tile = Child(panel, "Statistika_" + std::to_string(i + 1), {x, y, kTileW, kTileH});
         Panel(tile, palette::kCard, 24, 6, palette::kPanelBorder);
         Picture(Child(tile, "Icon", {12, 28, 104, 104}), art.Sprite(slots[i].sprite));
-        // Two lines for the longer Russian captions.
-        host::Text& caption =
-            Label(Child(tile, "Caption", {124, 8, 312, 80}), "", Style::Small, host::Align::Left, kCaption);
-        caption.wrap = true;
-        captions.*slots[i].caption = &caption;
-        stats.StatiProgresText.push_back(
-            &Label(Child(tile, "Total", {124, 88, 312, 64}), "0", Style::Counter, host::Align::Left, slots[i].color));
+        // Room for two lines: the Russian captions are long.
+        captions.*slots[i].caption =
+            &Label(Child(tile, "Caption", {124, 8, 312, 80}), "", Style::Small, host::Align::Left, kCaption);
+        host::Text& total =
+            Label(Child(tile, "Total", {124, 88, 312, 64}), "0", Style::Counter, host::Align::Left, slots[i].color);
+        total.rolls = true;
+        stats.StatiProgresText.push_back(&total);
     }
 }
 

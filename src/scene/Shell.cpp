@@ -1,5 +1,6 @@
 // The frame every screen shares: the backdrop, the currency pills, the header with back and home.
 #include "core/Game.h"
+#include "host/FadeIn.h"
 #include "host/Outline.h"
 #include "host/Runtime.h"
 #include "scene/Parts.h"
@@ -23,7 +24,9 @@ host::Text& Pill(host::Node& pill, const host::Sprite* icon, host::Color rim) {
     Panel(pill, host::Rgb(0x101a4a, 0.85f), kPillH / 2, 5, rim);
     Picture(Child(pill, "Icon", {-8, 4, 88, 88}), icon);
     host::Node& number = Child(pill, "Число", {80, 8, kPillW - 96, kPillH - 16});
-    return Label(number, "0", Style::Counter, host::Align::Right);
+    host::Text& label = Label(number, "0", Style::Counter, host::Align::Right);
+    label.rolls = true;
+    return label;
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ void BuildHeader(Parts& parts, const Art&) {
 
 host::Node& ScreenNode(Parts& parts, std::string name) {
     host::Node& screen = Fill(*parts.shell, std::move(name));
+    screen.Add<host::FadeIn>();  // a quick fade as the screen changes
     screen.SetActive(false);
     return screen;
 }

@@ -108,7 +108,6 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
             host::Node& ribbon = Child(tile, "Kupon", {100, -30, 216, 80});
             Panel(ribbon, host::Rgb(0xe8365d), 32, 5, palette::kInk);
             store.KuponText = &Label(Child(ribbon, "KuponText", {8, 4, 200, 72}), "", Style::Small);
-            store.KuponText->wrap = true;  // "НА 10%" over "БОЛЬШЕ"
         }
     }
     return store;

@@ -1,9 +1,11 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "host/Button.h"
+#include "host/FadeIn.h"
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/Markup.h"
@@ -114,6 +116,7 @@ struct Renderer::Parts {
     host::Button* button = nullptr;
     host::InputField* field = nullptr;
     host::ScrollView* scroll = nullptr;
+    host::FadeIn* fade = nullptr;
     std::vector<const host::Outline*> outlines;  // shadows first: they lie under rims
     std::vector<host::MeshModifier*> modifiers;
 
@@ -126,6 +129,7 @@ struct Renderer::Parts {
             if (!button) button = dynamic_cast<host::Button*>(c);
             if (!field) field = dynamic_cast<host::InputField*>(c);
             if (!scroll) scroll = dynamic_cast<host::ScrollView*>(c);
+            if (!fade) fade = dynamic_cast<host::FadeIn*>(c);
             if (auto* o = dynamic_cast<const host::Outline*>(c)) outlines.push_back(o);
             if (auto* m = dynamic_cast<host::MeshModifier*>(c)) modifiers.push_back(m);
         }
@@ -144,6 +148,8 @@ Letterbox Renderer::Mapping() const {
 
 void Renderer::Draw(host::Node& root, double time) {
     m_time = time;
+    ++m_draws;
+    if (m_draws % 600 == 0) m_rolls.Forget(m_draws - 600);  // their labels may be gone
     m_tints.clear();
     m_carets.clear();
     m_text.Sweep(static_cast<double>(SDL_GetTicks64()) / 1000.0);
@@ -175,7 +181,17 @@ void Renderer::DrawNode(host::Node& node) {
     if (!node.activeSelf()) return;
     size_t tints = m_tints.size(), carets = m_carets.size();
     Parts parts(node);
-    bool scaled = false;
+    bool scaled = false, faded = false;
+    if (parts.fade && m_motion) {
+        host::FadeIn& fade = *parts.fade;
+        if (fade.lastDraw + 1 != m_draws) fade.shownAt = m_time;  // not drawn last frame: shown anew
+        fade.lastDraw = m_draws;
+        float t = fade.seconds > 0 ? static_cast<float>((m_time - fade.shownAt) / fade.seconds) : 1.0f;
+        if (t < 1) {
+            m_painter.PushAlpha(t);
+            faded = true;
+        }
+    }
     if (host::Button* button = parts.button) {
         const host::Image* graphic = button->targetGraphic ? button->targetGraphic : parts.image;
         if (!button->interactable) {
@@ -205,6 +221,7 @@ void Renderer::DrawNode(host::Node& node) {
         for (auto& child : node.Children()) DrawNode(*child);
     if (clipped) m_painter.PopClip();
     if (scaled) m_painter.PopTransform();
+    if (faded) m_painter.PopAlpha();
     m_tints.resize(tints);
     m_carets.resize(carets);
 }
@@ -334,6 +351,7 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
 
 SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     const host::Text& text = *parts.text;
+    const std::string& shown = m_motion && text.rolls ? m_rolls.Shown(&text, text.text, m_time, m_draws) : text.text;
     host::Rect box = m_painter.ToOutput(node.worldRect);
     float k = node.worldScale * m_painter.Scale();
     int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
@@ -341,7 +359,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     if (text.bestFit) {
         int maxPx = std::max(1, static_cast<int>(std::floor(text.bestFitMax * k)));
         int minPx = std::clamp(static_cast<int>(std::lround(text.bestFitMin * k)), 1, maxPx);
-        size = m_text.FitSize(text.text, boxW, boxH, minPx, maxPx, text.wrap);
+        size = m_text.FitSize(shown, boxW, boxH, minPx, maxPx, text.wrap);
     } else {
         size = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
     }
@@ -354,7 +372,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         return SDL_FRect{at.x + static_cast<float>(block.lastLineRight), at.y + static_cast<float>(block.lastLineTop),
                          0, static_cast<float>(block.lineHeight)};
     };
-    if (text.text.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
+    if (shown.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
     if (m_audit) Audit(node, text, size, k, boxW, boxH);
 
     TextStyle style{size, text.color, text.wrap ? boxW : 0, text.alignment, false};
@@ -363,7 +381,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         TextStyle rimStyle = style;
         rimStyle.color = outline->color;
         rimStyle.plain = true;
-        const TextBlock* rim = m_text.Block(text.text, rimStyle);
+        const TextBlock* rim = m_text.Block(shown, rimStyle);
         if (!rim) continue;
         SDL_FPoint at = Place(box, static_cast<float>(rim->width), static_cast<float>(rim->height), text.alignment);
         float d = std::max(1.0f, outline->distance * k);
@@ -379,7 +397,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         TextStyle white = style;
         white.color = {1, 1, 1, 1};
         white.plain = true;
-        const TextBlock* block = m_text.Block(text.text, white);
+        const TextBlock* block = m_text.Block(shown, white);
         if (!block) return caret;
         SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
         SDL_FRect dst{at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)};
@@ -389,12 +407,43 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         return endOf(at, *block);
     }
 
-    const TextBlock* block = m_text.Block(text.text, style);
+    const TextBlock* block = m_text.Block(shown, style);
     if (!block) return caret;
     SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
     return endOf(at, *block);
+}
+
+const std::string& CounterRolls::Shown(const void* label, const std::string& text, double time, uint64_t draw) {
+    double value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    bool whole = ec == std::errc{} && stop == end && value == std::floor(value) && std::fabs(value) < 1e7;
+    auto [it, fresh] = m_rolls.try_emplace(label);
+    Roll& roll = it->second;
+    bool seen = !fresh && roll.lastDraw + 1 == draw;  // drawn last frame: the same showing
+    if (!whole || !seen) {
+        roll = {value, value, value, time, draw, {}};
+        return text;
+    }
+    roll.lastDraw = draw;
+    if (value != roll.to) {
+        roll.from = roll.shown;
+        roll.to = value;
+        roll.start = time;
+    }
+    double t = std::clamp((time - roll.start) / kSeconds, 0.0, 1.0);
+    double eased = 1 - (1 - t) * (1 - t);
+    roll.shown = t >= 1 ? roll.to : std::round(roll.from + (roll.to - roll.from) * eased);
+    if (roll.shown == value) return text;
+    roll.text = std::to_string(static_cast<long long>(roll.shown));
+    return roll.text;
+}
+
+void CounterRolls::Forget(uint64_t draw) {
+    std::erase_if(m_rolls, [&](const auto& entry) { return entry.second.lastDraw < draw; });
 }
 
 void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH) {

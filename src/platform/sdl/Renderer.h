@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include <string_view>
 #include <utility>
@@ -24,6 +26,28 @@ namespace platform::sdl {
 
 class SpriteCache;
 class TextRenderer;
+
+// Counters that roll: a label's whole number, when it changes while the label stays on screen,
+// moves from what was shown to the new value over kSeconds, easing out. Anything that is not a
+// whole number below ten million shows as it is, and so does a label just shown.
+class CounterRolls {
+public:
+    static constexpr double kSeconds = 0.3;
+    // What to draw for `label` (any stable key) holding `text`, in draw number `draw` at `time`.
+    const std::string& Shown(const void* label, const std::string& text, double time, uint64_t draw);
+    // Forgets labels not drawn since `draw`.
+    void Forget(uint64_t draw);
+    size_t Size() const { return m_rolls.size(); }
+
+private:
+    struct Roll {
+        double from = 0, to = 0, shown = 0;
+        double start = 0;
+        uint64_t lastDraw = 0;
+        std::string text;
+    };
+    std::unordered_map<const void*, Roll> m_rolls;
+};
 
 // What a frame drew that a player could not read: labels that do not fit their box even at their
 // smallest size or are drawn smaller than `minTextPx` (canvas pixels), and pictures drawn as the
@@ -60,6 +84,10 @@ public:
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 
+    // Motion for a player's window: counters roll to new values, screens fade in. Off for shots,
+    // which show each frame exactly as the tree says.
+    void SetMotion(bool on) { m_motion = on; }
+
     // Collects the problems of the frames drawn while set; null stops.
     void SetAudit(DrawAudit* audit) { m_audit = audit; }
 
@@ -89,6 +117,9 @@ private:
     std::vector<const host::InputField*> m_carets;
     int m_lastTextPx = 0;  // the pixel size DrawText last drew at
     DrawAudit* m_audit = nullptr;
+    bool m_motion = false;
+    uint64_t m_draws = 0;
+    CounterRolls m_rolls;
 };
 
 }  // namespace platform::sdl

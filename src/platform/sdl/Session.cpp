@@ -68,6 +68,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     game::BuildScene(m_runtime);
+    m_draw.SetMotion(true);
     // A soft click under every tapped button; the game's own sounds play over it.
     m_runtime.SetClickListener([this](host::Button& button) {
         if (button.clickSound) m_audio.OneShot("Click", 0.35f);
