@@ -119,6 +119,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildBoxOpening(parts, art);
     BuildLogo(parts, art);
     Wire(parts);
+    BuildFeedback(parts, art);
 }
 
 }  // namespace game
