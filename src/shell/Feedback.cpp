@@ -1,5 +1,7 @@
 #include "shell/Feedback.h"
 
+#include <algorithm>
+
 #include "characters/InforFrayers.h"
 #include "host/Animation.h"
 #include "host/Node.h"
@@ -14,6 +16,8 @@ HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
 HOST_DEFINE_NO_HANDLERS(ChosenMark)
 HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
+HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
+HOST_DEFINE_NO_HANDLERS(SummaryLayout)
 
 const char* Affordable::CurrencyOf(float tips) {
     if (tips == 1 || tips == 3) return "RealJeton";
@@ -58,6 +62,34 @@ void Celebration::Update() {
     FrayID = Detail->FrayID;
     Lvl = Detail->Lvl;
     Rang = Detail->Rang;
+}
+
+void SummaryLayout::Update() {
+    std::vector<host::Node*> shown;
+    for (host::Node* card : Grid)
+        if (card && card->activeSelf()) shown.push_back(card);
+    host::Node* featured = nullptr;
+    for (host::Node* card : Featured)
+        if (card && card->activeSelf()) featured = card;
+    const size_t rows = (shown.size() + 3) / 4;
+    float height = rows > 0 ? static_cast<float>(rows) * (kCardH + kGap) - kGap : 0;
+    if (featured) height += (rows > 0 ? kGap : 0) + kFeaturedH;
+    const float top = std::max(kTop, kTop + (kBottom - kTop - height) / 2);
+    // Positions as the scene places them: the centre, from the parent's top-left corner.
+    auto place = [](host::Node& node, float x, float y, float w, float h) {
+        node.localPosition.x = x + w / 2;
+        node.localPosition.y = -(y + h / 2);
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const size_t row = k / 4, column = k % 4;
+        const auto inRow = static_cast<float>(std::min<size_t>(4, shown.size() - row * 4));
+        const float left = (kCanvasW - inRow * kCardW - (inRow - 1) * kGap) / 2;
+        place(*shown[k], left + static_cast<float>(column) * (kCardW + kGap),
+              top + static_cast<float>(row) * (kCardH + kGap), kCardW, kCardH);
+    }
+    if (featured)
+        place(*featured, (kCanvasW - kFeaturedW) / 2, top + static_cast<float>(rows) * (kCardH + kGap), kFeaturedW,
+              kFeaturedH);
 }
 
 }  // namespace game

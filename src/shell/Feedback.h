@@ -63,4 +63,20 @@ public:
     void Update() override;
 };
 
+// The box summary's cards, laid out as they come: the shown grid cards in centred rows of four,
+// the featured card (a new character or star power) under them, the whole block centred in the
+// space below the caption. Only positions change; the cards' own controllers show and hide them.
+class SummaryLayout final : public host::Behaviour {
+public:
+    HOST_REFLECTED(SummaryLayout)
+
+    std::vector<host::Node*> Grid;
+    std::vector<host::Node*> Featured;
+
+    void Update() override;
+
+    static constexpr float kCanvasW = 1080, kTop = 400, kBottom = 1780;
+    static constexpr float kCardW = 228, kCardH = 324, kGap = 24, kFeaturedW = 360, kFeaturedH = 500;
+};
+
 }  // namespace game
