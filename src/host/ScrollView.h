@@ -23,6 +23,8 @@ public:
     float decelerationRate = 0.135f;
     float elasticity = 0.1f;
     bool inertia = true;
+    // Opens at the top each time it is shown again, rather than where it was left.
+    bool topWhenShown = false;
 
     // 0 = bottom (or left), 1 = top (or right), as the content's position within its bounds.
     Vec2 NormalizedPosition() const;
@@ -40,6 +42,8 @@ public:
 
     bool Settles() const override { return true; }
     void Settle(float dt, bool shown) override {
+        if (shown && !m_wasShown && topWhenShown) SetNormalizedPosition({0, 1});
+        m_wasShown = shown;
         if (shown) Step(dt);
     }
 
@@ -55,6 +59,7 @@ private:
     void Record(double time);
 
     bool m_dragging = false;
+    bool m_wasShown = false;
     Vec2 m_lastPoint{};
     Sample m_samples[16]{};  // a ring of the last content positions while dragged
     size_t m_sampleCount = 0;

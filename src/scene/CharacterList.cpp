@@ -174,6 +174,7 @@ void BuildCharacterList(Parts& parts, const Art& art) {
     host::Node& view = Child(list, "Viewport", {48, 336, kContentW, kViewportH});
     Panel(view, host::Rgb(0x101a4a, 0.5f), 28, 0);
     auto& scroll = view.Add<host::ScrollView>();
+    scroll.topWhenShown = true;  // back from the main menu, the list starts at its top again
     host::Node& content = view.AddChild("Content");
     content.rect.anchorMin = {0, 1};
     content.rect.anchorMax = {0, 1};

@@ -418,6 +418,22 @@ TEST(Scrolling, AGlideStopsAtTheEndAndTheWheelStaysInside) {
     EXPECT_EQ(w.view->velocity.y, 0) << "the wheel does not glide";
 }
 
+TEST(Scrolling, AListThatStartsAtTheTopDoesSoEachTimeItIsShownAgain) {
+    for (bool top : {true, false}) {
+        ListWorld w;
+        w.view->topWhenShown = top;
+        w.Frames(1);
+        w.content->localPosition.y = 1200;
+        w.Frames(1);
+        EXPECT_EQ(w.Y(), 1200) << "left alone while shown";
+        w.view->node()->SetActive(false);
+        w.Frames(1);
+        w.view->node()->SetActive(true);
+        w.Frames(1);
+        EXPECT_EQ(w.Y(), top ? 0 : 1200);
+    }
+}
+
 TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     TestWorld w;
     host::Node& panel = w.Root().AddChild("Panel");
