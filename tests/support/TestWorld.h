@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Button.h"
 #include "host/Log.h"
@@ -19,8 +20,9 @@ namespace testing_support {
 class FixedSystem final : public host::System {
 public:
     std::string language = "en";
+    std::vector<std::string> urls;  // every address opened, in order
     std::string Language() override { return language; }
-    void OpenUrl(std::string_view) override {}
+    void OpenUrl(std::string_view url) override { urls.emplace_back(url); }
 };
 
 struct TestWorld {

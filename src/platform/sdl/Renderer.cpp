@@ -12,6 +12,7 @@
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/sdl/SpriteCache.h"
@@ -149,6 +150,7 @@ Letterbox Renderer::Mapping() const {
 void Renderer::Draw(host::Node& root, double time) {
     m_time = time;
     ++m_draws;
+    m_moving = false;
     if (m_draws % 600 == 0) m_rolls.Forget(m_draws - 600);  // their labels may be gone
     m_tints.clear();
     m_carets.clear();
@@ -162,6 +164,10 @@ void Renderer::Draw(host::Node& root, double time) {
     SDL_FRect canvas{area.x, area.y, area.w, area.h};
     m_painter.Begin(box);
     m_painter.FillOutputRect(canvas, {0, 0, 0, 1});
+    // Whatever lies under the topmost picture that hides the whole canvas is not drawn (nor are its
+    // pictures loaded): the start-up logo covers every screen starting underneath it.
+    m_cover = FindCover(root);
+    m_covered = m_cover != nullptr;
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
         DrawNode(root);
@@ -177,8 +183,36 @@ host::Color Renderer::TintFor(const host::Image& image) const {
     return tint;
 }
 
+bool Renderer::CoversCanvas(host::Node& node) {
+    const host::Rect& r = node.worldRect;
+    if (node.rotation != 0 || r.x > 0 || r.y > 0 || r.x + r.w < host::kCanvasWidth || r.y + r.h < host::kCanvasHeight)
+        return false;
+    Parts parts(node);
+    const host::Image* image = parts.image;
+    if (!image || parts.button || !parts.modifiers.empty() || image->color.a < 1) return false;
+    if (image->filled && (image->fillMethod == host::FillMethod::Radial360 || image->fillAmount < 1)) return false;
+    if (!image->sprite) return image->cornerRadius <= 0 && (!image->gradient || image->gradientBottom.a >= 1);
+    if (image->preserveAspect) return false;
+    host::Rect out = m_painter.ToOutput(r);
+    return m_sprites.Opaque(image->sprite->name, static_cast<int>(out.w), static_cast<int>(out.h));
+}
+
+host::Node* Renderer::FindCover(host::Node& node) {
+    if (!node.activeSelf()) return nullptr;
+    // Under a button or a scroll view a picture may be shrunk or clipped; it hides nothing for sure.
+    for (auto& component : node.Components())
+        if (component->enabled &&
+            (dynamic_cast<host::Button*>(component.get()) || dynamic_cast<host::ScrollView*>(component.get())))
+            return CoversCanvas(node) ? &node : nullptr;
+    host::Node* cover = CoversCanvas(node) ? &node : nullptr;
+    for (auto& child : node.Children())
+        if (host::Node* found = FindCover(*child)) cover = found;
+    return cover;
+}
+
 void Renderer::DrawNode(host::Node& node) {
     if (!node.activeSelf()) return;
+    if (&node == m_cover) m_covered = false;
     size_t tints = m_tints.size(), carets = m_carets.size();
     Parts parts(node);
     bool scaled = false, faded = false;
@@ -190,6 +224,7 @@ void Renderer::DrawNode(host::Node& node) {
         if (t < 1) {
             m_painter.PushAlpha(t);
             faded = true;
+            m_moving = true;
         }
     }
     if (host::Button* button = parts.button) {
@@ -205,8 +240,8 @@ void Renderer::DrawNode(host::Node& node) {
     }
     if (parts.field && parts.field->focused && parts.field->textComponent) m_carets.push_back(parts.field);
 
-    if (parts.image) DrawImage(node, parts);
-    if (parts.text) {
+    if (parts.image && !m_covered) DrawImage(node, parts);
+    if (parts.text && !m_covered) {
         SDL_FRect end = DrawText(node, parts);
         for (const host::InputField* field : m_carets)
             if (field->textComponent == parts.text) DrawCaret(*field, end);
@@ -352,6 +387,7 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
 SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     const host::Text& text = *parts.text;
     const std::string& shown = m_motion && text.rolls ? m_rolls.Shown(&text, text.text, m_time, m_draws) : text.text;
+    if (&shown != &text.text) m_moving = true;
     host::Rect box = m_painter.ToOutput(node.worldRect);
     float k = node.worldScale * m_painter.Scale();
     int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
@@ -459,8 +495,10 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
             {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
 }
 
+bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
+
 void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {
-    if (std::fmod(m_time, kCaretPeriod) >= kCaretPeriod / 2) return;
+    if (!CaretOn(m_time)) return;
     const host::Text& text = *field.textComponent;
     size_t at = std::min(field.CaretByte(), text.text.size());
     if (at < text.text.size())

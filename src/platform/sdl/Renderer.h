@@ -75,6 +75,12 @@ public:
     // blink, so a shot at a given game time always looks the same.
     void Draw(host::Node& root, double time);
 
+    // A number that changes whenever anything Draw would show changes: the tree's shown nodes, their
+    // places, pictures, texts, colours and states, a blinking caret, the output's size. Equal
+    // numbers mean the frame would come out as the last one did, so it need not be drawn.
+    uint64_t Fingerprint(const host::Node& root, double time) const;
+    static bool CaretOn(double time);
+
     // The canvas in the renderer's output as it is now.
     Letterbox Mapping() const;
     Painter& Paint() { return m_painter; }
@@ -95,6 +101,8 @@ public:
 
 private:
     struct Parts;
+    bool CoversCanvas(host::Node& node);
+    host::Node* FindCover(host::Node& node);
     void DrawNode(host::Node& node);
     void DrawImage(host::Node& node, const Parts& parts);
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
@@ -112,12 +120,15 @@ private:
     TextRenderer& m_text;
     Painter m_painter;
     double m_time = 0;
+    host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
+    bool m_covered = false;         // drawing what lies under it
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::InputField*> m_carets;
     int m_lastTextPx = 0;  // the pixel size DrawText last drew at
     DrawAudit* m_audit = nullptr;
     bool m_motion = false;
+    bool m_moving = false;  // the last frame drawn had a roll or a fade under way
     uint64_t m_draws = 0;
     CounterRolls m_rolls;
 };
