@@ -54,7 +54,7 @@ MenuButton BottomButton(host::Node& menu, std::string name, float x, const host:
     Panel(node, palette::kCard, 32, 6, palette::kInk);
     Press(node, std::move(handlers));
     Picture(Child(node, "Icon", {34, 12, 140, 124}), icon);
-    host::Text& caption = Label(Child(node, "Caption", {8, 136, 192, 52}), "", Style::Small);
+    host::Text& caption = Label(Child(node, "Caption", {18, 136, 172, 52}), "", Style::Small);
     return {&node, &caption};
 }
 
@@ -149,7 +149,8 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
     texts.Add(game.TextPass, "ПРОПУСК", "PASS");
     host::Node& lock = Child(pass, "LvlPassBloc", {0, 0, 272, 200});
-    Panel(lock, host::Rgb(0x0b1238, 0.82f), 32, 0);
+    // Opaque: the pass's own caption must not show through the level it waits for.
+    Panel(lock, host::Rgb(0x141d4d), 32, 6, palette::kInk);
     Picture(Child(lock, "Lock", {86, 20, 100, 100}), art.Sprite("Lock"));
     texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small), "УРОВЕНЬ 5", "LEVEL 5");
     game.LvlPassBloc = &lock;
