@@ -244,8 +244,7 @@ void ScrollView::Wheel(Vec2 pixels) {
     if (!content || m_dragging) return;
     velocity = {};
     if (vertical) content->localPosition.y = std::clamp(content->localPosition.y + pixels.y, 0.0f, ScrollRangeY());
-    if (horizontal)
-        content->localPosition.x = std::clamp(content->localPosition.x - pixels.x, -ScrollRangeX(), 0.0f);
+    if (horizontal) content->localPosition.x = std::clamp(content->localPosition.x - pixels.x, -ScrollRangeX(), 0.0f);
 }
 
 void ScrollView::Step(float dt) {

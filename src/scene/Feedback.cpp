@@ -2,6 +2,7 @@
 // store button, the current colour and icon in their pickers, a burst on an upgrade. Built once
 // every screen exists; each mark is shown and hidden by its feedback controller only.
 #include "shell/Feedback.h"
+#include "characters/FrayersID.h"
 #include "characters/InforFrayers.h"
 #include "host/Animation.h"
 #include "host/Image.h"
@@ -82,6 +83,20 @@ void BuildFeedback(Parts& parts, const Art& art) {
             icon.Values.push_back(std::to_string(i));
             icon.Marks.push_back(&Tick(*image->node(), 56));
         }
+    }
+
+    // "New" on the cards of characters unlocked in this launch, until first opened.
+    NewMarks& fresh = feedback.AddChild("Новые").Add<NewMarks>();
+    fresh.Detail = parts.detail;
+    fresh.Nav = parts.nav;
+    for (FrayersID* card : parts.cards) {
+        if (!card || !card->node()) continue;
+        host::Node& mark = Child(*card->node(), "Новый", {16, 16, 150, 56});
+        Panel(mark, host::Rgb(0xe8365d), 28, 4, palette::kInk);
+        parts.texts->Add(&Label(Fill(mark, "Текст", 6), "NEW", Style::Small), "НОВЫЙ", "NEW");
+        mark.SetActive(false);
+        fresh.Cards.push_back(card);
+        fresh.Marks.push_back(&mark);
     }
 
     // A burst of light over the character detail on an upgrade or a rank-up.

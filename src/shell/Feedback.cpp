@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "characters/FrayersID.h"
 #include "characters/InforFrayers.h"
+#include "core/Roster.h"
 #include "host/Animation.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "shell/Navigation.h"
 #include "shop/Store.h"
 
 namespace game {
@@ -16,6 +19,8 @@ HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
 HOST_DEFINE_NO_HANDLERS(ChosenMark)
 HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
+HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
+HOST_DEFINE_NO_HANDLERS(NewMarks)
 HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
 HOST_DEFINE_NO_HANDLERS(SummaryLayout)
 
@@ -62,6 +67,22 @@ void Celebration::Update() {
     FrayID = Detail->FrayID;
     Lvl = Detail->Lvl;
     Rang = Detail->Rang;
+}
+
+void NewMarks::Update() {
+    const host::PrefStore& store = Store();
+    Seen.resize(Cards.size(), -1);
+    const bool detailShown = Detail && Nav && Nav->NavigationInt == kCharacterDetail;
+    for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
+        const FrayersID* card = Cards[i];
+        host::Node* mark = Marks[i];
+        if (!card || !mark) continue;
+        const int unlocked = store.ReadInt(RosterKey(card->Rage, card->FrayID) + "Activate") == 1 ? 1 : 0;
+        if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
+        if (unlocked == 0) mark->SetActive(false);
+        Seen[i] = unlocked;
+        if (detailShown && Detail->Rage == card->Rage && Detail->FrayID == card->FrayID) mark->SetActive(false);
+    }
 }
 
 void SummaryLayout::Update() {

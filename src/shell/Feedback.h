@@ -12,7 +12,9 @@ class Node;
 
 namespace game {
 
+class FrayersID;
 class InforFrayers;
+class Navigation;
 class Store;
 
 // Feedback the screens give on top of the game's own rules: none of these writes anything a
@@ -59,6 +61,21 @@ public:
     int FrayID = -1;
     float Lvl = 0;
     float Rang = 0;
+
+    void Update() override;
+};
+
+// A "new" mark on each character card unlocked while the game runs, until the player first opens
+// that character. Nothing is saved: a card unlocked before this launch is not new.
+class NewMarks final : public host::Behaviour {
+public:
+    HOST_REFLECTED(NewMarks)
+
+    std::vector<FrayersID*> Cards;
+    std::vector<host::Node*> Marks;  // one a card, at the same index
+    InforFrayers* Detail = nullptr;
+    Navigation* Nav = nullptr;
+    std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
 
     void Update() override;
 };

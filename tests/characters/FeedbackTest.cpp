@@ -69,5 +69,27 @@ TEST(Feedback, AnUpgradeOfTheCharacterShownBurstsAndOpeningAnotherDoesNot) {
     EXPECT_FALSE(celebrate.Burst->IsPlaying());
 }
 
+TEST(Feedback, ACharacterUnlockedInThisLaunchIsNewUntilOpened) {
+    CharacterWorld w;
+    w.Own(1, 2, 1);
+    w.Restart();  // owned before this launch: not new
+    w.SkipLogo();
+    auto& marks = w.Find<game::NewMarks>();
+    auto markOf = [&](int tier, int number) {
+        for (size_t i = 0; i < marks.Cards.size(); ++i)
+            if (marks.Cards[i]->Rage == tier && marks.Cards[i]->FrayID == number) return marks.Marks[i];
+        return static_cast<host::Node*>(nullptr);
+    };
+    ASSERT_NE(markOf(1, 3), nullptr);
+    EXPECT_FALSE(markOf(1, 2)->activeSelf());
+    w.Own(1, 3, 1);  // as a box would unlock it
+    w.Frames(2);
+    EXPECT_TRUE(markOf(1, 3)->activeSelf());
+    EXPECT_FALSE(markOf(1, 2)->activeSelf());
+    ASSERT_TRUE(w.Open(1, 3));
+    w.Frames(2);
+    EXPECT_FALSE(markOf(1, 3)->activeSelf()) << "opened once: no longer new";
+}
+
 }  // namespace
 }  // namespace characters_test
