@@ -160,9 +160,7 @@ bool InputRouter::Handle(const SDL_Event& event, const Letterbox& window) {
             dy = -dy;
             dx = -dx;
         }
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        m_runtime.Wheel(at(x, y), {dx * kNotchPixels, -dy * kNotchPixels});
+        m_runtime.Wheel(at(event.wheel.mouseX, event.wheel.mouseY), {dx * kNotchPixels, -dy * kNotchPixels});
         return true;
     }
     case SDL_TEXTINPUT:
