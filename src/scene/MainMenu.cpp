@@ -91,6 +91,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     Picture(Child(bank, "Icon", {0, 0, 110, 110}), art.Sprite("IconToken"));
     game.JetonTxt2 =
         &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left, palette::kTokens);
+    game.JetonTxt2->rolls = true;
 
     // The stage: a glowing plinth and the featured character, which is the tap area.
     host::Node& stage = Child(menu, "Сцена", {90, 560, 900, 860});
