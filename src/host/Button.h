@@ -19,7 +19,8 @@ public:
     std::vector<BoundHandler> onClick;
     Image* targetGraphic = nullptr;  // dimmed while not interactable, darker while pressed
 
-    bool pressed = false;  // held under the pointer; the platform draws the pressed look
+    bool pressed = false;    // held under the pointer; the platform draws the pressed look
+    bool clickSound = true;  // the platform's click on a tap; off where the tap has a sound of its own
 
     bool CanPress() const;
     // Calls the handlers if the button can be pressed; returns whether it was.

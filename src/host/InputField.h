@@ -6,6 +6,7 @@
 
 namespace host {
 
+class Button;
 class Text;
 
 // A text box the player types into. The platform routes keyboard text to the focused field; the
@@ -20,10 +21,20 @@ public:
     Text* textComponent = nullptr;
     Text* placeholderComponent = nullptr;
     bool focused = false;
+    // What Enter presses while the field has the focus (through the hit test, as a tap would).
+    Button* submit = nullptr;
+    // The caret, in characters before the end: 0 is after the last one, so a text that a
+    // controller rewrites keeps its caret at the end.
+    size_t caretFromEnd = 0;
 
-    // Appends typed text, cut at the limit; control characters are dropped.
+    // Inserts typed or pasted text at the caret, cut at the limit; control characters are dropped.
     void Type(std::string_view utf8);
+    // Deletes the character before the caret.
     void Backspace();
+    enum class Move { Left, Right, Home, End };
+    void MoveCaret(Move move);
+    // The caret as a byte offset into `text`.
+    size_t CaretByte() const;
     // Replaces the whole text, as the driver's `type` does; same limit and filtering.
     void SetText(std::string_view utf8);
     // Keeps the shown label in step with the text; called by the runtime after the frame steps.

@@ -160,6 +160,7 @@ void Runtime::ApplyRemovals() {
             if (InSubtree(r->owner->node(), *node)) r->stopped = true;
         if (m_pressed && InSubtree(m_pressed->node(), *node)) m_pressed = nullptr;
         if (m_dragging && InSubtree(m_dragging->node(), *node)) m_dragging = nullptr;
+        if (m_backButton && InSubtree(m_backButton->node(), *node)) m_backButton = nullptr;
     }
     std::erase_if(m_routines, [](auto& r) { return r->stopped; });
     for (Node* node : outermost) node->Parent()->Detach(*node);  // destroys the subtree
@@ -170,6 +171,8 @@ void Runtime::PointerMove(Vec2 p) { m_input.push_back({InputKind::Move, p, {}});
 void Runtime::PointerUp(Vec2 p) { m_input.push_back({InputKind::Up, p, {}}); }
 void Runtime::TextInput(std::string utf8) { m_input.push_back({InputKind::Text, {}, std::move(utf8)}); }
 void Runtime::Backspace() { m_input.push_back({InputKind::Backspace, {}, {}}); }
+void Runtime::Key(EditKey key) { m_input.push_back({InputKind::Key, {}, {}, key}); }
+void Runtime::Wheel(Vec2 p, Vec2 pixels) { m_input.push_back({InputKind::Wheel, p, {}, EditKey::Enter, pixels}); }
 
 namespace {
 
@@ -209,11 +212,30 @@ InputField* Focused(Node& root) {
 
 }  // namespace
 
-Button* Runtime::ButtonAt(Vec2 p) {
+Button* Runtime::TopButtonAt(Vec2 p) {
+    if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p.x, p.y)) return nullptr;
     Walk walk(*this);
     bool blocked = false;
-    Button* b = TopmostAt<Button>(*m_root, p, blocked);
+    return TopmostAt<Button>(*m_root, p, blocked);
+}
+
+Button* Runtime::ButtonAt(Vec2 p) {
+    Button* b = TopButtonAt(p);
     return b && b->CanPress() ? b : nullptr;
+}
+
+Runtime::Tap Runtime::TapButton(Button& button) {
+    if (!button.node() || !button.node()->activeInHierarchy()) return {TapResult::Hidden};
+    if (!button.interactable) return {TapResult::NotInteractable};
+    if (!button.enabled) return {TapResult::Disabled};
+    Layout();
+    const Rect& r = button.node()->worldRect;
+    Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+    if (Button* top = TopButtonAt(centre); top != &button) return {TapResult::Covered, top};
+    PointerDown(centre);
+    PointerUp(centre);
+    ApplyInput();
+    return {TapResult::Pressed};
 }
 
 void Runtime::ApplyInput() {
@@ -230,11 +252,12 @@ void Runtime::ApplyInput() {
             Walk walk(*this);
             bool blocked = false;
             m_dragging = TopmostAt<ScrollView>(*m_root, e.point, blocked);
-            if (m_dragging) m_dragging->BeginDrag(e.point);
-            InputField* field = nullptr;
+            if (m_dragging) m_dragging->BeginDrag(e.point, m_time);
+            // A press on a field takes the focus there; a press elsewhere leaves it, so the keyboard
+            // stays with the name being typed while the player taps around it.
             blocked = false;
-            field = TopmostAt<InputField>(*m_root, e.point, blocked);
-            for (InputField* f : AllFields(*m_root)) f->focused = (f == field);
+            if (InputField* field = TopmostAt<InputField>(*m_root, e.point, blocked))
+                for (InputField* f : AllFields(*m_root)) f->focused = (f == field);
             break;
         }
         case InputKind::Move: {
@@ -244,16 +267,17 @@ void Runtime::ApplyInput() {
                 if (m_pressed) m_pressed->pressed = false;
                 m_pressed = nullptr;
             }
-            if (m_dragging && m_dragMoved) m_dragging->Drag(e.point, m_dt > 0 ? m_dt : 1.0f / 60);
+            if (m_dragging && m_dragMoved) m_dragging->Drag(e.point, m_time);
             break;
         }
         case InputKind::Up: {
             if (m_pressed) {
                 m_pressed->pressed = false;
-                if (ButtonAt(e.point) == m_pressed) m_pressed->Click();
+                Button* clicked = m_pressed;
+                if (ButtonAt(e.point) == clicked && clicked->Click() && m_clickListener) m_clickListener(*clicked);
             }
             m_pressed = nullptr;
-            if (m_dragging) m_dragging->EndDrag();
+            if (m_dragging) m_dragging->EndDrag(m_time);
             m_dragging = nullptr;
             break;
         }
@@ -263,7 +287,38 @@ void Runtime::ApplyInput() {
         case InputKind::Backspace:
             if (InputField* f = Focused(*m_root)) f->Backspace();
             break;
+        case InputKind::Key:
+            ApplyKey(e.key);
+            break;
+        case InputKind::Wheel: {
+            bool blocked = false;
+            if (ScrollView* view = TopmostAt<ScrollView>(*m_root, e.point, blocked)) view->Wheel(e.amount);
+            break;
         }
+        }
+    }
+}
+
+void Runtime::ApplyKey(EditKey key) {
+    InputField* field = Focused(*m_root);
+    auto move = [&](InputField::Move m) {
+        if (field) field->MoveCaret(m);
+    };
+    switch (key) {
+    case EditKey::Left:
+        return move(InputField::Move::Left);
+    case EditKey::Right:
+        return move(InputField::Move::Right);
+    case EditKey::Home:
+        return move(InputField::Move::Home);
+    case EditKey::End:
+        return move(InputField::Move::End);
+    case EditKey::Enter:
+        if (field && field->submit) TapButton(*field->submit);
+        return;
+    case EditKey::Escape:
+        if (m_backButton) TapButton(*m_backButton);
+        return;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,11 +78,35 @@ public:
     void PointerUp(Vec2 p);
     void TextInput(std::string utf8);
     void Backspace();
+    // A wheel or touchpad scroll over canvas point p, in canvas pixels (positive y: further down).
+    void Wheel(Vec2 p, Vec2 pixels);
+    // Editing and navigation keys: the caret keys move in the focused field, Enter presses the
+    // field's submit button, Escape presses the back button; both as a tap at its centre would.
+    enum class EditKey { Left, Right, Home, End, Enter, Escape };
+    void Key(EditKey key);
+    // Told of every button a tap has clicked, after its handlers ran: the platform's feedback.
+    void SetClickListener(std::function<void(Button&)> listener) { m_clickListener = std::move(listener); }
+    // The button Escape presses (the shell's back arrow); null for none.
+    void SetBackButton(Button* button) { m_backButton = button; }
+    // Applies the queued input now, between frames, as the next frame would.
+    void FlushInput() { ApplyInput(); }
+
+    // A tap at the centre of `button`, queued and hit-tested as a finger's would be and applied at
+    // once. It does nothing unless that finger would reach this very button; `cover` is then what
+    // the finger would meet instead (null when nothing is there, e.g. scrolled out of sight).
+    enum class TapResult { Pressed, Hidden, NotInteractable, Disabled, Covered };
+    struct Tap {
+        TapResult result;
+        Button* cover = nullptr;
+    };
+    Tap TapButton(Button& button);
 
     // Lays the tree out on the canvas (1080 x 1920); the platform calls it before drawing.
     void Layout();
     // The topmost shown, enabled button under a canvas point, or nullptr.
     Button* ButtonAt(Vec2 p);
+    // The topmost shown button under a canvas point, pressable or not: what a finger lands on.
+    Button* TopButtonAt(Vec2 p);
 
     // Names of sounds played since the last call (the driver's `sounds`).
     void NoteSound(std::string name) { m_sounds.push_back(std::move(name)); }
@@ -100,12 +125,15 @@ private:
         uint64_t notBeforeFrame;
         bool stopped;
     };
-    enum class InputKind { Down, Move, Up, Text, Backspace };
+    enum class InputKind { Down, Move, Up, Text, Backspace, Key, Wheel };
     struct InputEvent {
         InputKind kind;
         Vec2 point;
         std::string text;
+        EditKey key = EditKey::Enter;
+        Vec2 amount{};
     };
+    void ApplyKey(EditKey key);
 
     void ApplyInput();
     void RunControllers();
@@ -132,6 +160,8 @@ private:
     std::vector<InputEvent> m_input;
     std::vector<std::string> m_sounds;
     Button* m_pressed = nullptr;
+    Button* m_backButton = nullptr;
+    std::function<void(Button&)> m_clickListener;
     ScrollView* m_dragging = nullptr;
     Vec2 m_downPoint{};
     bool m_dragMoved = false;

@@ -24,6 +24,9 @@ public:
     Align alignment = Align::Center;
     Color color{};
     bool wrap = true;
+    // A counter: where the platform animates, a new number rolls up or down to its value rather
+    // than jumping. The text itself always holds the value.
+    bool rolls = false;
 };
 
 }  // namespace host

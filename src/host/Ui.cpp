@@ -66,9 +66,27 @@ size_t CodePoints(std::string_view s) {
     return count;
 }
 
+// Byte offset of code point `index` in s (its size past the end).
+size_t ByteOfCodePoint(std::string_view s, size_t index) {
+    size_t i = 0;
+    for (size_t seen = 0; i < s.size() && seen < index; ++seen) {
+        size_t len = SequenceLength(static_cast<unsigned char>(s[i]));
+        i += len ? len : 1;
+    }
+    return std::min(i, s.size());
+}
+
 }  // namespace
 
+size_t InputField::CaretByte() const {
+    size_t count = CodePoints(text);
+    return ByteOfCodePoint(text, count - std::min(caretFromEnd, count));
+}
+
 void InputField::Type(std::string_view utf8) {
+    size_t at = CaretByte();
+    std::string accepted;
+    size_t count = CodePoints(text);
     for (size_t i = 0; i < utf8.size();) {
         auto lead = static_cast<unsigned char>(utf8[i]);
         size_t len = SequenceLength(lead);
@@ -83,21 +101,46 @@ void InputField::Type(std::string_view utf8) {
             ++i;
             continue;
         }
-        if (characterLimit > 0 && CodePoints(text) >= static_cast<size_t>(characterLimit)) return;
-        text.append(utf8.substr(i, len));
+        if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
+        accepted.append(utf8.substr(i, len));
+        ++count;
         i += len;
     }
+    caretFromEnd = std::min(caretFromEnd, CodePoints(text));
+    text.insert(at, accepted);
 }
 
 void InputField::Backspace() {
-    if (text.empty()) return;
-    size_t i = text.size() - 1;
+    size_t at = CaretByte();
+    if (at == 0) return;
+    size_t i = at - 1;
     while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xc0) == 0x80) --i;
-    text.erase(i);
+    caretFromEnd = std::min(caretFromEnd, CodePoints(text));
+    text.erase(i, at - i);
+}
+
+void InputField::MoveCaret(Move move) {
+    size_t count = CodePoints(text);
+    caretFromEnd = std::min(caretFromEnd, count);
+    switch (move) {
+    case Move::Left:
+        if (caretFromEnd < count) ++caretFromEnd;
+        break;
+    case Move::Right:
+        if (caretFromEnd > 0) --caretFromEnd;
+        break;
+    case Move::Home:
+        caretFromEnd = count;
+        break;
+    case Move::End:
+        caretFromEnd = 0;
+        break;
+    }
 }
 
 void InputField::SetText(std::string_view utf8) {
     text.clear();
+    caretFromEnd = 0;
     Type(utf8);
 }
 
@@ -136,13 +179,33 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     velocity = {};
 }
 
-void ScrollView::BeginDrag(Vec2 p) {
+namespace {
+
+// The release speed is what the finger did over this last stretch of time.
+constexpr double kVelocityWindow = 0.1;
+// Faster flicks glide no further than this (canvas pixels a second).
+constexpr float kMaxGlideSpeed = 4000;
+// Below this a glide ends: half a canvas pixel a frame, too slow to follow.
+constexpr float kStopSpeed = 60;
+
+}  // namespace
+
+void ScrollView::BeginDrag(Vec2 p, double time) {
     m_dragging = true;
     m_lastPoint = p;
     velocity = {};
+    m_sampleCount = 0;
+    Record(time);
 }
 
-void ScrollView::Drag(Vec2 p, float dt) {
+void ScrollView::Record(double time) {
+    if (!content) return;
+    m_samples[m_nextSample] = {time, {content->localPosition.x, content->localPosition.y}};
+    m_nextSample = (m_nextSample + 1) % std::size(m_samples);
+    m_sampleCount = std::min(m_sampleCount + 1, std::size(m_samples));
+}
+
+void ScrollView::Drag(Vec2 p, double time) {
     if (!m_dragging || !content) return;
     float scale = node() && node()->worldScale > 0 ? node()->worldScale : 1.0f;
     Vec2 delta{(p.x - m_lastPoint.x) / scale, (p.y - m_lastPoint.y) / scale};
@@ -150,10 +213,39 @@ void ScrollView::Drag(Vec2 p, float dt) {
     // Canvas y grows downwards; dragging down pulls the content down, towards its top.
     if (vertical) content->localPosition.y -= delta.y;
     if (horizontal) content->localPosition.x += delta.x;
-    if (dt > 0) velocity = {horizontal ? delta.x / dt : 0, vertical ? -delta.y / dt : 0};
+    Record(time);
 }
 
-void ScrollView::EndDrag() { m_dragging = false; }
+void ScrollView::EndDrag(double time) {
+    if (!m_dragging) return;
+    m_dragging = false;
+    velocity = {};
+    if (!content || m_sampleCount == 0) return;
+    Record(time);
+    // The oldest sample inside the window; a finger that rested longer than it leaves only the
+    // release itself there, and no glide.
+    const size_t n = std::size(m_samples);
+    const Sample& last = m_samples[(m_nextSample + n - 1) % n];
+    const Sample* from = nullptr;
+    for (size_t k = 1; k < m_sampleCount; ++k) {
+        const Sample& s = m_samples[(m_nextSample + n - 1 - k) % n];
+        if (last.time - s.time > kVelocityWindow) break;
+        from = &s;
+    }
+    if (!from || !(last.time - from->time > 0)) return;
+    auto dt = static_cast<float>(last.time - from->time);
+    velocity = {horizontal ? (last.position.x - from->position.x) / dt : 0,
+                vertical ? (last.position.y - from->position.y) / dt : 0};
+    velocity.x = std::clamp(velocity.x, -kMaxGlideSpeed, kMaxGlideSpeed);
+    velocity.y = std::clamp(velocity.y, -kMaxGlideSpeed, kMaxGlideSpeed);
+}
+
+void ScrollView::Wheel(Vec2 pixels) {
+    if (!content || m_dragging) return;
+    velocity = {};
+    if (vertical) content->localPosition.y = std::clamp(content->localPosition.y + pixels.y, 0.0f, ScrollRangeY());
+    if (horizontal) content->localPosition.x = std::clamp(content->localPosition.x - pixels.x, -ScrollRangeX(), 0.0f);
+}
 
 void ScrollView::Step(float dt) {
     if (!content || m_dragging || dt <= 0) return;
@@ -171,8 +263,13 @@ void ScrollView::Step(float dt) {
             return;
         }
         pos += vel * dt;
+        // A glide stops at the end it reaches; only a finger pulls the content past it.
+        if (pos < low || pos > high) {
+            pos = std::clamp(pos, low, high);
+            vel = 0;
+        }
         vel *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
-        if (std::fabs(vel) < 1) vel = 0;
+        if (std::fabs(vel) < kStopSpeed) vel = 0;
     };
     if (vertical) settle(content->localPosition.y, velocity.y, 0, ScrollRangeY());
     if (horizontal) settle(content->localPosition.x, velocity.x, -ScrollRangeX(), 0);

@@ -27,6 +27,7 @@
 #include "rewards/PointRewrdFloat.h"
 #include "rewards/StarFray.h"
 #include "scene/Parts.h"
+#include "shell/Feedback.h"
 #include "shell/ShellTexts.h"
 
 namespace game::scene {
@@ -131,7 +132,7 @@ ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
         host::Node& box = Centred(root, names[i], kW + 400, kH + 400);
         Panel(box, host::Rgb(0x070c26, 0.72f), 0, 0);
         box.SetActive(false);
-        host::Node& model = Centred(box, "Модель", 640, 640);
+        host::Node& model = Centred(box, "Модель", 880, 880);
         Picture(model, art.Sprite(names[i]));
         auto& animator = model.Add<host::Animator>();
         AddBoxStates(animator, parameters[i]);
@@ -437,6 +438,11 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     starCard.ani = &CardEntrance(*star.node, starCard);
     star.node->SetActive(false);
     box.OpFinal[8] = star.node;
+
+    SummaryLayout& layout = final.Add<SummaryLayout>();
+    layout.Grid.push_back(coins.node);
+    for (int i = 0; i < 7; ++i) layout.Grid.push_back(box.OpFinal[static_cast<size_t>(i)]);
+    layout.Featured = {box.OpFinal[7], box.OpFinal[8]};
 }
 
 void BuildGiftCounter(Parts& parts, host::Node& root, const Art& art, OpenBox& box) {

@@ -54,7 +54,7 @@ BarRow BuildBarRow(host::Node& panel, std::string name, float y, const host::Spr
     BarRow out{};
     out.left = &Child(row, leftName, {140, 10, 300, 60});
     out.leftText = &Sized(Label(Fill(*out.left, leftText), "0", Style::Counter, host::Align::Left, numbers), 48);
-    out.middle = &Sized(Label(Child(row, middleName, {400, 10, 200, 60}), "-", Style::Counter), 40);
+    out.middle = &Sized(Label(Child(row, middleName, {370, 10, 260, 60}), "-", Style::Counter), 40);
     out.right = &Child(row, rightName, {600, 10, 300, 60});
     out.rightText = &Sized(Label(Fill(*out.right, rightText), "0", Style::Counter, host::Align::Right, numbers), 48);
     out.bar = &Bar(Child(row, "Bar", {140, 80, 760, 52}), fill, &out.fill);

@@ -71,10 +71,13 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     host::Node& trophies = Fill(card, "Atrofei");
     c.Atrofei = &trophies;
     c.RangImg = &Picture(Child(trophies, "RangImg", {364, 0, 116, 116}), art.Sprite("Ранг_1"));
-    c.RangTxt = &Outlined(Label(Child(trophies, "RangTxt", {386, 30, 72, 56}), "1", Style::Counter), 44);
+    // The digit on a dark disc of its own, so the chevron's lines never run through it.
+    host::Node& disc = Child(trophies, "ДискРанга", {388, 24, 68, 68});
+    Panel(disc, palette::kInk, 34, 4, host::Rgb(0x8fa0d8));
+    c.RangTxt = &Outlined(Label(Fill(disc, "RangTxt", 6), "1", Style::Counter), 48);
     host::Node& ribbon = Child(trophies, "Лента", {362, 106, 120, 40});
     Panel(ribbon, host::Rgb(0x0b1238, 0.85f), 20, 3, host::Rgb(0x8fa0d8));
-    c.Lrang = &Label(Fill(ribbon, "Lrang", 4), "RANK", Style::Small);
+    c.Lrang = &Label(Fill(ribbon, "Lrang", 1), "RANK", Style::Small);
     Picture(Child(trophies, "IconTrophy", {14, 360, 64, 64}), art.Sprite("IconTrophy"));
     c.Strofei = &Bar(Child(trophies, "Strofei", {84, 372, 276, 40}), art.Sprite("TrophyBarFill"), nullptr);
     c.TrofeiTxt = &Outlined(Label(Child(trophies, "TrofeiTxt", {366, 364, 104, 56}), "0", Style::Counter,
@@ -116,6 +119,9 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     Panel(lock, host::Rgb(0x0b1238, 0.64f), 28, 0);
     Picture(Child(lock, "Padlock", {166, 88, 148, 148}), art.Sprite("Padlock"));
     constexpr Box kHint{28, 492, 424, 96};
+    // A pill of the hint's own size under it: two lines of a long hint stay inside it.
+    Panel(Child(lock, "ПодложкаПодсказки", {kHint.x - 8, kHint.y - 6, kHint.w + 16, kHint.h + 12}), host::Rgb(0x101a4a),
+          40, 4, host::Rgb(0x4a5fb0));
     constexpr float kHintW = kHint.w / kHintScale, kHintH = kHint.h / kHintScale;
     host::Node& hint =
         Child(lock, "Lactivtext", {kHint.x + (kHint.w - kHintW) / 2, kHint.y + (kHint.h - kHintH) / 2, kHintW, kHintH});
@@ -174,6 +180,7 @@ void BuildCharacterList(Parts& parts, const Art& art) {
     host::Node& view = Child(list, "Viewport", {48, 336, kContentW, kViewportH});
     Panel(view, host::Rgb(0x101a4a, 0.5f), 28, 0);
     auto& scroll = view.Add<host::ScrollView>();
+    scroll.topWhenShown = true;  // back from the main menu, the list starts at its top again
     host::Node& content = view.AddChild("Content");
     content.rect.anchorMin = {0, 1};
     content.rect.anchorMax = {0, 1};

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Button.h"
 #include "scene/Parts.h"
 #include "shell/Logo.h"
 #include "shell/Navigation.h"
@@ -18,6 +19,10 @@ void BuildLogo(Parts& parts, const Art& art) {
     emblem.rect.size = {800, 800};
     emblem.localPosition = {0, 80, 0};
     Picture(emblem, art.Sprite("Logo"));
+    // The game's name on a ribbon under the emblem; it fades with the layer.
+    host::Node& ribbon = Child(logoNode, "Лента", {140, 1320, 800, 150});
+    Panel(ribbon, palette::kPrimary, 40, 8, palette::kInk);
+    Label(Fill(ribbon, "Название", 16), "FRAY BOXES", Style::Heading);
 
     Logo& logo = logoNode.Add<Logo>();
     logo.nav = parts.nav;
@@ -46,6 +51,13 @@ void BuildLogo(Parts& parts, const Art& art) {
     auto& anim = logoNode.Add<host::Animation>();
     anim.AddClip(std::move(phase));
     anim.playAutomatically = true;
+
+    logo.Phase = &anim;
+    logo.Emblem = &emblemAnim;
+    host::Node& skip = Fill(logoNode, "Пропуск");
+    auto& skipButton = skip.Add<host::Button>();
+    skipButton.clickSound = false;
+    host::Bind(skipButton, logo, &Logo::Skip);
 }
 
 }  // namespace game::scene

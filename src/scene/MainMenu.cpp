@@ -54,7 +54,7 @@ MenuButton BottomButton(host::Node& menu, std::string name, float x, const host:
     Panel(node, palette::kCard, 32, 6, palette::kInk);
     Press(node, std::move(handlers));
     Picture(Child(node, "Icon", {34, 12, 140, 124}), icon);
-    host::Text& caption = Label(Child(node, "Caption", {8, 136, 192, 52}), "", Style::Small);
+    host::Text& caption = Label(Child(node, "Caption", {18, 136, 172, 52}), "", Style::Small);
     return {&node, &caption};
 }
 
@@ -91,6 +91,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     Picture(Child(bank, "Icon", {0, 0, 110, 110}), art.Sprite("IconToken"));
     game.JetonTxt2 =
         &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left, palette::kTokens);
+    game.JetonTxt2->rolls = true;
 
     // The stage: a glowing plinth and the featured character, which is the tap area.
     host::Node& stage = Child(menu, "Сцена", {90, 560, 900, 860});
@@ -106,22 +107,24 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     auto& bounce = hero.Add<host::Animation>();
     bounce.AddClip(BounceClip());
 
-    host::Node& pop = Centred(stage, "Pop", 240, 120);
-    host::Text& popText = Label(pop, "+1", Style::Heading, host::Align::Center, palette::kTokens);
-    auto& popAnim = pop.Add<host::Animation>();
-    popAnim.AddClip(PopClip());
-    popText.color.a = 0;
-
     parts.tapPop = &stage.Add<TapPop>();
     TapPop& tap = *parts.tapPop;
-    tap.Pop = &pop;
-    tap.PopTxt = &popText;
-    tap.PopAnim = &popAnim;
+    // Enough pops for the quickest taps: each floats for 0.8 s.
+    for (int i = 0; i < 6; ++i) {
+        host::Node& pop = Centred(stage, i == 0 ? "Pop" : "Pop (" + std::to_string(i) + ")", 240, 120);
+        host::Text& popText = Label(pop, "+1", Style::Heading, host::Align::Center, palette::kTokens);
+        auto& popAnim = pop.Add<host::Animation>();
+        popAnim.AddClip(PopClip());
+        popText.color.a = 0;
+        tap.Pop.push_back(&pop);
+        tap.PopTxt.push_back(&popText);
+        tap.PopAnim.push_back(&popAnim);
+    }
     tap.Bounce = &bounce;
     tap.Sound = &stage.Add<host::AudioSource>();
     tap.TapClip = art.Clip("Tap");
     // The tap area is the whole stage; the pop reads the doubler before the tap spends it.
-    Press(stage, {host::Bind(tap, &TapPop::Tapped), host::Bind(game, &Game::Clickes)});
+    Press(stage, {host::Bind(tap, &TapPop::Tapped), host::Bind(game, &Game::Clickes)}).clickSound = false;
 
     host::Node& hint = Child(menu, "Подсказка", {140, 1440, 800, 64});
     texts.Add(&Label(hint, "TAP THE FRAYER TO EARN TOKENS", Style::Body, host::Align::Center, host::Rgb(0xc9d6ff)),
@@ -147,7 +150,8 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
     texts.Add(game.TextPass, "ПРОПУСК", "PASS");
     host::Node& lock = Child(pass, "LvlPassBloc", {0, 0, 272, 200});
-    Panel(lock, host::Rgb(0x0b1238, 0.82f), 32, 0);
+    // Opaque: the pass's own caption must not show through the level it waits for.
+    Panel(lock, host::Rgb(0x141d4d), 32, 6, palette::kInk);
     Picture(Child(lock, "Lock", {86, 20, 100, 100}), art.Sprite("Lock"));
     texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small), "УРОВЕНЬ 5", "LEVEL 5");
     game.LvlPassBloc = &lock;

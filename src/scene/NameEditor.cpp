@@ -1,5 +1,6 @@
 // Screen 5: the name editor, the first screen of a new installation. Its title goes into the shared
 // header, which the first launch hides, so the panel carries a greeting of its own.
+#include "host/Button.h"
 #include "host/InputField.h"
 #include "profile/EditorName.h"
 #include "scene/Parts.h"
@@ -37,6 +38,7 @@ void BuildNameEditor(Parts& parts, const Art&) {
         ActionButton(panel, "But", {192, 480, 600, 180}, "CONFIRM", {host::Bind(editor, &EditorName::saveName)});
     editor.Podt = confirm.caption;
     editor.But = confirm.node;
+    input.submit = confirm.node->Get<host::Button>();  // Enter confirms, while the button shows
     confirm.node->SetActive(false);
 }
 

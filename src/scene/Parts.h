@@ -121,6 +121,8 @@ void WireProfile(Parts& parts);
 void WireCollection(Parts& parts);
 // The pass cells' references to controllers built after the pass screen.
 void WirePass(Parts& parts);
+// The marks that give feedback on top of the game's rules (can't afford, current choices, bursts).
+void BuildFeedback(Parts& parts, const Art& art);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

@@ -99,11 +99,14 @@ void Statistics(Parts& parts, const Art& art, host::Node& profile, LocalProfil& 
         const float y = kTop + static_cast<float>(i % 4) * (kTileH + kGapY);
         host::Node& tile = Child(panel, "Statistika_" + std::to_string(i + 1), {x, y, kTileW, kTileH});
         Panel(tile, palette::kCard, 24, 6, palette::kPanelBorder);
-        Picture(Child(tile, "Icon", {12, 14, 132, 132}), art.Sprite(slots[i].sprite));
+        Picture(Child(tile, "Icon", {12, 28, 104, 104}), art.Sprite(slots[i].sprite));
+        // Room for two lines: the Russian captions are long.
         captions.*slots[i].caption =
-            &Label(Child(tile, "Caption", {156, 12, 280, 70}), "", Style::Small, host::Align::Left, kCaption);
-        stats.StatiProgresText.push_back(
-            &Label(Child(tile, "Total", {156, 84, 280, 64}), "0", Style::Counter, host::Align::Left, slots[i].color));
+            &Label(Child(tile, "Caption", {124, 8, 312, 80}), "", Style::Small, host::Align::Left, kCaption);
+        host::Text& total =
+            Label(Child(tile, "Total", {124, 88, 312, 64}), "0", Style::Counter, host::Align::Left, slots[i].color);
+        total.rolls = true;
+        stats.StatiProgresText.push_back(&total);
     }
 }
 

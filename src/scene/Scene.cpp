@@ -131,6 +131,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildSettings(parts, art);
     BuildSaveAlert(parts, art);
     Wire(parts);
+    BuildFeedback(parts, art);
 }
 
 }  // namespace game

@@ -68,9 +68,11 @@ void CloseButton(host::Node& card, const Art& art, host::BoundHandler handler) {
 host::Node& PriceButton(host::Node& parent, std::string name, Box box, const Art& art, const char* icon,
                         std::string amount, std::vector<host::BoundHandler> handlers, bool secondary = false) {
     CaptionButton b = ActionButton(parent, std::move(name), box, std::move(amount), std::move(handlers), secondary);
-    b.caption->node()->rect.size = {-box.h - 24, -24};
-    b.caption->node()->localPosition.x = box.h * 0.42f;
-    Picture(Child(*b.node, "Icon", {14, 10, box.h - 20, box.h - 20}), art.Sprite(icon));
+    // A small icon on the left leaves the amount room to stay readable.
+    const float side = box.h * 0.6f;
+    b.caption->node()->rect.size = {-side - 20, -24};
+    b.caption->node()->localPosition.x = side / 2 + 4;
+    Picture(Child(*b.node, "Icon", {10, (box.h - side) / 2, side, side}), art.Sprite(icon));
     return *b.node;
 }
 

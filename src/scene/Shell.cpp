@@ -1,6 +1,8 @@
 // The frame every screen shares: the backdrop, the currency pills, the header with back and home.
 #include "core/Game.h"
+#include "host/FadeIn.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
@@ -20,9 +22,11 @@ constexpr float kPillX[4] = {176, 392, 608, 824};
 
 host::Text& Pill(host::Node& pill, const host::Sprite* icon, host::Color rim) {
     Panel(pill, host::Rgb(0x101a4a, 0.85f), kPillH / 2, 5, rim);
-    Picture(Child(pill, "Icon", {-14, -8, 112, 112}), icon);
-    host::Node& number = Child(pill, "Число", {100, 8, kPillW - 120, kPillH - 16});
-    return Label(number, "0", Style::Counter, host::Align::Right);
+    Picture(Child(pill, "Icon", {-8, 4, 88, 88}), icon);
+    host::Node& number = Child(pill, "Число", {80, 8, kPillW - 96, kPillH - 16});
+    host::Text& label = Label(number, "0", Style::Counter, host::Align::Right);
+    label.rolls = true;
+    return label;
 }
 
 }  // namespace
@@ -71,8 +75,9 @@ void BuildTopBar(Parts& parts, const Art& art) {
 
     host::Node& back = Child(*parts.shell, "КнопкаНазад", kBack);
     Picture(back, art.Sprite("BackArrow"));
-    Press(back, {host::Bind(nav, &Navigation::NavigationZad)});
+    host::Button& backButton = Press(back, {host::Bind(nav, &Navigation::NavigationZad)});
     nav.КнопкаНазад = &back;
+    if (host::Runtime* runtime = back.GetRuntime()) runtime->SetBackButton(&backButton);  // Escape
 
     host::Node& home = Child(*parts.shell, "КнопкаДомой", kHome);
     Picture(home, art.Sprite("Home"));
@@ -90,6 +95,7 @@ void BuildHeader(Parts& parts, const Art&) {
 
 host::Node& ScreenNode(Parts& parts, std::string name) {
     host::Node& screen = Fill(*parts.shell, std::move(name));
+    screen.Add<host::FadeIn>();  // a quick fade as the screen changes
     screen.SetActive(false);
     return screen;
 }

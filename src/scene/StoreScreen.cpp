@@ -106,9 +106,9 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
         store.AllText = &Label(Child(tile, "AllText", {20, 246, kTileW - 40, 64}), "0", Style::Counter,
                                host::Align::Center, palette::kGems);
         if (offer.kupon > 0) {
-            host::Node& ribbon = Child(tile, "Kupon", {118, -22, 200, 64});
+            host::Node& ribbon = Child(tile, "Kupon", {100, -30, 216, 80});
             Panel(ribbon, host::Rgb(0xe8365d), 32, 5, palette::kInk);
-            store.KuponText = &Label(Child(ribbon, "KuponText", {10, 6, 180, 52}), "", Style::Small);
+            store.KuponText = &Label(Child(ribbon, "KuponText", {8, 4, 200, 72}), "", Style::Small);
         }
     }
     return store;

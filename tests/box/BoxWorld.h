@@ -105,9 +105,8 @@ struct BoxWorld : testing_support::SceneWorld {
         chances->point = collected - 5000;  // the power points weight falls to 0
     }
 
-    void Tap() {
-        if (auto* button = box->But ? box->But->Get<host::Button>() : nullptr) button->Click();
-    }
+    using TestWorld::Tap;
+    void Tap() { TestWorld::Tap(box->But ? box->But->Get<host::Button>() : nullptr); }
 
     std::string State() const {
         std::string state = std::to_string(box->Taps);

@@ -31,7 +31,8 @@ game::Store& Tile(BoxWorld& w, float tips, float all = 0) {
 bool Press(BoxWorld& w, game::Store& tile) {
     w.Find<game::Navigation>().NavigationInt = game::kStore;
     w.Step();
-    return tile.node()->Get<host::Button>()->Click();
+    w.ScrollTo(*tile.node());
+    return w.Tap(tile.node()->Get<host::Button>());
 }
 
 TEST(Store, EveryOfferTakesItsPriceOnceAndIsRefusedWhenShort) {

@@ -114,6 +114,34 @@ TEST(Summary, ACardShownByAnEarlierOpeningDoesNotStayBesideTheOther) {
     EXPECT_FALSE(w.box->OpFinal[7]->activeSelf());
 }
 
+// However many cards an opening gives, they sit in centred rows of four, the featured card under
+// them, and none overlaps another.
+TEST(Summary, TheShownCardsAreCentredAndApart) {
+    for (int eligible : {0, 2, 5}) {
+        SCOPED_TRACE(testing::Message() << eligible << " eligible");
+        BoxWorld w;
+        if (eligible == 0) w.CapFirstCharacter();
+        Shape(w, eligible, eligible == 5 ? 5 : 1);
+        ToSummary(w, eligible == 5 ? 3 : 1);
+        WatchSummary(w);
+        w.runtime->Layout();
+        std::vector<host::Rect> shown;
+        float middle = 0;
+        std::vector<host::Node*> cards(w.box->OpFinal.begin(), w.box->OpFinal.end());
+        cards.push_back(w.box->Final->Find("Монеты"));
+        for (host::Node* card : cards)
+            if (card && card->activeInHierarchy()) shown.push_back(card->worldRect);
+        ASSERT_FALSE(shown.empty());
+        for (const host::Rect& r : shown) middle += r.x + r.w / 2;
+        EXPECT_NEAR(middle / static_cast<float>(shown.size()), 540, 130) << "no row leans to one side";
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t k = i + 1; k < shown.size(); ++k) {
+                const host::Rect &a = shown[i], &b = shown[k];
+                EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h) << i << " " << k;
+            }
+    }
+}
+
 TEST(Summary, TheRoadsCoinCard) {
     BoxWorld w;
     auto& road = w.Find<game::RewardTrofei>();
@@ -127,7 +155,7 @@ TEST(Summary, TheRoadsCoinCard) {
     w.Step();
     EXPECT_TRUE(card.But->interactable);
     EXPECT_EQ(card.ManiTxt->text, "150");
-    ASSERT_TRUE(card.But->Click());
+    ASSERT_TRUE(w.Tap(card.But));
     EXPECT_EQ(road.SobytieMani, 0);
     EXPECT_EQ(road.Activ, 0);
     w.Step();

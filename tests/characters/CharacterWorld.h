@@ -45,7 +45,8 @@ struct CharacterWorld : testing_support::SceneWorld {
     bool Open(int tier, int number) {
         Go(game::kCharacterList);
         host::Button* press = Card(tier, number).Frays->Get<host::Button>();
-        const bool pressed = press && press->Click();
+        if (press) ScrollTo(*press->node());
+        const bool pressed = Tap(press);
         Frames(1);
         return pressed;
     }

@@ -29,7 +29,7 @@ struct DetailWorld : CharacterWorld {
     std::string Key(const char* suffix) const { return CharacterWorld::Key(1, 1, suffix); }
     void Coins(float coins) { Set("RealMani", coins); }
     float Coins() { return Get("RealMani"); }
-    bool Press(host::Button* button) { return button->Click(); }
+    bool Press(host::Button* button) { return Tap(button); }
 };
 
 TEST(Detail, TrophyButtonNeedsMoreCoinsThanTheRank) {

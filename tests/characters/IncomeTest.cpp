@@ -134,7 +134,7 @@ TEST(Income, AnUpgradeRaisesTheIncomeThroughTheCard) {
     w.Open(3, 1);
     w.Frames(2);
     EXPECT_FLOAT_EQ(w.Income().Mani, 0.1f);
-    ASSERT_TRUE(w.Detail().OpetButton->Click());
+    ASSERT_TRUE(w.Tap(w.Detail().OpetButton));
     w.Frames(3);  // the card reads the level, then writes its rates, then the totals pick them up
     EXPECT_FLOAT_EQ(w.Income().Mani, 0.2f);
     EXPECT_FLOAT_EQ(w.Income().Jeton, 0.1f + 0.5f);

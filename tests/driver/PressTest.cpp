@@ -30,19 +30,19 @@ TEST_P(Presses, ClickOnlyLiveButtons) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, Presses,
-    ::testing::Values(Press{"press /Canvas/Main/AddBut", "", 1},
-                      Press{"press Counter[Title=alpha].AddBut", "", 1},    // a Button field
-                      Press{"press Counter[Title=alpha].Panel", "", 0},     // the one button below the node
-                      Press{"press Slot[Id=2]", "", 2},                     // the controller's node, its subtree
-                      Press{"press Slot[Id=2].Pick", "", 2},                // the button bound to that handler
-                      Press{"press Counter[Title=alpha].Add(10)", "", 10},  // picked by its arguments
-                      Press{"press /Canvas/Slots/Slot (1)/Pick", "", 1},
-                      Press{"press /Canvas/Hidden/Inside",
-                            "press /Canvas/Hidden/Inside: /Canvas/Hidden/Inside is hidden, nothing pressed", 0},
-                      Press{"press /Canvas/Locked",
-                            "press /Canvas/Locked: /Canvas/Locked is not interactable, nothing pressed", 0},
-                      Press{"press /Canvas/Disabled",
-                            "press /Canvas/Disabled: /Canvas/Disabled is not enabled, nothing pressed", 0}));
+    ::testing::Values(
+        Press{"press /Canvas/Main/AddBut", "", 1}, Press{"press Counter[Title=alpha].AddBut", "", 1},  // a Button field
+        Press{"press Counter[Title=alpha].Panel", "", 0},     // the one button below the node
+        Press{"press Slot[Id=2]", "", 2},                     // the controller's node, its subtree
+        Press{"press Slot[Id=2].Pick", "", 2},                // the button bound to that handler
+        Press{"press Counter[Title=alpha].Add(10)", "", 10},  // picked by its arguments
+        Press{"press /Canvas/Slots/Slot (1)/Pick", "", 1},
+        Press{"press /Canvas/Hidden/Inside",
+              "press /Canvas/Hidden/Inside: /Canvas/Hidden/Inside is hidden, nothing pressed", 0},
+        Press{"press /Canvas/Locked", "press /Canvas/Locked: /Canvas/Locked is not interactable, nothing pressed", 0},
+        Press{"press /Canvas/Disabled", "press /Canvas/Disabled: /Canvas/Disabled is not enabled, nothing pressed", 0},
+        Press{"press /Canvas/Under", "press /Canvas/Under: /Canvas/Under is covered by /Canvas/Lid, nothing pressed",
+              0}));
 
 TEST_F(SceneTest, PressOfAHandlerOnAHiddenButtonIsANote) {
     ASSERT_TRUE(d.Execute("hide Slot[Id=3]").ok);
@@ -78,7 +78,7 @@ TEST_P(RefusedPresses, AreErrors) {
 INSTANTIATE_TEST_SUITE_P(
     Buttons, RefusedPresses,
     ::testing::Values(Refused{"press Counter[Title=alpha].Add", "2 buttons call Counter[Title=alpha].Add"},
-                      Refused{"press Counter[Title=alpha].Tap", "5 buttons call"},
+                      Refused{"press Counter[Title=alpha].Tap", "6 buttons call"},
                       Refused{"press Counter[Title=alpha].Rename", "no button calls Counter[Title=alpha].Rename"},
                       Refused{"press Counter[Title=alpha].Add(3)", "no button calls"},
                       Refused{"press /Canvas/Twins", "2 buttons under /Canvas/Twins"},

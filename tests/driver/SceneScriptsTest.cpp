@@ -45,5 +45,22 @@ INSTANTIATE_TEST_SUITE_P(Game, SceneScripts, ::testing::ValuesIn(Scripts()), [](
 });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SceneScripts);
 
+// `--lang` is a locale name read as the window reads the system's: case, region, encoding and
+// variant do not matter, and the C locale names no language.
+TEST(DriveLanguage, IsReadAsTheWindowReadsTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* flag;
+    };
+    for (Case c : {Case{"RU", "1"}, Case{"ru_RU.UTF-8", "1"}, Case{"ru@petr1708", "1"}, Case{"Be-BY", "1"},
+                   Case{"UK", "1"}, Case{"EN", "2"}, Case{"de_DE", "2"}, Case{"C", "2"}, Case{"", "2"}}) {
+        platform::headless::HeadlessOptions options;
+        options.language = c.locale;
+        platform::headless::Driver driver(options, game::BuildScene);
+        driver.Execute("frames 2");
+        EXPECT_EQ(driver.Query("get int Local"), c.flag) << "--lang '" << c.locale << "'";
+    }
+}
+
 }  // namespace
 }  // namespace drivertest

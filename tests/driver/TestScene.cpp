@@ -17,9 +17,23 @@ namespace drivertest {
 
 namespace {
 
+// Presses are taps at a button's centre, so every button gets a cell of its own (the containers
+// have no size: a cell's place is its offset from the canvas centre).
+struct Cells {
+    int next = 0;
+    void Place(host::Node& node) {
+        node.rect.size = {100, 100};
+        node.localPosition = {-450.0f + 150.0f * static_cast<float>(next % 7),
+                              800.0f - 150.0f * static_cast<float>(next / 7)};
+        ++next;
+    }
+};
+
 template <class C, class... P, class... A>
-host::Button& ButtonNode(host::Node& parent, const char* name, C& target, void (C::*handler)(P...), A... args) {
+host::Button& ButtonNode(Cells& cells, host::Node& parent, const char* name, C& target, void (C::*handler)(P...),
+                         A... args) {
     host::Node& node = parent.AddChild(name);
+    cells.Place(node);
     node.Add<host::Image>();
     auto& button = node.Add<host::Button>();
     host::Bind(button, target, handler, args...);
@@ -41,14 +55,15 @@ Counter& CounterNode(host::Node& parent, const char* name, const char* title) {
 
 void BuildTestScene(host::Runtime& runtime) {
     host::Node& canvas = runtime.Root().AddChild("Canvas");
+    Cells cells;
 
     Counter& alpha = CounterNode(canvas, "Main", "alpha");
     host::Node& main = *alpha.node();
-    alpha.AddBut = &ButtonNode(main, "AddBut", alpha, &Counter::Add, 1);
-    ButtonNode(main, "AddTen", alpha, &Counter::Add, 10);
+    alpha.AddBut = &ButtonNode(cells, main, "AddBut", alpha, &Counter::Add, 1);
+    ButtonNode(cells, main, "AddTen", alpha, &Counter::Add, 10);
     host::Node& panel = main.AddChild("Panel");
     alpha.Panel = &panel;
-    ButtonNode(panel, "ResetBut", alpha, &Counter::Reset);
+    ButtonNode(cells, panel, "ResetBut", alpha, &Counter::Reset);
     host::Node& bar = main.AddChild("Bar");
     alpha.Bar = &bar.Add<host::Slider>();
     alpha.Bar->maxValue = 100;
@@ -57,7 +72,7 @@ void BuildTestScene(host::Runtime& runtime) {
     alpha.Icons = {runtime.Sprites().Get("icon-a"), runtime.Sprites().Get("icon-b"), nullptr};
 
     Counter& beta = CounterNode(canvas, "Second", "beta");
-    beta.AddBut = &ButtonNode(*beta.node(), "AddBut", beta, &Counter::Add, 2);
+    beta.AddBut = &ButtonNode(cells, *beta.node(), "AddBut", beta, &Counter::Add, 2);
     alpha.Partner = &beta;
     beta.Partner = &alpha;
 
@@ -71,18 +86,23 @@ void BuildTestScene(host::Runtime& runtime) {
         slot.CaptionTxt->text = slot.Caption;
         slot.Owner = id < 3 ? &alpha : &beta;
         if (id < 3) alpha.Slots.push_back(&slot);
-        ButtonNode(node, "Pick", slot, &Slot::Pick);
+        ButtonNode(cells, node, "Pick", slot, &Slot::Pick);
     }
 
-    ButtonNode(canvas, "Locked", alpha, &Counter::Tap).interactable = false;
+    ButtonNode(cells, canvas, "Locked", alpha, &Counter::Tap).interactable = false;
     host::Node& hidden = canvas.AddChild("Hidden");
     hidden.SetActive(false);
-    ButtonNode(hidden, "Inside", alpha, &Counter::Tap);
-    ButtonNode(canvas, "Disabled", alpha, &Counter::Tap).enabled = false;
+    ButtonNode(cells, hidden, "Inside", alpha, &Counter::Tap);
+    ButtonNode(cells, canvas, "Disabled", alpha, &Counter::Tap).enabled = false;
 
     host::Node& twins = canvas.AddChild("Twins");
-    ButtonNode(twins, "TwinA", alpha, &Counter::Tap);
-    ButtonNode(twins, "TwinB", alpha, &Counter::Tap);
+    ButtonNode(cells, twins, "TwinA", alpha, &Counter::Tap);
+    ButtonNode(cells, twins, "TwinB", alpha, &Counter::Tap);
+
+    // A pressable button under a later sibling that swallows taps, as an overlay does.
+    ButtonNode(cells, canvas, "Under", alpha, &Counter::Tap);
+    --cells.next;
+    ButtonNode(cells, canvas, "Lid", alpha, &Counter::Tap).onClick.clear();
 
     host::Node& field = canvas.AddChild("NameField");
     auto& input = field.Add<host::InputField>();

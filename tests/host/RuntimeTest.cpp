@@ -11,6 +11,7 @@
 #include "host/Button.h"
 #include "host/InputField.h"
 #include "host/NumberFormat.h"
+#include "host/ScrollView.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -268,6 +269,8 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     host::Node& node = w.Root().AddChild("B");
     node.rect.size = {200, 100};  // centred on the canvas: x 440..640, y 910..1010
     host::Bind(node.Add<host::Button>(), p, &Probe::Mark);
+    int clicks = 0;  // the platform's click sound
+    w.runtime->SetClickListener([&](host::Button&) { ++clicks; });
     w.runtime->PointerDown({540, 960});
     w.runtime->PointerUp({545, 962});
     w.Frames(1);
@@ -276,6 +279,44 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     w.runtime->PointerUp({900, 100});  // released elsewhere: a cancelled tap
     w.Frames(1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "P.Mark"), 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A tap on a button lands where a finger would: a later sibling on top takes it, and so does
+// nothing when the button is off the canvas or scrolled out of its viewport.
+TEST(Input, ATapOnAButtonGoesThroughTheHitTest) {
+    using R = host::Runtime::TapResult;
+    struct Case {
+        const char* name;
+        host::Vec2 at;
+        bool lid, inViewport;
+        R result;
+    };
+    for (Case c : {Case{"open", {0, 0}, false, true, R::Pressed}, Case{"covered", {0, 0}, true, true, R::Covered},
+                   Case{"off canvas", {0, 1200}, false, false, R::Covered},
+                   Case{"scrolled away", {0, 500}, false, true, R::Covered}}) {
+        TestWorld w;
+        std::vector<std::string> journal;
+        Probe& p = AddProbe(w.Root(), "P", journal);
+        host::Node& view = w.Root().AddChild("View");
+        view.rect.size = {600, 600};
+        if (c.inViewport) view.Add<host::ScrollView>();
+        host::Node& node = view.AddChild("B");
+        node.rect.size = {200, 100};
+        node.localPosition = {c.at.x, c.at.y, 0};
+        auto& button = node.Add<host::Button>();
+        button.onClick = {host::MakeHandler(p, "Mark")};
+        host::Node* lid = nullptr;
+        if (c.lid) {
+            lid = &w.Root().AddChild("Lid");
+            lid->rect.size = {1080, 1920};
+            lid->Add<host::Button>();
+        }
+        host::Runtime::Tap tap = w.runtime->TapButton(button);
+        EXPECT_EQ(tap.result, c.result) << c.name;
+        EXPECT_EQ(tap.cover ? tap.cover->node() : nullptr, lid) << c.name;
+        EXPECT_EQ(journal.size(), c.result == R::Pressed ? 1u : 0u) << c.name;  // at once, before any frame
+    }
 }
 
 TEST(InputFieldText, LimitCountsCharactersAndDropsBrokenBytes) {
@@ -287,6 +328,167 @@ TEST(InputFieldText, LimitCountsCharactersAndDropsBrokenBytes) {
     EXPECT_EQ(field.text, "Жёст");
     field.SetText(std::string("a\x01\xff") + "b\n\xd0");
     EXPECT_EQ(field.text, "ab");
+}
+
+TEST(InputFieldText, TheCaretMovesAndTypingAndBackspaceWorkAtIt) {
+    using M = host::InputField::Move;
+    host::InputField field;
+    field.characterLimit = 6;
+    field.Type("Вася");
+    field.MoveCaret(M::Left);
+    field.MoveCaret(M::Left);
+    field.Type("x");
+    EXPECT_EQ(field.text, "Ваxся");
+    field.Backspace();
+    field.Backspace();
+    EXPECT_EQ(field.text, "Вся");
+    field.MoveCaret(M::Home);
+    field.Backspace();   // nothing before the caret
+    field.Type("ёё!!");  // cut at the limit of six
+    EXPECT_EQ(field.text, "ёё!Вся");
+    field.MoveCaret(M::End);
+    field.MoveCaret(M::Right);  // already at the end
+    field.Backspace();
+    EXPECT_EQ(field.text, "ёё!Вс");
+    field.text = "ab";  // a controller rewrites the text: the caret stays within it
+    field.MoveCaret(M::Home);
+    for (int i = 0; i < 5; ++i) field.MoveCaret(M::Left);
+    field.Type("<");
+    EXPECT_EQ(field.text, "<ab");
+}
+
+// Keys reach the field that has the focus, which a tap elsewhere does not take away; Enter taps
+// the field's submit button and Escape the back button, each only where a finger could.
+TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
+    TestWorld w;
+    std::vector<std::string> journal;
+    Probe& p = AddProbe(w.Root(), "P", journal);
+    host::Node& fieldNode = w.Root().AddChild("Field");
+    fieldNode.rect.size = {600, 100};
+    fieldNode.localPosition = {0, 400, 0};
+    auto& field = fieldNode.Add<host::InputField>();
+    field.focused = true;
+    host::Node& okNode = w.Root().AddChild("Ok");
+    okNode.rect.size = {200, 100};
+    auto& ok = okNode.Add<host::Button>();
+    ok.onClick = {host::MakeHandler(p, "Mark")};
+    host::Node& backNode = w.Root().AddChild("Back");
+    backNode.rect.size = {100, 100};
+    backNode.localPosition = {-400, 800, 0};
+    auto& back = backNode.Add<host::Button>();
+    back.onClick = {host::MakeHandler(p, "Say", {"back"})};
+    field.submit = &ok;
+    w.runtime->SetBackButton(&back);
+
+    w.runtime->PointerDown({100, 1800});  // on nothing
+    w.runtime->PointerUp({100, 1800});
+    w.runtime->TextInput("Ника");
+    w.runtime->Key(host::Runtime::EditKey::Home);
+    w.runtime->TextInput("Я");
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(1);
+    auto presses = [&] {
+        std::erase_if(journal, [](const std::string& line) { return line == "P.Start" || line == "P.Update"; });
+        return journal;
+    };
+    EXPECT_EQ(field.text, "ЯНика");
+    EXPECT_EQ(presses(), (std::vector<std::string>{"P.Mark", "P.Say back"}));
+
+    journal.clear();
+    host::Node& lid = w.Root().AddChild("Lid");
+    lid.rect.size = {1080, 1920};
+    lid.Add<host::Button>();
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(1);
+    EXPECT_TRUE(presses().empty()) << "both buttons are covered";
+}
+
+// A list of 4000 px in a 1000 px viewport, dragged through the runtime's pointer queue.
+struct ListWorld : TestWorld {
+    host::ScrollView* view = nullptr;
+    host::Node* content = nullptr;
+    ListWorld() {
+        host::Node& viewport = Root().AddChild("View");
+        viewport.rect.size = {1000, 1000};  // canvas y 460..1460
+        view = &viewport.Add<host::ScrollView>();
+        view->decelerationRate = 0.5f;  // the character list's
+        content = &viewport.AddChild("Content");
+        content->rect.anchorMin = content->rect.anchorMax = content->rect.pivot = {0, 1};
+        content->rect.size = {1000, 4000};
+        view->content = content;
+    }
+    float Y() const { return content->localPosition.y; }
+    // Moves the finger up by `step` canvas pixels a frame for `frames` frames, from y 1400.
+    void Drag(int frames, float step, int restFrames = 0) {
+        float y = 1400;
+        runtime->PointerDown({540, y});
+        Frames(1);
+        for (int i = 0; i < frames; ++i) {
+            y -= step;
+            runtime->PointerMove({540, y});
+            Frames(1);
+        }
+        Frames(restFrames);
+        runtime->PointerUp({540, y});
+        Frames(1);
+    }
+};
+
+TEST(Scrolling, AFlickGlidesOnAFingerThatRestedDoesNot) {
+    ListWorld flick;
+    flick.Drag(10, 30);  // 1800 px a second
+    float released = flick.Y();
+    flick.Frames(30);
+    EXPECT_GT(flick.Y(), released + 400) << "half a second of glide";
+    flick.Frames(600);
+    EXPECT_EQ(flick.view->velocity.y, 0) << "the glide is over within ten seconds";
+
+    ListWorld rested;
+    rested.Drag(10, 30, 12);  // held still for 200 ms before lifting
+    released = rested.Y();
+    rested.Frames(30);
+    EXPECT_EQ(rested.Y(), released);
+    EXPECT_EQ(rested.view->velocity.y, 0);
+}
+
+TEST(Scrolling, AGlideStopsAtTheEndAndTheWheelStaysInside) {
+    ListWorld w;
+    w.content->localPosition.y = 2300;  // the drag ends 100 px before the bottom end (3000)
+    w.Drag(10, 60);
+    for (int i = 0; i < 120; ++i) {
+        w.Frames(1);
+        ASSERT_LE(w.Y(), 3000) << "frame " << i;
+    }
+    EXPECT_EQ(w.Y(), 3000);
+
+    w.runtime->Wheel({540, 900}, {0, -500});
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 2500);
+    w.runtime->Wheel({540, 900}, {0, -5000});
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 0);
+    w.runtime->Wheel({540, 100}, {0, 300});  // outside the viewport
+    w.Frames(1);
+    EXPECT_EQ(w.Y(), 0);
+    EXPECT_EQ(w.view->velocity.y, 0) << "the wheel does not glide";
+}
+
+TEST(Scrolling, AListThatStartsAtTheTopDoesSoEachTimeItIsShownAgain) {
+    for (bool top : {true, false}) {
+        ListWorld w;
+        w.view->topWhenShown = top;
+        w.Frames(1);
+        w.content->localPosition.y = 1200;
+        w.Frames(1);
+        EXPECT_EQ(w.Y(), 1200) << "left alone while shown";
+        w.view->node()->SetActive(false);
+        w.Frames(1);
+        w.view->node()->SetActive(true);
+        w.Frames(1);
+        EXPECT_EQ(w.Y(), top ? 0 : 1200);
+    }
 }
 
 TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {

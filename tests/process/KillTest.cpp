@@ -94,7 +94,8 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
             std::this_thread::sleep_for(std::chrono::milliseconds(dice() % 150));
             ++chain.duringStart;
         } else {
-            // Every step of play has its progress, from the first frame (taps work under the logo).
+            // A tap skips the logo, as a returning player does; every step of play has its progress.
+            game.Send("frames 3\npress /Canvas/LogoLoad/Пропуск\n");
             std::vector<Played> played{{0.0, chain.saved}};
             double now = 0;
             const auto until = Clock::now() + std::chrono::milliseconds(100 + dice() % 1200);

@@ -8,6 +8,7 @@
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/Node.h"
+#include "host/Runtime.h"
 #include "host/Text.h"
 #include "profile/ColorName.h"
 #include "profile/EditorName.h"
@@ -33,6 +34,33 @@ struct ReturningPlayer : SceneWorld {
     }
 };
 
+// A new player types at once, with no tap on the field first, and Enter saves the name; Escape
+// cannot leave the editor before a name is saved, and goes back to the profile afterwards.
+TEST(NameEditor, KeysAloneNameANewPlayer) {
+    SceneWorld w;
+    w.SkipLogo();
+    auto& nav = w.Find<Navigation>();
+    ASSERT_EQ(nav.NavigationInt, game::kNameEditor);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.runtime->TextInput("Вася");
+    w.runtime->Backspace();
+    w.runtime->TextInput("ёк");
+    w.Frames(2);
+    EXPECT_EQ(nav.NavigationInt, game::kNameEditor) << "no way out before a name is saved";
+    w.runtime->Key(host::Runtime::EditKey::Enter);
+    w.Frames(1);
+    EXPECT_EQ(w.store->ReadString("PlayerName"), "Васёк");
+    EXPECT_EQ(nav.NavigationInt, game::kMainMenu);
+
+    nav.NavigatinButton(game::kProfile);
+    w.Frames(2);
+    nav.NavigatinButton(game::kNameEditor);
+    w.Frames(2);
+    w.runtime->Key(host::Runtime::EditKey::Escape);
+    w.Frames(2);
+    EXPECT_EQ(nav.NavigationInt, game::kProfile);
+}
+
 TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     SceneWorld w;
     w.SkipLogo();
@@ -45,7 +73,7 @@ TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     editor.InFid->SetText("Вася");
     w.Frames(1);
     ASSERT_TRUE(editor.But->activeSelf());
-    ASSERT_TRUE(editor.But->Get<host::Button>()->Click());
+    ASSERT_TRUE(w.Tap(editor.But->Get<host::Button>()));
     EXPECT_EQ(w.store->ReadString("PlayerName"), "Вася");
     EXPECT_EQ(w.store->ReadFloat("StartGame"), 1);
     EXPECT_EQ(nav.NavigationInt, game::kMainMenu);
@@ -53,7 +81,7 @@ TEST(NameEditor, FirstSaveGoesToTheMenuLaterSavesReturnToTheProfile) {
     nav.NavigatinButton(game::kNameEditor);
     editor.InFid->SetText("Vasya 2");
     w.Frames(1);
-    ASSERT_TRUE(editor.But->Get<host::Button>()->Click());
+    ASSERT_TRUE(w.Tap(editor.But->Get<host::Button>()));
     EXPECT_EQ(w.store->ReadString("PlayerName"), "Vasya 2");
     EXPECT_EQ(nav.NavigationInt, game::kProfile);
     nav.NavigatinButton(game::kNameEditor);
@@ -96,7 +124,7 @@ TEST(NameColour, EachPreviewShowsTheNameInItsColourAndItsTileChoosesIt) {
         // The tile around the preview is the button that chooses this colour.
         w.Go(game::kNameColour);
         host::Node* tile = colours.Name[i]->node()->Parent();
-        ASSERT_TRUE(tile->Get<host::Button>()->Click());
+        ASSERT_TRUE(w.Tap(tile->Get<host::Button>()));
         EXPECT_EQ(w.store->ReadString("ColorName"), byPreview[i]) << "preview " << i;
     }
 }

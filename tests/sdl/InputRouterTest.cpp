@@ -11,6 +11,7 @@
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/Runtime.h"
+#include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/sdl/Letterbox.h"
 
@@ -169,6 +170,60 @@ TEST_F(InputRouterTest, TypedTextAndBackspaceReachTheFocusedField) {
     router.Handle(Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE, true), m_window);  // held: repeats count
     m_runtime.Tick(1.0f / 60);
     EXPECT_EQ(field.text, "Ва");
+}
+
+// The editing keys and paste reach the field; Enter confirms through its submit button, which a
+// held Enter does not press again.
+TEST_F(InputRouterTest, CaretKeysPasteAndEnterEditAndConfirmTheField) {
+    host::Node& n = test::Place(m_runtime.Root(), "Name", 0, 0, 1080, 300);
+    auto& field = n.Add<host::InputField>();
+    field.focused = true;
+    field.text = "ab";
+    host::Node& ok = test::Place(m_runtime.Root(), "Ok", 0, 600, 1080, 300);
+    int confirmed = 0;
+    auto& button = ok.Add<host::Button>();
+    button.onClick.push_back({nullptr, "count", {}, [&] { ++confirmed; }});
+    field.submit = &button;
+    InputRouter router(m_runtime, m_input, DevKeys::Off);
+    SDL_SetClipboardText("x\ny");
+    SDL_Event paste = Key(SDL_KEYDOWN, SDL_SCANCODE_V);
+    paste.key.keysym.mod = KMOD_LCTRL;
+    for (const SDL_Event& e : {Key(SDL_KEYDOWN, SDL_SCANCODE_HOME), Key(SDL_KEYDOWN, SDL_SCANCODE_RIGHT), paste,
+                               Key(SDL_KEYDOWN, SDL_SCANCODE_END), Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT),
+                               Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE), Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN),
+                               Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, true)})
+        EXPECT_TRUE(router.Handle(e, m_window));
+    m_runtime.Tick(1.0f / 60);
+    // With a clipboard (a display) the pasted text lands after the first letter, line break dropped.
+    std::string pasted;
+    if (char* clip = SDL_GetClipboardText()) {
+        pasted = *clip ? "xy" : "";
+        SDL_free(clip);
+    }
+    EXPECT_EQ(field.text, pasted.empty() ? "b" : "axb") << "a|b, paste, End, Left, Backspace";
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(InputRouterTest, TheWheelScrollsTheListUnderThePointer) {
+    host::Node& viewport = test::Place(m_runtime.Root(), "View", 0, 0, 1080, 1000);
+    auto& view = viewport.Add<host::ScrollView>();
+    host::Node& content = viewport.AddChild("Content");
+    content.rect.anchorMin = content.rect.anchorMax = content.rect.pivot = {0, 1};
+    content.rect.size = {1080, 3000};
+    view.content = &content;
+    InputRouter router(m_runtime, m_input, DevKeys::Off);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -1.5f;  // towards the player: further down the list
+    wheel.wheel.mouseX = 960;      // the canvas point (540, 500)
+    wheel.wheel.mouseY = 281;
+    EXPECT_TRUE(router.Handle(wheel, m_window));
+    m_runtime.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(content.localPosition.y, 240) << "a notch and a half";
+    wheel.wheel.mouseX = 100;  // over the bar beside the canvas: no list there
+    EXPECT_TRUE(router.Handle(wheel, m_window));
+    m_runtime.Tick(1.0f / 60);
+    EXPECT_FLOAT_EQ(content.localPosition.y, 240);
 }
 
 }  // namespace

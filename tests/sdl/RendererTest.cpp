@@ -12,6 +12,7 @@
 
 #include "TestTree.h"
 #include "host/Button.h"
+#include "host/FadeIn.h"
 #include "host/Image.h"
 #include "host/Log.h"
 #include "host/Outline.h"
@@ -162,6 +163,50 @@ TEST_F(RendererTest, ScrollViewClipsWhatLiesOutsideItsViewport) {
     EXPECT_TRUE(Near(At(shot, 250, 1200), Sdl(kBackdrop)));
     EXPECT_TRUE(Near(At(shot, 500, 750), Sdl(kOther)));     // the part inside
     EXPECT_TRUE(Near(At(shot, 500, 850), Sdl(kBackdrop)));  // the part outside
+}
+
+// With motion on, a screen fades in from nothing over its fade time each time it is shown again.
+TEST_F(RendererTest, AShownScreenFadesInWithMotionOnly) {
+    host::Node& screen = Place(*m_backdrop, "Screen", 100, 100, 400, 400);
+    Flat(screen, kPanel);
+    screen.Add<host::FadeIn>().seconds = 0.2f;
+    Offscreen shot(m_manifest, &m_log);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_TRUE(Near(At(shot, 300, 300), Sdl(kPanel))) << "shots draw what the tree says";
+
+    shot.Drawing().SetMotion(true);
+    screen.SetActive(false);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    screen.SetActive(true);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_TRUE(Near(At(shot, 300, 300), Sdl(kBackdrop))) << "just shown";
+    m_runtime.Tick(0.1f);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    SDL_Color half = At(shot, 300, 300);
+    EXPECT_FALSE(Near(half, Sdl(kBackdrop), 20));
+    EXPECT_FALSE(Near(half, Sdl(kPanel), 20));
+    m_runtime.Tick(0.15f);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_TRUE(Near(At(shot, 300, 300), Sdl(kPanel)));
+}
+
+TEST(CounterRolls, ANewValueRollsFromWhatWasShownAndOddTextShowsAsItIs) {
+    CounterRolls rolls;
+    int label = 0;
+    uint64_t draw = 0;
+    auto at = [&](const std::string& text, double time) { return rolls.Shown(&label, text, time, ++draw); };
+    EXPECT_EQ(at("100", 0), "100") << "first shown: no roll";
+    EXPECT_EQ(at("200", 1.0), "100") << "the roll starts where it was";
+    EXPECT_EQ(at("200", 1.15), "175") << "eased: three quarters of the way at half the time";
+    EXPECT_EQ(at("150", 1.2), "175") << "a change mid-roll starts from what shows";
+    EXPECT_EQ(at("150", 1.5), "150");
+    EXPECT_EQ(at("1.5", 1.6), "1.5");
+    EXPECT_EQ(at("<COLOR=#ffffff>7</COLOR>", 1.7), "<COLOR=#ffffff>7</COLOR>");
+    EXPECT_EQ(at("1.234568E+07", 1.8), "1.234568E+07");
+    ++draw;  // not drawn for a frame: shown anew, no roll
+    EXPECT_EQ(at("900", 2.0), "900");
+    rolls.Forget(draw + 1);
+    EXPECT_EQ(rolls.Size(), 0u);
 }
 
 TEST_F(RendererTest, NestedScrollViewsClipToBothViewports) {

@@ -1,3 +1,4 @@
+#include "host/Locale.h"
 #include "platform/sdl/SdlSystem.h"
 
 #include <SDL.h>
@@ -43,9 +44,11 @@ TEST(SdlSystem, NoLocaleAtAllIsNone) {
 }
 
 TEST(SdlSystem, LanguageOfLocaleNames) {
-    EXPECT_EQ(SdlSystem::LanguageOf("ru_RU.UTF-8"), "ru");
-    EXPECT_EQ(SdlSystem::LanguageOf("sr@latin"), "sr");
-    EXPECT_EQ(SdlSystem::LanguageOf(""), "");
+    EXPECT_EQ(host::LanguageOfLocale("ru_RU.UTF-8"), "ru");
+    EXPECT_EQ(host::LanguageOfLocale("sr@latin"), "sr");
+    EXPECT_EQ(host::LanguageOfLocale("RU"), "ru");
+    EXPECT_EQ(host::LanguageOfLocale("POSIX"), "none");
+    EXPECT_EQ(host::LanguageOfLocale(""), "none");
 }
 
 // Only addresses of the game's own settings reach the browser, and pages shipped with the game

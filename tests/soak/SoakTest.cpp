@@ -525,8 +525,9 @@ private:
         game::Store* tile = m_strict ? button->node()->Get<game::Store>() : nullptr;
         const char* currency = tile ? PaidWith(*tile) : nullptr;
         const float before = currency ? m_world.store->ReadFloat(currency) : 0;
-        if (button->Click() && letThrough) ++m_stuckTaps;
-        if (currency) CheckPurchase(*tile, currency, before);
+        const bool pressed = m_world.Tap(button);  // a covered or scrolled-away tile buys nothing
+        if (pressed && letThrough) ++m_stuckTaps;
+        if (pressed && currency) CheckPurchase(*tile, currency, before);
         FollowOpening();
     }
 

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/Button.h"
 #include "host/Log.h"
 #include "host/MemoryBackend.h"
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/Runtime.h"
+#include "host/ScrollView.h"
 #include "host/Services.h"
 
 namespace testing_support {
@@ -41,6 +44,29 @@ struct TestWorld {
         return std::make_unique<host::Runtime>(s);
     }
     host::Node& Root() { return runtime->Root(); }
+    // A player's tap at the button's centre, through the input queue and the hit test; false when
+    // the finger would not reach it (hidden, locked, covered).
+    bool Tap(host::Button* button) {
+        return button && runtime->TapButton(*button).result == host::Runtime::TapResult::Pressed;
+    }
+    // What a player does before tapping something in a list: scrolls until it is in the middle of
+    // the view, or as near as the list goes.
+    void ScrollTo(host::Node& node) {
+        for (host::Node* up = node.Parent(); up; up = up->Parent()) {
+            auto* view = up->Get<host::ScrollView>();
+            if (!view || !view->content) continue;
+            runtime->Layout();
+            const host::Rect& r = node.worldRect;
+            const host::Rect& v = up->worldRect;
+            float scale = up->worldScale > 0 ? up->worldScale : 1.0f;
+            float range = std::max(0.0f, view->content->rect.size.y - up->rect.size.y);
+            float y = view->content->localPosition.y + ((r.y + r.h / 2) - (v.y + v.h / 2)) / scale;
+            view->content->localPosition.y = std::clamp(y, 0.0f, range);
+            view->velocity = {};
+            runtime->Layout();
+            return;
+        }
+    }
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) runtime->Tick(dt);
     }

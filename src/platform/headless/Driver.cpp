@@ -14,6 +14,7 @@
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "host/Runtime.h"
+#include "host/ScrollView.h"
 #include "platform/headless/DriverError.h"
 #include "platform/headless/Expectation.h"
 #include "platform/headless/Readout.h"
@@ -69,14 +70,12 @@ std::string PathText(const host::Node& node) {
 }  // namespace
 
 const Driver::CommandEntry Driver::kCommands[] = {
-    {"frames", &Driver::Frames},   {"wait", &Driver::Wait},
-    {"press", &Driver::Press},     {"type", &Driver::Type},
-    {"key", &Driver::Key},         {"touch", &Driver::Touch},
-    {"set", &Driver::Set},         {"erase-all", &Driver::EraseAll},
-    {"setf", &Driver::SetField},   {"show", &Driver::Show},
-    {"hide", &Driver::Hide},       {"call", &Driver::Call},
-    {"restart", &Driver::Restart}, {"ads", &Driver::AdsCommand},
-    {"shot", &Driver::Shot},       {"expect", &Driver::Expect},
+    {"frames", &Driver::Frames}, {"wait", &Driver::Wait},       {"press", &Driver::Press},
+    {"type", &Driver::Type},     {"scroll", &Driver::Scroll},   {"key", &Driver::Key},
+    {"touch", &Driver::Touch},   {"set", &Driver::Set},         {"erase-all", &Driver::EraseAll},
+    {"setf", &Driver::SetField}, {"show", &Driver::Show},       {"hide", &Driver::Hide},
+    {"call", &Driver::Call},     {"restart", &Driver::Restart}, {"ads", &Driver::AdsCommand},
+    {"shot", &Driver::Shot},     {"expect", &Driver::Expect},
 };
 
 std::ostream& operator<<(std::ostream& out, const Result& result) {
@@ -301,13 +300,40 @@ void Driver::Press(std::string_view args, Result& result) {
         button = &inspect::ButtonOf(std::get<Target>(named));
     }
     std::string path = PathText(*button->node());
-    if (!button->node()->activeInHierarchy())
-        return Note(result, "press " + std::string(sel) + ": " + path + " is hidden, nothing pressed");
-    if (!button->interactable)
-        return Note(result, "press " + std::string(sel) + ": " + path + " is not interactable, nothing pressed");
-    if (!button->enabled)
-        return Note(result, "press " + std::string(sel) + ": " + path + " is not enabled, nothing pressed");
-    button->Click();
+    std::string what = "press " + std::string(sel) + ": " + path;
+    // The same tap a finger makes: at the button's centre, through the hit test.
+    host::Runtime::Tap tap = Scene().TapButton(*button);
+    switch (tap.result) {
+    case host::Runtime::TapResult::Pressed:
+        return;
+    case host::Runtime::TapResult::Hidden:
+        return Note(result, what + " is hidden, nothing pressed");
+    case host::Runtime::TapResult::NotInteractable:
+        return Note(result, what + " is not interactable, nothing pressed");
+    case host::Runtime::TapResult::Disabled:
+        return Note(result, what + " is not enabled, nothing pressed");
+    case host::Runtime::TapResult::Covered:
+        if (!tap.cover) return Note(result, what + " is out of reach (off screen or scrolled away), nothing pressed");
+        return Note(result, what + " is covered by " + PathText(*tap.cover->node()) + ", nothing pressed");
+    }
+}
+
+void Driver::Scroll(std::string_view args, Result& result) {
+    std::string_view sel = text::Trim(args);
+    if (sel.empty()) throw DriverError("scroll wants a selector");
+    host::Node& node = Resolve(sel).NodeOf();
+    host::Node* view = node.Parent();
+    while (view && !view->Get<host::ScrollView>()) view = view->Parent();
+    if (!view) return Note(result, "scroll " + std::string(sel) + ": " + PathText(node) + " is in no scroll view");
+    host::Runtime& runtime = Scene();
+    runtime.Layout();
+    const host::Rect& r = node.worldRect;
+    const host::Rect& v = view->worldRect;
+    const float scale = view->worldScale > 0 ? view->worldScale : 1.0f;
+    // The wheel over the viewport's centre, by the distance from the viewport's middle.
+    runtime.Wheel({v.x + v.w / 2, v.y + v.h / 2},
+                  {((r.x + r.w / 2) - (v.x + v.w / 2)) / scale, ((r.y + r.h / 2) - (v.y + v.h / 2)) / scale});
+    runtime.FlushInput();
 }
 
 void Driver::Type(std::string_view args, Result&) {

@@ -51,10 +51,15 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 //
 // Actions:
 //   frames N | wait SECONDS
-//   press SEL            the button SEL means (see Readout.h), if shown, interactable, enabled;
-//                        otherwise nothing happens and a NOTE says why
+//   press SEL            a tap at the centre of the button SEL means (see Readout.h), through the
+//                        runtime's input queue and hit test, as a finger's; a hidden, disabled,
+//                        not interactable, covered or unreachable button gets nothing and a NOTE
+//                        says why
 //   press C.Handler      the one button bound to that handler of C (C.Handler(7): bound with
 //                        exactly those arguments); the same rule and NOTE
+//   scroll SEL           scrolls the scroll view holding SEL until SEL's centre is in the middle
+//                        of its viewport (or the list ends), with the wheel, as a player would
+//                        before tapping it; a NOTE when SEL is in no scroll view
 //   type SEL TEXT        replaces an input field's text (TEXT may be empty)
 //   key Delete|LeftControl|Keypad1 down|up   only with --dev-keys, else a NOTE
 //   touch begin|end      one finger: Began for one frame, then Stationary; Ended for one frame
@@ -140,6 +145,7 @@ private:
     void Wait(std::string_view args, Result& result);
     void Press(std::string_view args, Result& result);
     void Type(std::string_view args, Result& result);
+    void Scroll(std::string_view args, Result& result);
     void Key(std::string_view args, Result& result);
     void Touch(std::string_view args, Result& result);
     void Set(std::string_view args, Result& result);

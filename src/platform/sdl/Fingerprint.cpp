@@ -105,7 +105,10 @@ void AddNode(Hash& hash, const host::Node& node, bool caretOn) {
             hash.Add(button->targetGraphic);
         } else if (auto* field = dynamic_cast<const host::InputField*>(c)) {
             hash.Add(field->focused);
-            if (field->focused) hash.Add(caretOn);
+            if (field->focused) {
+                hash.Add(caretOn);
+                hash.Add(field->caretFromEnd);
+            }
         } else if (auto* outline = dynamic_cast<const host::Outline*>(c)) {
             hash.Add(outline->color);
             hash.Add(outline->distance);
@@ -133,6 +136,8 @@ uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
     Hash hash(box.Scale());
     hash.Add(box.CanvasArea());
     AddNode(hash, root, CaretOn(time));
+    // A roll or a fade under way changes every frame until it is over.
+    if (m_moving) hash.Add(time);
     return hash.Value();
 }
 

@@ -30,15 +30,12 @@ void InputRouter::BeginFrame() {
     }
 }
 
-bool InputRouter::TakePointerActivity() { return std::exchange(m_activity, false); }
-
 void InputRouter::Down(host::Vec2 p) {
     m_runtime.PointerDown(p);
     m_input.pointer = p;
     m_input.pointerHeld = true;
     m_input.touchCount = 1;
     m_input.touchPhase = host::TouchPhase::Began;
-    m_activity = true;
 }
 
 void InputRouter::Move(host::Vec2 p) {
@@ -58,7 +55,6 @@ void InputRouter::Up(host::Vec2 p) {
     m_input.pointer = p;
     m_input.pointerHeld = false;
     m_input.touchPhase = host::TouchPhase::Ended;
-    m_activity = true;
 }
 
 void InputRouter::Key(SDL_Scancode code, bool down) {
@@ -93,6 +89,49 @@ void InputRouter::ReleaseAll() {
     }
 }
 
+bool InputRouter::Edit(const SDL_KeyboardEvent& key) {
+    using K = host::Runtime::EditKey;
+    const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0, shift = (key.keysym.mod & KMOD_SHIFT) != 0;
+    // Caret keys and Backspace repeat while held, as in any text box; Enter and Escape do not.
+    switch (key.keysym.scancode) {
+    case SDL_SCANCODE_BACKSPACE:
+        m_runtime.Backspace();
+        return true;
+    case SDL_SCANCODE_LEFT:
+        m_runtime.Key(K::Left);
+        return true;
+    case SDL_SCANCODE_RIGHT:
+        m_runtime.Key(K::Right);
+        return true;
+    case SDL_SCANCODE_HOME:
+        m_runtime.Key(K::Home);
+        return true;
+    case SDL_SCANCODE_END:
+        m_runtime.Key(K::End);
+        return true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+        if (!key.repeat) m_runtime.Key(K::Enter);
+        return true;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK:  // a phone's back key
+        if (!key.repeat) m_runtime.Key(K::Escape);
+        return true;
+    case SDL_SCANCODE_V:
+    case SDL_SCANCODE_INSERT:
+        if (!((key.keysym.scancode == SDL_SCANCODE_V && ctrl) || (key.keysym.scancode == SDL_SCANCODE_INSERT && shift)))
+            return false;
+        if (char* clip = SDL_GetClipboardText()) {
+            // The field drops line breaks and other control characters itself.
+            if (*clip) m_runtime.TextInput(clip);
+            SDL_free(clip);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool InputRouter::Handle(const SDL_Event& event, const Letterbox& window) {
     auto at = [&](int x, int y) { return window.ToCanvas({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
@@ -113,14 +152,22 @@ bool InputRouter::Handle(const SDL_Event& event, const Letterbox& window) {
         if (event.button.button != SDL_BUTTON_LEFT) return false;
         Up(at(event.button.x, event.button.y));
         return true;
+    case SDL_MOUSEWHEEL: {
+        // A notch is most of a card row; a touchpad sends fractions of notches, smoothly.
+        constexpr float kNotchPixels = 160;
+        float dy = event.wheel.preciseY, dx = event.wheel.preciseX;
+        if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+            dy = -dy;
+            dx = -dx;
+        }
+        m_runtime.Wheel(at(event.wheel.mouseX, event.wheel.mouseY), {dx * kNotchPixels, -dy * kNotchPixels});
+        return true;
+    }
     case SDL_TEXTINPUT:
         m_runtime.TextInput(event.text.text);
         return true;
     case SDL_KEYDOWN:
-        if (event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) {
-            m_runtime.Backspace();  // repeats too, as holding Backspace does in any text box
-            return true;
-        }
+        if (Edit(event.key)) return true;
         if (event.key.repeat) return true;
         Key(event.key.keysym.scancode, true);
         return true;

@@ -18,9 +18,10 @@ class Letterbox;
 enum class DevKeys { Off, On };
 
 // Turns SDL's events into the game's input: the left mouse button is a finger (down, drag, up in
-// canvas pixels, and the touch phase the controllers read), typed text and Backspace go to the
-// focused field. The three developer keys (Delete, Left Control, keypad 1) reach the game only
-// with DevKeys::On: in the game they erase progress, so a stray key press must do nothing.
+// canvas pixels, and the touch phase the controllers read), typed and pasted text and the editing
+// keys go to the focused field, Enter and Escape press its confirm and the back button. The three developer keys
+// (Delete, Left Control, keypad 1) reach the game only with DevKeys::On: in the game they erase progress, so a stray
+// key press must do nothing.
 //
 // Phases last one frame: a press shows Began for the frame it arrives in, then Stationary or
 // Moved; a release shows Ended for one frame, then None. A press and release inside one frame are
@@ -36,20 +37,18 @@ public:
     // The window lost focus: whatever was held is let go.
     void ReleaseAll();
 
-    // Whether a press or release reached the game since the last call (the focus may have moved).
-    bool TakePointerActivity();
-
 private:
     void Down(host::Vec2 p);
     void Move(host::Vec2 p);
     void Up(host::Vec2 p);
     void Key(SDL_Scancode code, bool down);
+    // The editing keys (caret, Backspace, Enter, Escape, paste); true when the key was one.
+    bool Edit(const SDL_KeyboardEvent& key);
 
     host::Runtime& m_runtime;
     host::InputState& m_input;
     DevKeys m_devKeys;
     std::optional<host::Vec2> m_pendingUp;
-    bool m_activity = false;
 };
 
 }  // namespace platform::sdl

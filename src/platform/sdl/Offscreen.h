@@ -47,6 +47,7 @@ public:
     // The pixel at (x, y) of the last frame; transparent black outside.
     SDL_Color Pixel(int x, int y) const;
     SDL_Surface* Surface() const { return m_surface; }
+    Renderer& Drawing() { return *m_draw; }
 
 private:
     void Build();

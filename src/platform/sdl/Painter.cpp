@@ -12,7 +12,8 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
 }
 
-void SetTint(SDL_Texture* texture, host::Color tint) {
+void SetTint(SDL_Texture* texture, host::Color tint, float alpha) {
+    tint.a *= alpha;
     SDL_Color c = Painter::ToSdl(tint);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
@@ -27,6 +28,8 @@ void Painter::Begin(const Letterbox& letterbox) {
     m_transform = {letterbox.Scale(), {letterbox.CanvasArea().x, letterbox.CanvasArea().y}};
     m_transforms.clear();
     m_clips.clear();
+    m_alphas.clear();
+    m_alpha = 1;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -53,6 +56,17 @@ void Painter::PushScaleAbout(host::Vec2 centre, float factor) {
                 m_transform.offset.y + centre.y * (1 - factor) * m_transform.scale};
     t.scale = m_transform.scale * factor;
     m_transform = t;
+}
+
+void Painter::PushAlpha(float alpha) {
+    m_alphas.push_back(m_alpha);
+    m_alpha *= std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void Painter::PopAlpha() {
+    if (m_alphas.empty()) return;
+    m_alpha = m_alphas.back();
+    m_alphas.pop_back();
 }
 
 void Painter::PopTransform() {
@@ -100,7 +114,9 @@ void Painter::Fill(const Mesh& mesh, SDL_Texture* texture) {
         const host::Vertex& v = mesh.vertices[i];
         host::Vec2 p = ToOutput(v.position);
         host::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : host::Vec2{};
-        m_scratch[i] = {{p.x, p.y}, ToSdl(v.color), {uv.x, uv.y}};
+        host::Color c = v.color;
+        c.a *= m_alpha;
+        m_scratch[i] = {{p.x, p.y}, ToSdl(c), {uv.x, uv.y}};
     }
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -116,7 +132,7 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rec
     if (!texture) return;
     host::Rect o = ToOutput(canvas);
     SDL_FRect dst{o.x, o.y, o.w, o.h};
-    SetTint(texture, tint);
+    SetTint(texture, tint, m_alpha);
     if (rotation == 0) {
         SDL_RenderCopyF(m_renderer, texture, source, &dst);
         return;
@@ -129,11 +145,12 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rec
 
 void Painter::CopyOutput(SDL_Texture* texture, const SDL_FRect& output, host::Color tint) {
     if (!texture) return;
-    SetTint(texture, tint);
+    SetTint(texture, tint, m_alpha);
     SDL_RenderCopyF(m_renderer, texture, nullptr, &output);
 }
 
 void Painter::FillOutputRect(const SDL_FRect& output, host::Color color) {
+    color.a *= m_alpha;
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(m_renderer, &output);

@@ -1,12 +1,15 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "host/Button.h"
+#include "host/FadeIn.h"
 #include "host/Image.h"
 #include "host/InputField.h"
+#include "host/Markup.h"
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
@@ -115,6 +118,7 @@ struct Renderer::Parts {
     host::Button* button = nullptr;
     host::InputField* field = nullptr;
     host::ScrollView* scroll = nullptr;
+    host::FadeIn* fade = nullptr;
     std::vector<const host::Outline*> outlines;  // shadows first: they lie under rims
     std::vector<host::MeshModifier*> modifiers;
 
@@ -127,6 +131,7 @@ struct Renderer::Parts {
             if (!button) button = dynamic_cast<host::Button*>(c);
             if (!field) field = dynamic_cast<host::InputField*>(c);
             if (!scroll) scroll = dynamic_cast<host::ScrollView*>(c);
+            if (!fade) fade = dynamic_cast<host::FadeIn*>(c);
             if (auto* o = dynamic_cast<const host::Outline*>(c)) outlines.push_back(o);
             if (auto* m = dynamic_cast<host::MeshModifier*>(c)) modifiers.push_back(m);
         }
@@ -145,6 +150,9 @@ Letterbox Renderer::Mapping() const {
 
 void Renderer::Draw(host::Node& root, double time) {
     m_time = time;
+    ++m_draws;
+    m_moving = false;
+    if (m_draws % 600 == 0) m_rolls.Forget(m_draws - 600);  // their labels may be gone
     m_tints.clear();
     m_carets.clear();
     m_text.Sweep(static_cast<double>(SDL_GetTicks64()) / 1000.0);
@@ -211,7 +219,18 @@ void Renderer::DrawNode(host::Node& node) {
     if (&node == m_cover) m_covered = false;
     size_t tints = m_tints.size(), carets = m_carets.size();
     Parts parts(node);
-    bool scaled = false;
+    bool scaled = false, faded = false;
+    if (parts.fade && m_motion) {
+        host::FadeIn& fade = *parts.fade;
+        if (fade.lastDraw + 1 != m_draws) fade.shownAt = m_time;  // not drawn last frame: shown anew
+        fade.lastDraw = m_draws;
+        float t = fade.seconds > 0 ? static_cast<float>((m_time - fade.shownAt) / fade.seconds) : 1.0f;
+        if (t < 1) {
+            m_painter.PushAlpha(t);
+            faded = true;
+            m_moving = true;
+        }
+    }
     if (host::Button* button = parts.button) {
         const host::Image* graphic = button->targetGraphic ? button->targetGraphic : parts.image;
         if (!button->interactable) {
@@ -223,13 +242,13 @@ void Renderer::DrawNode(host::Node& node) {
             if (graphic) m_tints.push_back({graphic, kPressedTint});
         }
     }
-    if (parts.field && parts.field->focused && parts.field->textComponent)
-        m_carets.push_back(parts.field->textComponent);
+    if (parts.field && parts.field->focused && parts.field->textComponent) m_carets.push_back(parts.field);
 
     if (parts.image && !m_covered) DrawImage(node, parts);
     if (parts.text && !m_covered) {
         SDL_FRect end = DrawText(node, parts);
-        if (std::find(m_carets.begin(), m_carets.end(), parts.text) != m_carets.end()) DrawCaret(*parts.text, end);
+        for (const host::InputField* field : m_carets)
+            if (field->textComponent == parts.text) DrawCaret(*field, end);
     }
 
     bool clipped = false, visible = true;
@@ -241,6 +260,7 @@ void Renderer::DrawNode(host::Node& node) {
         for (auto& child : node.Children()) DrawNode(*child);
     if (clipped) m_painter.PopClip();
     if (scaled) m_painter.PopTransform();
+    if (faded) m_painter.PopAlpha();
     m_tints.resize(tints);
     m_carets.resize(carets);
 }
@@ -315,6 +335,8 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
     const std::string& name = image.sprite->name;
     SDL_Texture* texture = m_sprites.Get(name, static_cast<int>(out.w), static_cast<int>(out.h));
     if (!texture) return;
+    if (m_audit && m_sprites.IsPlaceholder(texture))
+        m_audit->problems.push_back({node.Path(), "placeholder for sprite '" + name + "'"});
     if (image.preserveAspect && r.h > 0 && !m_sprites.IsPlaceholder(texture)) {
         float aspect = m_sprites.Aspect(name), boxAspect = r.w / r.h;
         if (aspect > boxAspect) {
@@ -368,6 +390,8 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
 
 SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     const host::Text& text = *parts.text;
+    const std::string& shown = m_motion && text.rolls ? m_rolls.Shown(&text, text.text, m_time, m_draws) : text.text;
+    if (&shown != &text.text) m_moving = true;
     host::Rect box = m_painter.ToOutput(node.worldRect);
     float k = node.worldScale * m_painter.Scale();
     int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
@@ -375,10 +399,11 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     if (text.bestFit) {
         int maxPx = std::max(1, static_cast<int>(std::floor(text.bestFitMax * k)));
         int minPx = std::clamp(static_cast<int>(std::lround(text.bestFitMin * k)), 1, maxPx);
-        size = m_text.FitSize(text.text, boxW, boxH, minPx, maxPx, text.wrap);
+        size = m_text.FitSize(shown, boxW, boxH, minPx, maxPx, text.wrap);
     } else {
         size = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
     }
+    m_lastTextPx = size;
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_text.Height(size));
     SDL_FPoint start = Place(box, 0, lineHeight, text.alignment);
@@ -387,7 +412,8 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         return SDL_FRect{at.x + static_cast<float>(block.lastLineRight), at.y + static_cast<float>(block.lastLineTop),
                          0, static_cast<float>(block.lineHeight)};
     };
-    if (text.text.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
+    if (shown.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
+    if (m_audit) Audit(node, text, size, k, boxW, boxH);
 
     TextStyle style{size, text.color, text.wrap ? boxW : 0, text.alignment, false};
     host::Color alpha{1, 1, 1, text.color.a};
@@ -395,7 +421,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         TextStyle rimStyle = style;
         rimStyle.color = outline->color;
         rimStyle.plain = true;
-        const TextBlock* rim = m_text.Block(text.text, rimStyle);
+        const TextBlock* rim = m_text.Block(shown, rimStyle);
         if (!rim) continue;
         SDL_FPoint at = Place(box, static_cast<float>(rim->width), static_cast<float>(rim->height), text.alignment);
         float d = std::max(1.0f, outline->distance * k);
@@ -411,7 +437,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         TextStyle white = style;
         white.color = {1, 1, 1, 1};
         white.plain = true;
-        const TextBlock* block = m_text.Block(text.text, white);
+        const TextBlock* block = m_text.Block(shown, white);
         if (!block) return caret;
         SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
         SDL_FRect dst{at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)};
@@ -421,7 +447,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         return endOf(at, *block);
     }
 
-    const TextBlock* block = m_text.Block(text.text, style);
+    const TextBlock* block = m_text.Block(shown, style);
     if (!block) return caret;
     SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
     m_painter.CopyOutput(block->texture,
@@ -429,10 +455,58 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     return endOf(at, *block);
 }
 
+const std::string& CounterRolls::Shown(const void* label, const std::string& text, double time, uint64_t draw) {
+    double value = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [stop, ec] = std::from_chars(begin, end, value);
+    bool whole = ec == std::errc{} && stop == end && value == std::floor(value) && std::fabs(value) < 1e7;
+    auto [it, fresh] = m_rolls.try_emplace(label);
+    Roll& roll = it->second;
+    bool seen = !fresh && roll.lastDraw + 1 == draw;  // drawn last frame: the same showing
+    if (!whole || !seen) {
+        roll = {value, value, value, time, draw, {}};
+        return text;
+    }
+    roll.lastDraw = draw;
+    if (value != roll.to) {
+        roll.from = roll.shown;
+        roll.to = value;
+        roll.start = time;
+    }
+    double t = std::clamp((time - roll.start) / kSeconds, 0.0, 1.0);
+    double eased = 1 - (1 - t) * (1 - t);
+    roll.shown = t >= 1 ? roll.to : std::round(roll.from + (roll.to - roll.from) * eased);
+    if (roll.shown == value) return text;
+    roll.text = std::to_string(static_cast<long long>(roll.shown));
+    return roll.text;
+}
+
+void CounterRolls::Forget(uint64_t draw) {
+    std::erase_if(m_rolls, [&](const auto& entry) { return entry.second.lastDraw < draw; });
+}
+
+void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH) {
+    std::string plain = host::StripMarkup(text.text);
+    if (plain.find_first_not_of(" \n") == std::string::npos) return;
+    float canvasPx = k > 0 ? static_cast<float>(sizePx) / k : 0;
+    auto quoted = [&] { return " \"" + plain + "\""; };
+    if (!TextLayout::Fits(plain, sizePx, boxW, boxH, text.wrap, m_text))
+        m_audit->problems.push_back(
+            {node.Path(), "overflows its box at " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
+    else if (canvasPx + 0.5f < m_audit->minTextPx)
+        m_audit->problems.push_back(
+            {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
+}
+
 bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
 
-void Renderer::DrawCaret(const host::Text& text, SDL_FRect end) {
+void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {
     if (!CaretOn(m_time)) return;
+    const host::Text& text = *field.textComponent;
+    size_t at = std::min(field.CaretByte(), text.text.size());
+    if (at < text.text.size())
+        end.x -= static_cast<float>(m_text.Width(std::string_view(text.text).substr(at), m_lastTextPx));
     float width = std::max(1.0f, std::round(end.h * 0.07f));
     m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
+
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "platform/sdl/Painter.h"
 
 namespace host {
+class InputField;
 class Node;
 class Image;
 class Text;
@@ -22,6 +26,40 @@ namespace platform::sdl {
 
 class SpriteCache;
 class TextRenderer;
+
+// Counters that roll: a label's whole number, when it changes while the label stays on screen,
+// moves from what was shown to the new value over kSeconds, easing out. Anything that is not a
+// whole number below ten million shows as it is, and so does a label just shown.
+class CounterRolls {
+public:
+    static constexpr double kSeconds = 0.3;
+    // What to draw for `label` (any stable key) holding `text`, in draw number `draw` at `time`.
+    const std::string& Shown(const void* label, const std::string& text, double time, uint64_t draw);
+    // Forgets labels not drawn since `draw`.
+    void Forget(uint64_t draw);
+    size_t Size() const { return m_rolls.size(); }
+
+private:
+    struct Roll {
+        double from = 0, to = 0, shown = 0;
+        double start = 0;
+        uint64_t lastDraw = 0;
+        std::string text;
+    };
+    std::unordered_map<const void*, Roll> m_rolls;
+};
+
+// What a frame drew that a player could not read: labels that do not fit their box even at their
+// smallest size or are drawn smaller than `minTextPx` (canvas pixels), and pictures drawn as the
+// placeholder. Only what is on screen counts: hidden, transparent or clipped things are skipped.
+struct DrawAudit {
+    float minTextPx = 24;  // 12 px in the 540 x 960 window
+    struct Problem {
+        std::string path;
+        std::string what;
+    };
+    std::vector<Problem> problems;
+};
 
 // Draws a laid-out screen tree (Runtime::Layout has filled every worldRect) onto one SDL renderer:
 // the canvas letterboxed into the output, parents before children, siblings in order, hidden
@@ -53,6 +91,13 @@ public:
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 
+    // Motion for a player's window: counters roll to new values, screens fade in. Off for shots,
+    // which show each frame exactly as the tree says.
+    void SetMotion(bool on) { m_motion = on; }
+
+    // Collects the problems of the frames drawn while set; null stops.
+    void SetAudit(DrawAudit* audit) { m_audit = audit; }
+
     static constexpr host::Color kBarColor{0.02f, 0.03f, 0.11f, 1};
 
 private:
@@ -66,7 +111,9 @@ private:
     // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
     // and its height.
     SDL_FRect DrawText(host::Node& node, const Parts& parts);
-    void DrawCaret(const host::Text& text, SDL_FRect end);
+    void Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH);
+    // The caret of a focused field: at the end of its text, moved back by what follows the caret.
+    void DrawCaret(const host::InputField& field, SDL_FRect end);
     host::Color TintFor(const host::Image& image) const;
 
     SDL_Renderer* m_renderer;
@@ -78,7 +125,13 @@ private:
     bool m_covered = false;         // drawing what lies under it
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
-    std::vector<const host::Text*> m_carets;
+    std::vector<const host::InputField*> m_carets;
+    int m_lastTextPx = 0;  // the pixel size DrawText last drew at
+    DrawAudit* m_audit = nullptr;
+    bool m_motion = false;
+    bool m_moving = false;  // the last frame drawn had a roll or a fade under way
+    uint64_t m_draws = 0;
+    CounterRolls m_rolls;
 };
 
 }  // namespace platform::sdl

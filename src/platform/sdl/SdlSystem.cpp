@@ -2,28 +2,15 @@
 
 #include <SDL.h>
 
-#include <cctype>
-
+#include "host/Locale.h"
 #include "host/Log.h"
 
 namespace platform::sdl {
 
-std::string SdlSystem::LanguageOf(std::string_view locale) {
-    std::string out;
-    for (char c : locale) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return out;
-}
-
 std::string SdlSystem::Language() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
-    std::string language;
-    if (locales && locales[0].language) language = LanguageOf(locales[0].language);
+    std::string language = host::LanguageOfLocale(locales && locales[0].language ? locales[0].language : "");
     SDL_free(locales);
-    // The C locale ("C", "POSIX") names no language.
-    if (language.empty() || language == "c" || language == "posix") return "none";
     return language;
 }
 

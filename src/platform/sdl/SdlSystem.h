@@ -28,9 +28,6 @@ public:
     // refused with an empty result.
     static std::string Resolve(std::string_view address, std::string_view assetDir);
 
-    // The language part of a locale name: letters before '_', '-' or '.', lower-cased.
-    static std::string LanguageOf(std::string_view locale);
-
 private:
     host::Log* m_log;
     std::string m_assetDir;

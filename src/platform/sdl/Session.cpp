@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "host/Button.h"
 #include "host/InputField.h"
 #include "host/Log.h"
 #include "host/Node.h"
@@ -117,6 +118,11 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
         break;
     }
     scenes.game(m_runtime);
+    m_draw.SetMotion(true);
+    // A soft click under every tapped button; the game's own sounds play over it.
+    m_runtime.SetClickListener([this](host::Button& button) {
+        if (button.clickSound) m_audio.OneShot("Click", 0.35f);
+    });
 }
 
 void Session::NoteSave() {
@@ -201,9 +207,11 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         NoteSave();
         m_audio.Update();
         m_runtime.Tick(dt);
-        if (m_router.TakePointerActivity()) FollowFocus(m_runtime.Root(), windowMap);
+        m_runtime.Layout();
+        // Every frame: a field shown by a frame step (the name editor at the first launch) gets
+        // the keyboard at once, before the player touches anything.
+        FollowFocus(m_runtime.Root(), windowMap);
         if (!hidden) {
-            m_runtime.Layout();
             uint64_t picture = m_draw.Fingerprint(m_runtime.Root(), m_runtime.Time());
             const bool overlay = m_ads.Showing();
             if (stale || picture != shown || overlay || overlayDrawn) {

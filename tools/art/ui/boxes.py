@@ -10,8 +10,11 @@ def sprite(name, fname, w, h):
     return deco
 
 
-def burst(s, cx, cy, r0, r1, n, color="#fff3a0", op=0.9, wf=0.5, rot0=-90, fan=None):
-    g = s.rad([(0, color, op), (0.55, color, op * 0.55), (1, color, 0)], cx, cy, r1)
+def burst(s, cx, cy, r0, r1, n, color="#fff3a0", op=0.9, wf=0.5, rot0=-90, fan=None, soft=False):
+    # A soft burst fades out early and slowly, so its rays end in no visible circle.
+    stops = [(0, color, op), (0.3, color, op * 0.6), (0.65, color, op * 0.18), (1, color, 0)] if soft else \
+        [(0, color, op), (0.55, color, op * 0.55), (1, color, 0)]
+    g = s.rad(stops, cx, cy, r1)
     rs = rays_pts(cx, cy, r0, r1, n, wf, rot0)
     if fan:
         rs = [q for q in rs if fan[0] <= math.degrees(math.atan2((q[1][1] + q[2][1]) / 2 - cy, (q[1][0] + q[2][0]) / 2 - cx)) <= fan[1]]
@@ -168,9 +171,9 @@ SPR["Box4Open"] = ("box_capsule_open.svg", 512, 512, lambda s: capsule(s, True))
 
 @sprite("BoxBurst", "box_burst.svg", 1024, 1024)
 def _(s):
-    s.path(circ(512, 512, 510), s.rad([(0, "#fff6c0", 0.7), (0.3, "#ffe070", 0.35), (1, "#ffc928", 0)], 512, 512, 510))
-    burst(s, 512, 512, 30, 512, 20, "#fff3a0", 0.95, 0.5)
-    burst(s, 512, 512, 30, 420, 20, "#ffe680", 0.7, 0.22, -90 + 9)
+    s.path(circ(512, 512, 510), s.rad([(0, "#fff6c0", 0.7), (0.25, "#ffe070", 0.32), (0.6, "#ffd24a", 0.08), (1, "#ffc928", 0)], 512, 512, 510))
+    burst(s, 512, 512, 30, 512, 20, "#fff3a0", 0.95, 0.5, soft=True)
+    burst(s, 512, 512, 30, 420, 20, "#ffe680", 0.7, 0.22, -90 + 9, soft=True)
 
 
 @sprite("AdBox", "ad_offer.svg", 256, 256)

@@ -1,0 +1,116 @@
+#include "shell/Feedback.h"
+
+#include <algorithm>
+
+#include "characters/FrayersID.h"
+#include "characters/InforFrayers.h"
+#include "core/Roster.h"
+#include "host/Animation.h"
+#include "host/Node.h"
+#include "host/PrefStore.h"
+#include "shell/Navigation.h"
+#include "shop/Store.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(Affordable, Tiles, Short, Badge)
+HOST_DEFINE_NO_HANDLERS(Affordable)
+HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
+HOST_DEFINE_NO_HANDLERS(ChosenMark)
+HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
+HOST_DEFINE_NO_HANDLERS(Celebration)
+HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
+HOST_DEFINE_NO_HANDLERS(NewMarks)
+HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
+HOST_DEFINE_NO_HANDLERS(SummaryLayout)
+
+const char* Affordable::CurrencyOf(float tips) {
+    if (tips == 1 || tips == 3) return "RealJeton";
+    if (tips == 2) return "RealStarJeton";
+    if (tips == 4) return "RealGems";
+    if (tips == 5) return "RealMani";
+    return "";
+}
+
+void Affordable::Update() {
+    const host::PrefStore& store = Store();
+    bool boxAffordable = false;
+    for (size_t i = 0; i < Tiles.size(); ++i) {
+        const game::Store* tile = Tiles[i];
+        if (!tile) continue;
+        const std::string currency = CurrencyOf(tile->Tips);
+        const bool priced = !tile->AdBool && !currency.empty() && tile->price > 0;
+        const bool affordable = priced && store.ReadFloat(currency) >= tile->price;
+        if (i < Short.size() && Short[i]) Short[i]->SetActive(priced && !affordable);
+        if (affordable && (tile->Tips == 1 || tile->Tips == 2 || tile->Tips == 4)) boxAffordable = true;
+    }
+    if (Badge) Badge->SetActive(boxAffordable);
+}
+
+void ChosenMark::Update() {
+    const host::PrefStore& store = Store();
+    std::string current = IntKey ? std::to_string(store.ReadInt(Key)) : store.ReadString(Key);
+    if (current.empty()) current = Unset;
+    for (size_t i = 0; i < Marks.size(); ++i)
+        if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);
+}
+
+void Celebration::Update() {
+    if (!Detail) return;
+    const bool same = Detail->Rage == Rage && Detail->FrayID == FrayID;
+    if (same && (Detail->Lvl > Lvl || Detail->Rang > Rang) && Burst) {
+        Burst->node()->SetActive(true);
+        Burst->Stop();
+        Burst->Play();
+    }
+    Rage = Detail->Rage;
+    FrayID = Detail->FrayID;
+    Lvl = Detail->Lvl;
+    Rang = Detail->Rang;
+}
+
+void NewMarks::Update() {
+    const host::PrefStore& store = Store();
+    Seen.resize(Cards.size(), -1);
+    const bool detailShown = Detail && Nav && Nav->NavigationInt == kCharacterDetail;
+    for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
+        const FrayersID* card = Cards[i];
+        host::Node* mark = Marks[i];
+        if (!card || !mark) continue;
+        const int unlocked = store.ReadInt(RosterKey(card->Rage, card->FrayID) + "Activate") == 1 ? 1 : 0;
+        if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
+        if (unlocked == 0) mark->SetActive(false);
+        Seen[i] = unlocked;
+        if (detailShown && Detail->Rage == card->Rage && Detail->FrayID == card->FrayID) mark->SetActive(false);
+    }
+}
+
+void SummaryLayout::Update() {
+    std::vector<host::Node*> shown;
+    for (host::Node* card : Grid)
+        if (card && card->activeSelf()) shown.push_back(card);
+    host::Node* featured = nullptr;
+    for (host::Node* card : Featured)
+        if (card && card->activeSelf()) featured = card;
+    const size_t rows = (shown.size() + 3) / 4;
+    float height = rows > 0 ? static_cast<float>(rows) * (kCardH + kGap) - kGap : 0;
+    if (featured) height += (rows > 0 ? kGap : 0) + kFeaturedH;
+    const float top = std::max(kTop, kTop + (kBottom - kTop - height) / 2);
+    // Positions as the scene places them: the centre, from the parent's top-left corner.
+    auto place = [](host::Node& node, float x, float y, float w, float h) {
+        node.localPosition.x = x + w / 2;
+        node.localPosition.y = -(y + h / 2);
+    };
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const size_t row = k / 4, column = k % 4;
+        const auto inRow = static_cast<float>(std::min<size_t>(4, shown.size() - row * 4));
+        const float left = (kCanvasW - inRow * kCardW - (inRow - 1) * kGap) / 2;
+        place(*shown[k], left + static_cast<float>(column) * (kCardW + kGap),
+              top + static_cast<float>(row) * (kCardH + kGap), kCardW, kCardH);
+    }
+    if (featured)
+        place(*featured, (kCanvasW - kFeaturedW) / 2, top + static_cast<float>(rows) * (kCardH + kGap), kFeaturedW,
+              kFeaturedH);
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Animation;
+class Node;
+}  // namespace host
+
+namespace game {
+
+class FrayersID;
+class InforFrayers;
+class Navigation;
+class Store;
+
+// Feedback the screens give on top of the game's own rules: none of these writes anything a
+// controller reads, and none plays a sound; they only show and hide their own marks.
+
+// "Can't afford" on every shop price the player cannot pay, and a badge on the main menu's store
+// button while a box of any kind can be bought. Reads the saved currencies, the truth.
+class Affordable final : public host::Behaviour {
+public:
+    HOST_REFLECTED(Affordable)
+
+    std::vector<game::Store*> Tiles;
+    std::vector<host::Node*> Short;  // one mark a tile, at the same index
+    host::Node* Badge = nullptr;
+
+    void Update() override;
+    // The saved currency a tile of that kind is paid with; empty for advertisement tiles.
+    static const char* CurrencyOf(float tips);
+};
+
+// Marks the current choice in a picker: the mark at the index whose value equals the saved key.
+class ChosenMark final : public host::Behaviour {
+public:
+    HOST_REFLECTED(ChosenMark)
+
+    std::string Key;
+    bool IntKey = false;  // an int key (compared in decimal), else a string key
+    std::string Unset;    // what an empty string key shows as (a name without a colour is white)
+    std::vector<std::string> Values;
+    std::vector<host::Node*> Marks;
+
+    void Update() override;
+};
+
+// A short burst of light over the character detail when the character shown gains a level or a
+// rank; a switch to another character is no celebration.
+class Celebration final : public host::Behaviour {
+public:
+    HOST_REFLECTED(Celebration)
+
+    InforFrayers* Detail = nullptr;
+    host::Animation* Burst = nullptr;
+    int Rage = -1;
+    int FrayID = -1;
+    float Lvl = 0;
+    float Rang = 0;
+
+    void Update() override;
+};
+
+// A "new" mark on each character card unlocked while the game runs, until the player first opens
+// that character. Nothing is saved: a card unlocked before this launch is not new.
+class NewMarks final : public host::Behaviour {
+public:
+    HOST_REFLECTED(NewMarks)
+
+    std::vector<FrayersID*> Cards;
+    std::vector<host::Node*> Marks;  // one a card, at the same index
+    InforFrayers* Detail = nullptr;
+    Navigation* Nav = nullptr;
+    std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
+
+    void Update() override;
+};
+
+// The box summary's cards, laid out as they come: the shown grid cards in centred rows of four,
+// the featured card (a new character or star power) under them, the whole block centred in the
+// space below the caption. Only positions change; the cards' own controllers show and hide them.
+class SummaryLayout final : public host::Behaviour {
+public:
+    HOST_REFLECTED(SummaryLayout)
+
+    std::vector<host::Node*> Grid;
+    std::vector<host::Node*> Featured;
+
+    void Update() override;
+
+    static constexpr float kCanvasW = 1080, kTop = 400, kBottom = 1780;
+    static constexpr float kCardW = 228, kCardH = 324, kGap = 24, kFeaturedW = 360, kFeaturedH = 500;
+};
+
+}  // namespace game

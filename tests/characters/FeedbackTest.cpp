@@ -1,0 +1,95 @@
+// The marks the screens show on top of the game's rules follow the saved state and change nothing.
+#include <gtest/gtest.h>
+
+#include "CharacterWorld.h"
+#include "host/Animation.h"
+#include "shell/Feedback.h"
+#include "shop/Store.h"
+
+namespace characters_test {
+namespace {
+
+TEST(Feedback, PricesThePlayerCannotPayAreMarkedAndTheStoreButtonSaysWhenABoxIsAffordable) {
+    CharacterWorld w;
+    auto& afford = w.Find<game::Affordable>();
+    ASSERT_FALSE(afford.Tiles.empty());
+    struct Case {
+        float tokens;
+        bool boxShort, badge;
+    };
+    for (Case c : {Case{149, true, false}, Case{150, false, true}}) {
+        w.Set("RealJeton", c.tokens);
+        w.Frames(1);
+        for (size_t i = 0; i < afford.Tiles.size(); ++i) {
+            if (afford.Tiles[i]->Tips != 1) continue;
+            EXPECT_EQ(afford.Short[i]->activeSelf(), c.boxShort) << c.tokens;
+        }
+        EXPECT_EQ(afford.Badge->activeSelf(), c.badge) << c.tokens << " tokens";
+        EXPECT_EQ(w.Get("RealJeton"), c.tokens) << "nothing is spent";
+    }
+}
+
+TEST(Feedback, TheSavedColourAndIconAreMarkedInTheirPickers) {
+    CharacterWorld w;
+    w.store->WriteString("ColorName", "a2e4fe");
+    w.store->WriteInt("IdIconsTaps", 0);
+    w.Frames(1);
+    int pickers = 0;
+    for (host::Behaviour* b : w.runtime->Behaviours()) {
+        auto* mark = dynamic_cast<game::ChosenMark*>(b);
+        if (!mark) continue;
+        ++pickers;
+        int shown = 0;
+        for (size_t i = 0; i < mark->Marks.size(); ++i)
+            if (mark->Marks[i]->activeSelf()) {
+                ++shown;
+                EXPECT_EQ(mark->Values[i], mark->IntKey ? "0" : "a2e4fe");
+            }
+        EXPECT_EQ(shown, 1) << mark->Key;
+    }
+    EXPECT_EQ(pickers, 2);
+}
+
+TEST(Feedback, AnUpgradeOfTheCharacterShownBurstsAndOpeningAnotherDoesNot) {
+    CharacterWorld w;
+    w.Own(1, 1, 1);
+    w.Own(1, 2, 5);
+    w.Set(CharacterWorld::Key(1, 1, "RealOpet"), 20);
+    w.Set("RealMani", 1000);
+    auto& celebrate = w.Find<game::Celebration>();
+    ASSERT_TRUE(w.Open(1, 1));
+    w.Frames(2);
+    EXPECT_FALSE(celebrate.Burst->IsPlaying());
+    ASSERT_TRUE(w.Tap(w.Detail().OpetButton));
+    w.Frames(2);
+    EXPECT_TRUE(celebrate.Burst->IsPlaying());
+    w.Frames(60);
+    ASSERT_TRUE(w.Open(1, 2));  // a higher level, but another character
+    w.Frames(2);
+    EXPECT_FALSE(celebrate.Burst->IsPlaying());
+}
+
+TEST(Feedback, ACharacterUnlockedInThisLaunchIsNewUntilOpened) {
+    CharacterWorld w;
+    w.Own(1, 2, 1);
+    w.Restart();  // owned before this launch: not new
+    w.SkipLogo();
+    auto& marks = w.Find<game::NewMarks>();
+    auto markOf = [&](int tier, int number) {
+        for (size_t i = 0; i < marks.Cards.size(); ++i)
+            if (marks.Cards[i]->Rage == tier && marks.Cards[i]->FrayID == number) return marks.Marks[i];
+        return static_cast<host::Node*>(nullptr);
+    };
+    ASSERT_NE(markOf(1, 3), nullptr);
+    EXPECT_FALSE(markOf(1, 2)->activeSelf());
+    w.Own(1, 3, 1);  // as a box would unlock it
+    w.Frames(2);
+    EXPECT_TRUE(markOf(1, 3)->activeSelf());
+    EXPECT_FALSE(markOf(1, 2)->activeSelf());
+    ASSERT_TRUE(w.Open(1, 3));
+    w.Frames(2);
+    EXPECT_FALSE(markOf(1, 3)->activeSelf()) << "opened once: no longer new";
+}
+
+}  // namespace
+}  // namespace characters_test

@@ -1,0 +1,123 @@
+// Every screen of the game drawn offscreen in both languages, with a long name and large numbers:
+// no label may overflow its box or shrink below a readable size, and no picture may be missing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "box/OpenBox.h"
+#include "core/Roster.h"
+#include "host/Button.h"
+#include "host/Runtime.h"
+#include "platform/assets/Manifest.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/sdl/Renderer.h"
+#include "shell/Navigation.h"
+#include "support/SceneWorld.h"
+
+namespace {
+
+using platform::sdl::DrawAudit;
+
+// A player far into the game: a name as long as the editor takes, six-digit currencies and
+// statistics in the millions.
+struct GrownPlayer : testing_support::SceneWorld {
+    explicit GrownPlayer(int language) {
+        store->WriteInt("Local", language);
+        store->WriteFloat("StartGame", 1);
+        store->WriteString("PlayerName", "Вячеслав Шумихин");
+        for (const char* key : {"RealMani", "RealGems", "RealJeton", "RealStarJeton"}) store->WriteFloat(key, 987654);
+        for (int i = 1; i <= 8; ++i) store->WriteFloat("Statistika_" + std::to_string(i), 9876543);
+        store->WriteFloat("Lvl", 99);
+        store->WriteFloat("Opet", 123);
+        store->WriteFloat("maxOpet", 418);
+        for (const std::string& key : game::RosterKeys()) {
+            store->WriteInt(key + "Activate", 1);
+            store->WriteFloat(key + "Lvl", 9);
+            store->WriteFloat(key + "Trofei", 1999);
+        }
+        Restart();
+        SkipLogo();
+    }
+};
+
+struct Screen {
+    const char* name;
+    int id;
+};
+
+const Screen kScreens[] = {{"main menu", game::kMainMenu},
+                           {"character list", game::kCharacterList},
+                           {"profile", game::kProfile},
+                           {"icon choice", game::kIconChoice},
+                           {"character detail", game::kCharacterDetail},
+                           {"name editor", game::kNameEditor},
+                           {"box information", game::kBoxInfo},
+                           {"store", game::kStore},
+                           {"name colour", game::kNameColour},
+                           {"season pass", game::kSeasonPass}};
+
+// Draws the frame and notes what the audit found under the name of the view.
+struct Auditor {
+    platform::sdl::Offscreen& shot;
+    std::string report;
+    void Check(host::Runtime& runtime, const std::string& view) {
+        DrawAudit audit;
+        shot.Drawing().SetAudit(&audit);
+        ASSERT_TRUE(shot.Render(runtime));
+        shot.Drawing().SetAudit(nullptr);
+        for (const auto& problem : audit.problems) report += view + ": " + problem.path + " " + problem.what + "\n";
+    }
+};
+
+// A tap on the button at a path from the root, as a player's finger.
+void TapAt(GrownPlayer& w, const char* path) {
+    host::Node* node = w.Root().Find(path);
+    ASSERT_NE(node, nullptr) << path;
+    EXPECT_TRUE(w.Tap(node->Get<host::Button>())) << path;
+}
+
+TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
+    platform::Manifest manifest = platform::Manifest::Load(platform::Manifest::DefaultAssetDir());
+    ASSERT_GT(manifest.Size(), 0u);
+    host::MemoryLog log;
+    platform::sdl::Offscreen shot(manifest, &log);
+    ASSERT_TRUE(shot.Ok());
+    Auditor auditor{shot, {}};
+    for (int language : {1, 2}) {
+        const std::string lang = language == 1 ? "ru " : "en ";
+        GrownPlayer w(language);
+        auto& nav = w.Find<game::Navigation>();
+        for (const Screen& screen : kScreens) {
+            nav.NavigatinButton(screen.id);
+            w.Frames(30);  // transitions and counters have settled
+            auditor.Check(*w.runtime, lang + screen.name);
+        }
+        // The settings over a screen, and their language list.
+        nav.NavigatinButton(game::kProfile);
+        w.Frames(30);
+        TapAt(w, "Canvas/Shell/NaimenText/НастройкиКнопка");
+        w.Frames(40);
+        auditor.Check(*w.runtime, lang + "settings");
+        TapAt(w, "Canvas/Overlays/Setings/Слайд/Окно/Язык/Выбрать");
+        w.Frames(20);
+        auditor.Check(*w.runtime, lang + "languages");
+        // A box opened: closed, then its summary.
+        GrownPlayer box(language);
+        auto& opener = box.Find<game::OpenBox>();
+        opener.OpBox = 3;
+        opener.Taps = 10;
+        box.Frames(30);
+        auditor.Check(*box.runtime, lang + "closed box");
+        for (int frame = 0; frame < 3000 && opener.Taps != 0; ++frame) {
+            box.Tap(opener.But ? opener.But->Get<host::Button>() : nullptr);
+            box.Frames(1);
+            if (frame == 40) auditor.Check(*box.runtime, lang + "gift");
+        }
+        box.Frames(200);
+        auditor.Check(*box.runtime, lang + "summary");
+    }
+    EXPECT_TRUE(auditor.report.empty()) << auditor.report;
+}
+
+}  // namespace
