@@ -1,7 +1,10 @@
 #include "host/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace host {
@@ -11,6 +14,27 @@ namespace {
 constexpr int kGeneralDigits = 7;
 // A float's exact decimal expansion never has more than 112 significant digits.
 constexpr int kExactDigits = 113;
+
+// Floating-point std::to_chars is missing from some standard libraries (the browser build's);
+// there the C library's printf, which prints exact expansions too, stands in. The program never
+// changes the C locale, so printf's decimal point is always '.'.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr bool kFloatToChars = true;
+#else
+constexpr bool kFloatToChars = false;
+#endif
+
+template <class T>
+std::string_view Print(char* buf, size_t size, T v, std::chars_format format, int precision) {
+    if constexpr (kFloatToChars) {
+        auto res = std::to_chars(buf, buf + size, v, format, precision);
+        return {buf, static_cast<size_t>(res.ptr - buf)};
+    } else {
+        const char* spec = format == std::chars_format::scientific ? "%.*e" : "%.*f";
+        int n = std::snprintf(buf, size, spec, precision, static_cast<double>(v));
+        return {buf, n > 0 ? std::min(static_cast<size_t>(n), size - 1) : 0};
+    }
+}
 
 // Non-finite values print the same in every format that names them.
 bool FormatNonFinite(float v, std::string& out) {
@@ -30,8 +54,7 @@ bool FormatNonFinite(float v, std::string& out) {
 // round-half-even would not.
 void RoundSignificant(float v, int digits, std::string& mantissa, int& exponent) {
     char buf[kExactDigits + 16];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, kExactDigits - 1);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    std::string_view text = Print(buf, sizeof buf, std::fabs(v), std::chars_format::scientific, kExactDigits - 1);
     size_t e = text.find('e');
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
 
@@ -103,8 +126,7 @@ std::string FormatFixed4(float v) {
     // std::round applies half-away-from-zero to the true value.
     double scaled = std::round(std::fabs(static_cast<double>(v)) * 10000.0);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0);
-    std::string digits(buf, res.ptr);
+    std::string digits(Print(buf, sizeof buf, scaled, std::chars_format::fixed, 0));
     if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
 
     if (v < 0 && scaled != 0) out += '-';
@@ -116,8 +138,19 @@ std::string FormatFixed4(float v) {
 
 std::string FormatShortest(float v) {
     char buf[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
+#else
+    std::string out;
+    if (FormatNonFinite(v, out)) return std::isnan(v) ? "nan" : v < 0 ? "-inf" : "inf";
+    // The fewest significant digits that read back as the same float.
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+#endif
 }
 
 }  // namespace host
