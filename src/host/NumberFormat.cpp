@@ -143,13 +143,32 @@ std::string FormatShortest(float v) {
     return std::string(buf, res.ptr);
 #else
     std::string out;
-    if (FormatNonFinite(v, out)) return std::isnan(v) ? "nan" : v < 0 ? "-inf" : "inf";
-    // The fewest significant digits that read back as the same float.
-    for (int digits = 1; digits <= 9; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, static_cast<double>(v));
+    if (FormatNonFinite(v, out)) return std::string(std::signbit(v) ? "-" : "") + (std::isnan(v) ? "nan" : "inf");
+    // As std::to_chars: the fewest significant digits that read back as the same float, written
+    // plainly or with an exponent, whichever is shorter (plainly on a tie).
+    int precision = 0;
+    for (; precision < 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(v));
         if (std::strtof(buf, nullptr) == v) break;
     }
-    return buf;
+    std::string scientific(buf);
+    size_t e = scientific.find('e');
+    int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    std::string plain = v < 0 || (v == 0 && std::signbit(v)) ? "-" : "";
+    if (exponent < 0) {
+        plain += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+        // A whole number: as long as the digits padded with zeros, and exact, so the closest.
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        plain = buf;
+    } else {
+        plain += digits.substr(0, static_cast<size_t>(exponent) + 1) + '.' +
+                 digits.substr(static_cast<size_t>(exponent) + 1);
+    }
+    return plain.size() <= scientific.size() ? plain : scientific;
 #endif
 }
 

@@ -301,6 +301,18 @@ async function play(page, url) {
   check(again === shown, `after a reload the tokens are kept (${again}, was ${shown})`);
   check(saved(await page.save(), 'Statistika_1') >= 1, 'after a reload the opened box is still counted');
   await page.shot('6-after-reload.png');
+
+  // Once loaded it plays offline: the service worker has every file.
+  await page.eval('navigator.serviceWorker.ready.then(() => true)');
+  await page.until('the worker to take the page', '!!navigator.serviceWorker.controller');
+  await page.send('Network.enable', {});
+  await page.send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1,
+                                                       uploadThroughput: -1});
+  await page.send('Page.reload', {});
+  await page.started();
+  check(await page.shown(MENU), 'offline, a reload still starts the game');
+  await page.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1,
+                                                       uploadThroughput: -1});
 }
 
 async function main() {
@@ -319,13 +331,22 @@ async function main() {
     await ru.send('Page.navigate', {url});
     await ru.until('the second tab to answer', 'document.getElementById("note-text").textContent.includes("вкладке")');
     check(!(await ru.eval('typeof window.frayGame === "object"')), 'a second tab does not play the same save');
-    // The same game in Russian, for the eye, once the first tab is closed.
+    // The same game in Russian, for the eye, once the first tab is closed (the browser lets go
+    // of the closed tab's hold a little later).
     await page.close();
     page = ru;
-    await ru.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
-    await ru.until('the site to open', 'document.readyState === "complete"');
-    await ru.eval('localStorage.clear(); true');
-    await ru.load(url);
+    for (let attempt = 0; ; attempt++) {
+      await ru.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+      await ru.until('the site to open', 'document.readyState === "complete"');
+      await ru.eval('localStorage.clear(); true');
+      await ru.send('Page.navigate', {url});
+      await ru.until('the page to answer', 'typeof window.frayGame === "object" || ' +
+                     'document.getElementById("note-text").textContent.includes("вкладке")');
+      if (await ru.eval('typeof window.frayGame === "object"')) break;
+      if (attempt === 20) throw new Error('the first tab still holds the save');
+      await sleep(500);
+    }
+    await ru.started();
     await ru.waitShown(FIELD, 20);
     check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
     await ru.shot('7-name-editor-ru.png');

@@ -93,7 +93,10 @@ mergeInto(LibraryManager.library, {
       w.fillRect(0, 0, 1, 1);
       fray.white = fray.textures[fray.addTexture(white)];
       fray.textures.pop();
+      // A phone may take the GPU from a page in the background; every texture is gone with it, so
+      // the page starts again (the save was written when it was hidden, and again on leaving).
       canvas.addEventListener('webglcontextlost', function (e) { e.preventDefault(); });
+      canvas.addEventListener('webglcontextrestored', function () { window.location.reload(); });
     },
     font: function (sizePx) {
       return 'bold ' + sizePx + 'px ' + fray.page_().font;
