@@ -244,7 +244,11 @@ async function play(page, url) {
 
   await page.waitShown(FIELD, 20);
   await page.shot('1-name-editor.png');
+  const audio = 'frayGame.frayAudio() ? frayGame.frayAudio().state : "none"';
+  check((await page.eval(audio)) !== 'running', 'no sound before the first tap');
   await page.tap(FIELD);
+  await page.until('sound to start', audio + ' === "running"', 5).catch(() => {});
+  check((await page.eval(audio)) === 'running', 'the first tap starts the sound');
   check(await page.eval('document.activeElement && document.activeElement.id === "keys"'),
         'a tap on the name field brings up the keyboard');
   await page.send('Input.insertText', {text: 'Ёжик'});
