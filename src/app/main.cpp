@@ -1,4 +1,5 @@
 // fray: the game in a window, or `fray drive`, the same game on the headless host read from stdin.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -29,6 +30,7 @@ constexpr std::string_view kUsage =
     "                the driver keeps its store in memory unless given one)\n"
     "  --dev-keys    let the desktop shortcuts work: Delete erases the save, Left Control resets the\n"
     "                season pass, keypad 1 starts an automatic scroll\n"
+    "  --frames N    quit after N drawn frames (for measuring start-up)\n"
     "drive options:\n"
     "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n";
 
@@ -78,6 +80,8 @@ int main(int argc, char** argv) {
         }
         if (args[i] == "--dev-keys") {
             window.devKeys = true;
+        } else if (args[i] == "--frames" && i + 1 < args.size()) {
+            window.exitAfterFrames = std::max(0, std::atoi(std::string(args[++i]).c_str()));
         } else if (args[i] == "--save" && i + 1 < args.size()) {
             window.savePath = std::string(args[++i]);
         } else {

@@ -22,7 +22,7 @@ using namespace widgets;
 void FrayersID::Update() {
     host::SpriteBank& bank = Sprites();
     if (const TierInfo* tier = Tier(Rage)) {
-        if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKey(Rage, FrayID));
+        if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKeyRef(Rage, FrayID));
         Paint(FonsRage, bank, tier->frameSprite);
     }
     // Last frame's level: the rates lag a level change by one frame.
@@ -33,8 +33,9 @@ void FrayersID::Update() {
         m_ratesLookedUp = true;
     }
 
-    // The portrait's sprite is the key prefix, as everywhere a controller only holds a picture.
-    const std::string key(SpriteName(IconFrayllers));
+    // The portrait's sprite is the key prefix, as everywhere a controller only holds a picture; the
+    // sprite, and so its name, lives as long as the tree.
+    const std::string_view key = SpriteName(IconFrayllers);
     ActivFray = Store().ReadInt(host::Key(key, "Activate"));
     if (ActivFray == 0) {
         for (host::Node* area : {Astarlvl, Atrofei, Aopet, Aopen, Agems, Amani, Ajeton, AmaxLvlTxt}) Show(area, false);

@@ -36,7 +36,7 @@ void InforFrayers::Update() {
     host::PrefStore& store = Store();
     host::SpriteBank& bank = Sprites();
     if (const TierInfo* tier = Tier(Rage)) {
-        if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKey(Rage, FrayID));
+        if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKeyRef(Rage, FrayID));
         Paint(FonsRage, bank, tier->fullFrameSprite);
     }
     if (std::optional<Income> income = IncomeAt(Rage, Lvl)) {

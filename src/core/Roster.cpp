@@ -39,6 +39,15 @@ std::string RosterKey(int tier, int number) {
     return std::string(Tier(tier)->keyPrefix) + "_" + std::to_string(number);
 }
 
+const std::string& RosterKeyRef(int tier, int number) {
+    static const std::string kNone;
+    if (!IsCharacter(tier, number)) return kNone;
+    // Tiers are laid out one after the other in the roster's canonical order.
+    size_t index = 0;
+    for (int t = 1; t < tier; ++t) index += static_cast<size_t>(TierSize(t));
+    return RosterKeys()[index + static_cast<size_t>(number - 1)];
+}
+
 host::Key CharacterKey(int tier, int number, std::string_view suffix) {
     if (!IsCharacter(tier, number)) return host::Key();
     return host::Key(Tier(tier)->keyPrefix, '_', number, suffix);

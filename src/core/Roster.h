@@ -34,6 +34,10 @@ bool IsCharacter(int tier, int number);
 // "СверхВоин_2"; empty for a pair that names no character.
 std::string RosterKey(int tier, int number);
 
+// The same key, kept once for the game's life, for callers that need it every frame; empty for
+// a pair that names no character.
+const std::string& RosterKeyRef(int tier, int number);
+
 // Roster key + suffix without allocating: the store reads hundreds of these per frame.
 host::Key CharacterKey(int tier, int number, std::string_view suffix);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -49,32 +50,47 @@ bool FormatNonFinite(float v, std::string& out) {
     return false;
 }
 
-// The significant digits of |v| rounded to `digits` places, half away from zero, and the decimal
-// exponent of the first one. Working from the exact expansion keeps ties honest, which printf's
-// round-half-even would not.
-void RoundSignificant(float v, int digits, std::string& mantissa, int& exponent) {
-    char buf[kExactDigits + 16];
-    std::string_view text = Print(buf, sizeof buf, std::fabs(v), std::chars_format::scientific, kExactDigits - 1);
+// Rounds the digit string up by one in its last place, carrying; a carry out of the first digit
+// shifts the exponent.
+void RoundUp(std::string& mantissa, int& exponent) {
+    int i = static_cast<int>(mantissa.size()) - 1;
+    while (i >= 0 && mantissa[static_cast<size_t>(i)] == '9') mantissa[static_cast<size_t>(i--)] = '0';
+    if (i >= 0) {
+        ++mantissa[static_cast<size_t>(i)];
+    } else {
+        mantissa.insert(mantissa.begin(), '1');
+        mantissa.pop_back();
+        ++exponent;
+    }
+}
+
+// The significant digits of |v| and the decimal exponent of the first, from to_chars' scientific
+// form with `precision` digits after the point; `digits` receives them without the point.
+void Scientific(double v, int precision, char* buf, size_t size, std::string_view& digits, int& exponent, char* out) {
+    std::string_view text = Print(buf, size, v, std::chars_format::scientific, precision);
     size_t e = text.find('e');
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-
-    std::string all;
-    all.reserve(kExactDigits);
+    size_t n = 0;
     for (char c : text.substr(0, e))
-        if (c != '.') all += c;
+        if (c != '.') out[n++] = c;
+    digits = std::string_view(out, n);
+}
 
-    mantissa = all.substr(0, static_cast<size_t>(digits));
-    if (all[static_cast<size_t>(digits)] >= '5') {
-        int i = digits - 1;
-        while (i >= 0 && mantissa[static_cast<size_t>(i)] == '9') mantissa[static_cast<size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++mantissa[static_cast<size_t>(i)];
-        } else {
-            mantissa.insert(mantissa.begin(), '1');
-            mantissa.pop_back();
-            ++exponent;
-        }
-    }
+// The significant digits of |v| rounded to `digits` places, half away from zero, and the decimal
+// exponent of the first one. Ties must be judged on the exact value, which printf's
+// round-half-even would not do: seventeen digits of it decide every case but one, where the digits
+// after the cut read exactly 50000..., and only the full expansion tells a tie from a near miss.
+void RoundSignificant(float v, int digits, std::string& mantissa, int& exponent) {
+    const double exact = std::fabs(static_cast<double>(v));
+    char buf[kExactDigits + 16], flat[kExactDigits + 16];
+    std::string_view all;
+    Scientific(exact, 16, buf, sizeof buf, all, exponent, flat);
+    std::string_view rest = all.substr(static_cast<size_t>(digits));
+    if (rest.front() == '5' && rest.find_first_not_of('0', 1) == std::string_view::npos)
+        Scientific(exact, kExactDigits - 1, buf, sizeof buf, all, exponent, flat);
+
+    mantissa.assign(all.substr(0, static_cast<size_t>(digits)));
+    if (all[static_cast<size_t>(digits)] >= '5') RoundUp(mantissa, exponent);
     while (mantissa.size() > 1 && mantissa.back() == '0') mantissa.pop_back();
 }
 
@@ -84,6 +100,12 @@ std::string FormatGeneral(float v) {
     std::string out;
     if (FormatNonFinite(v, out)) return out;
     if (v == 0) return "0";
+    // Whole numbers below the exponent form, the counters' usual case, print as integers.
+    if (std::fabs(v) < 1e7f && v == std::trunc(v)) {
+        char buf[16];
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<int32_t>(v));
+        return std::string(buf, res.ptr);
+    }
 
     std::string digits;
     int exponent = 0;

@@ -26,6 +26,8 @@ PrefStore::PrefStore(StoreBackend* backend, Log* log) : m_backend(backend), m_lo
 }
 
 const StoreValue* PrefStore::Find(std::string_view key) const {
+    if (m_trace) [[unlikely]]
+        m_trace->emplace_back(key);
     auto it = m_entries.find(key);
     return it == m_entries.end() ? nullptr : &it->second.value;
 }

@@ -50,6 +50,9 @@ public:
     void Sync();
 
     bool HasPendingChanges() const;
+    // Benchmarks only: every key read from now on is appended to `sink` (nullptr stops it), so a
+    // frame's reads can be replayed against a plain map.
+    void TraceReads(std::vector<std::string>* sink) { m_trace = sink; }
     size_t Size() const { return m_entries.size(); }
 
     // Every key in byte order, as f(const std::string& key, const StoreValue& value).
@@ -89,6 +92,7 @@ private:
     std::optional<double> m_lastTick;
     std::optional<double> m_pendingSince;
     bool m_backendFailing = false;
+    std::vector<std::string>* m_trace = nullptr;
 };
 
 }  // namespace host

@@ -74,7 +74,9 @@ void Runtime::Tick(float dt) {
 
 void Runtime::RunControllers() {
     // A copy: a frame step may add nodes (copies from templates); they join from the next frame.
-    std::vector<Behaviour*> list = Behaviours();
+    // Kept between frames so the copy allocates nothing once it has grown.
+    std::vector<Behaviour*>& list = m_walkList;
+    list.assign(Behaviours().begin(), Behaviours().end());
     m_walking = true;
     for (Behaviour* b : list) {
         if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {

@@ -103,6 +103,7 @@ private:
     bool m_walking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
+    std::vector<Behaviour*> m_walkList;  // this frame's controllers, copied from m_behaviours
     std::vector<Component*> m_settlers;  // tree order
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;
     std::vector<Node*> m_removals;

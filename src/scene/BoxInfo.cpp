@@ -1,5 +1,7 @@
 // Screen 6: what a box holds. The four box models hang at the canvas centre so that the shell can
-// place the one shown at its world position.
+// place the one shown at its world position; under them a panel with the box's description and
+// its chances. The store's "i" buttons choose the box; the title goes into the shell's header.
+#include "box/localBoxInfor.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 
@@ -9,17 +11,36 @@ void BuildBoxInfo(Parts& parts, const Art& art) {
     Navigation& nav = *parts.nav;
     host::Node& info = ScreenNode(parts, "ИнформацияЯщиков");
     nav.ИнформацияЯщиков = &info;
-    Panel(Child(info, "Панель", {48, 1000, 984, 780}), palette::kPanel, 32, 6);
 
     host::Node* Navigation::*models[4] = {&Navigation::Box1, &Navigation::Box2, &Navigation::Box3, &Navigation::Box4};
     const char* names[4] = {"Box1", "Box2", "Box3", "Box4"};
     for (int i = 0; i < 4; ++i) {
         host::Node& model = info.AddChild(names[i]);
-        model.rect.size = {560, 560};
+        model.rect.size = {520, 520};
         Picture(model, art.Sprite(names[i]));
         model.SetActive(false);
         nav.*models[i] = &model;
     }
+
+    host::Node& panel = Child(info, "Панель", {48, 980, 984, 820});
+    Panel(panel, palette::kPanel, 32, 6);
+    localBoxInfor& texts = panel.Add<localBoxInfor>();
+    texts.Navig = parts.nav;
+    texts.Local = parts.local;
+    texts.Proz = parts.chances;
+    host::Text& description = Label(Child(panel, "Inform1", {40, 28, 904, 290}), "", Style::Body, host::Align::Center);
+    texts.Inform1 = &description;
+
+    host::Node& list = Child(panel, "Шансы", {32, 340, 920, 440});
+    Panel(list, palette::kCard, 24, 0);
+    // A fixed size, no best fit: the runs of spaces in the chances text assume this width and
+    // size to break the list into one line per entry.
+    host::Text& chances =
+        Label(Child(list, "Rrandom", {30, 30, 860, 390}), "", Style::Body, host::Align::TopLeft, host::Rgb(0xffd54a));
+    chances.bestFit = false;
+    chances.fontSize = 38;
+    texts.Rrandom = &chances;
+    parts.boxInfor = &texts;
 }
 
 }  // namespace game::scene

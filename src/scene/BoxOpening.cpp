@@ -13,8 +13,10 @@
 #include "box/FinalStar.h"
 #include "box/Mani.h"
 #include "box/OpenBox.h"
+#include "box/OpenBoxerLocal.h"
 #include "box/Skip.h"
 #include "box/SpsAnim.h"
+#include "effects/Gradient1.h"
 #include "host/Animation.h"
 #include "host/Animator.h"
 #include "host/AudioSource.h"
@@ -102,6 +104,20 @@ host::Text& Caption(Parts& parts, host::Node& parent, std::string name, Box box,
     return label;
 }
 
+// A label whose words an OpenBoxerLocal writes (the English one until its first frame step).
+host::Text& Words(host::Node& parent, std::string name, Box box, std::string en, Style style = Style::Heading,
+                  host::Color color = palette::kWhite) {
+    return Label(Child(parent, std::move(name), box), std::move(en), style, host::Align::Center, color);
+}
+
+OpenBoxerLocal& BoxWords(Parts& parts, host::Node& panel, int idRars = 0) {
+    OpenBoxerLocal& words = panel.Add<OpenBoxerLocal>();
+    words.opBox = parts.openBox;
+    words.Global = parts.local;
+    words.IdRars = idRars;
+    return words;
+}
+
 host::AudioSource& Voice(host::Node& node) { return node.Add<host::AudioSource>(); }
 
 struct ClosedBoxes {
@@ -152,7 +168,7 @@ host::AnimationClip& BuildCoins(Parts& parts, host::Node& root, const Art& art, 
     host::Node& panel = StatePanel(root, "LResurces");
     host::Node& card = Centred(panel, "Карта", kW, 1200, 0, 40);
     Glow(card, art, 1000, 60);
-    Caption(parts, card, "NameRars", {90, 40, 900, 110}, "МОНЕТЫ", "COINS");
+    BoxWords(parts, panel, 1).NameRars = &Words(card, "NameRars", {90, 40, 900, 110}, "COINS");
     box.ManiSpriter = &Picture(Child(card, "ManiSpriter", {290, 260, 500, 500}), art.Sprite("Монеты1"));
     host::Node& amount = Child(card, "Сумма", {290, 820, 500, 150});
     Panel(amount, host::Rgb(0x101a4a, 0.9f), 75, 6, palette::kCoins);
@@ -174,7 +190,7 @@ PointFray& BuildPointPanel(Parts& parts, host::Node& root, const Art& art) {
 
     host::Node& card = Centred(panel, "Карта", 880, 1120, 0, 30);
     Panel(card, palette::kPanel, 40, 8);
-    Caption(parts, card, "NameRars", {40, 36, 800, 100}, "ОЧКИ СИЛЫ", "POWER POINTS");
+    BoxWords(parts, panel, 2).NameRars = &Words(card, "NameRars", {40, 36, 800, 100}, "POWER POINTS");
     host::Node& frame = Child(card, "Рамка", {190, 160, 500, 500});
     Panel(frame, palette::kCard, 32, 6, palette::kInk);
     points.Icon = &Picture(Child(frame, "Icon", {20, 20, 460, 460}), art.Sprite("StarLvl"));
@@ -220,14 +236,20 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     fray.Audio = &Voice(panel);
     fray.Clips = {art.Clip("Whoosh"), art.Clip("Pop"), art.Clip("Gift"), art.Clip("NewFrayer"), art.Clip("RankUp")};
 
-    Caption(parts, panel, "NameRars", {90, 250, 900, 120}, "НОВЫЙ БОЕЦ", "NEW FRAYERS");
+    OpenBoxerLocal& words = BoxWords(parts, panel, 3);
+    words.NameRars = &Words(panel, "NameRars", {90, 250, 900, 120}, "NEW FRAYERS");
     host::Node& card = Centred(panel, "Карта", 1000, 1000, 0, 0);
     Glow(card, art, 1000);
     host::Node& bg = Centred(card, "Bg", 680, 680);
     fray.Bg = &Picture(bg, art.Sprite("НачаФрейерПолное"));
     fray.Icon = &Picture(Centred(bg, "Icon", 600, 600), art.Sprite("StarLvl"));
-    Caption(parts, panel, "UNLOC", {140, 1480, 800, 90}, "РАЗБЛОКИРОВАНА", "UNLOCKED", Style::Heading,
-            palette::kPrimary);
+    // The new character's name, found from the portrait the panel shows.
+    words.NameActiv = true;
+    words.FrayIcon = fray.Icon;
+    words.NameFray = &Words(panel, "NameFray", {90, 1330, 900, 110}, "");
+    auto& shine = words.NameFray->node()->Add<Gradient1>();
+    shine.EndColor = {255, 201, 40, 255};
+    words.UNLOC = &Words(panel, "UNLOC", {140, 1450, 800, 90}, "UNLOCKED", Style::Heading, palette::kPrimary);
 
     // The trophy road's and the pass's character reward collect with this button; in a box it
     // stays hidden (the road's reward screen shows it).
@@ -260,8 +282,11 @@ StarFray& BuildStarPanel(Parts& parts, host::Node& root, const Art& art) {
     host::Node& frame = Centred(card, "Рамка", 500, 500, 0, -20);
     Panel(frame, palette::kCard, 40, 8, palette::kInk);
     star.Icon = &Picture(Child(frame, "Icon", {20, 20, 460, 460}), art.Sprite("StarLvl"));
-    Caption(parts, panel, "MaxLvl", {140, 1480, 800, 90}, "МАКСИМАЛЬНЫЙ УРОВЕНЬ", "MAX LEVEL", Style::Heading,
-            palette::kPrimary);
+    OpenBoxerLocal& words = BoxWords(parts, panel, 4);
+    words.NameActiv = true;
+    words.FrayIcon = star.Icon;
+    words.NameFray = &Words(panel, "NameFray", {90, 1360, 900, 100}, "");
+    words.NameRars = &Words(panel, "MaxLvl", {140, 1480, 800, 90}, "MAX LEVEL", Style::Heading, palette::kPrimary);
 
     host::AnimationClip enter = PopIn("Появление", 0.9f, 0.1f);
     AddEvent(enter, 0.35f, star, "skup");
@@ -324,7 +349,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     FinOpetS& sequence = final.Add<FinOpetS>();
     box.Final = &final;
     box.Start = &sequence;
-    Caption(parts, final, "NameRars", {90, 250, 900, 120}, "ТЫ ПОЛУЧИЛ:", "YOU GOT:");
+    BoxWords(parts, final, 5).NameRars = &Words(final, "NameRars", {90, 250, 900, 120}, "YOU GOT:");
     host::AudioSource& voice = Voice(final);
 
     CardFace coins = SummaryCard(final, "Монеты", GridCell(0), art, "IconCoin");
@@ -383,7 +408,7 @@ void BuildSummary(Parts& parts, host::Node& root, const Art& art, OpenBox& box) 
     box.OpFinal[8] = star.node;
 }
 
-void BuildGiftCounter(host::Node& root, const Art& art, OpenBox& box) {
+void BuildGiftCounter(Parts& parts, host::Node& root, const Art& art, OpenBox& box) {
     host::Node& counter = Child(root, "BoxPodaroc", {800, 96, 232, 232});
     counter.SetActive(false);
     box.BoxPodaroc = &counter;
@@ -393,6 +418,11 @@ void BuildGiftCounter(host::Node& root, const Art& art, OpenBox& box) {
     Panel(badge, palette::kPrimary, 41, 5, palette::kInk);
     box.PadrocTxt =
         &Label(Child(badge, "PadrocTxt", {8, 4, 96, 74}), "0", Style::Counter, host::Align::Center, palette::kWhite);
+    // What the number counts, to the counter's left.
+    OpenBoxerLocal& words = BoxWords(parts, counter);
+    words.PokRewer = true;
+    words.PokazRewars =
+        &Label(Child(counter, "PokazRewars", {-440, 76, 424, 80}), "Items remaining:", Style::Body, host::Align::Right);
     auto& pop = counter.Add<host::Animation>();
     pop.AddClip(PopIn("Появление", 0.35f));
     pop.playAutomatically = true;
@@ -426,9 +456,11 @@ PointRewrdFloat& BuildPickList(Parts& parts, const Art& art) {
     Panel(list, host::Rgb(0x070c26, 0.85f), 0, 0);
     list.SetActive(false);
     PointRewrdFloat& pick = list.Add<PointRewrdFloat>();
-    Caption(parts, list, "Rewards", {60, 200, 960, 110}, "ОЧКИ СИЛЫ В НАГРАДУ", "POWER POINTS REWARD");
-    Caption(parts, list, "RewardsTOY", {90, 310, 900, 100}, "ВЫБЕРИ БОЙЦА КОТОРЫЙ ПОЛУЧИТ ОЧКИ СИЛЫ",
-            "CHOOSE A FRAYER TO RECEIVE THE POWER POINTS", Style::Body);
+    OpenBoxerLocal& words = BoxWords(parts, list);
+    words.RewardPointActiv = true;
+    words.Rewards = &Words(list, "Rewards", {60, 200, 960, 110}, "POWER POINTS REWARD");
+    words.RewardsTOY =
+        &Words(list, "RewardsTOY", {90, 310, 900, 100}, "CHOOSE A FRAYER TO RECEIVE THE POWER POINTS", Style::Body);
     host::Node& amount = Child(list, "Сумма", {340, 420, 400, 110});
     Panel(amount, host::Rgb(0x101a4a), 55, 6, host::Rgb(0xa8f56a));
     Picture(Child(amount, "Icon", {10, 6, 98, 98}), art.Sprite("PowerPointIcon"));
@@ -458,7 +490,7 @@ Mani& BuildCoinReward(Parts& parts, const Art& art) {
     mani.Clips = art.Clip("Coin");
     host::Node& card = Centred(screen, "Карта", 860, 1000, 0, 40);
     Panel(card, palette::kPanel, 40, 8);
-    Caption(parts, card, "NameRars", {40, 40, 780, 110}, "МОНЕТЫ", "COINS");
+    BoxWords(parts, screen, 1).NameRars = &Words(card, "NameRars", {40, 40, 780, 110}, "COINS");
     Picture(Child(card, "Монеты", {230, 170, 400, 400}), art.Sprite("Монеты3"));
     host::Node& amount = Child(card, "Сумма", {230, 600, 400, 130});
     Panel(amount, host::Rgb(0x101a4a), 65, 6, palette::kCoins);
@@ -496,7 +528,7 @@ void BuildBoxOpening(Parts& parts, const Art& art) {
     NevFray& fray = BuildNewFrayPanel(parts, root, art);
     StarFray& star = BuildStarPanel(parts, root, art);
     BuildSummary(parts, root, art, box);
-    BuildGiftCounter(root, art, box);
+    BuildGiftCounter(parts, root, art, box);
     Skip& skip = BuildTapControl(parts, root, art, box);
     // The coins step releases the lock itself; the end of the coins' entrance does it as well.
     AddEvent(coinsEntrance, 0.45f, skip, "skips");

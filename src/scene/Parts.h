@@ -18,6 +18,9 @@ class LocalGames;
 class LocalProfil;
 class IdBoxes;
 class Logo;
+class localBoxInfor;
+class Setings;
+class SetingsLocal;
 class Navigation;
 class OpenBox;
 class ProfilStation;
@@ -56,6 +59,9 @@ struct Parts {
     Test* test = nullptr;
     ShellTexts* texts = nullptr;
     TapPop* tapPop = nullptr;
+    localBoxInfor* boxInfor = nullptr;  // its title is the shell's header
+    Setings* setings = nullptr;
+    SetingsLocal* setingsLocal = nullptr;
 
     host::Image* mainMenuIcon = nullptr;  // the chosen profile icon on the main menu
 
@@ -98,6 +104,11 @@ void BuildOverlays(Parts& parts, const Art& art);
 // The box opening layer, the power point pick list and the trophy road's coin card.
 void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
+// The settings overlay's contents and its cogs; after the logo, whose source plays the music.
+void BuildSettings(Parts& parts, const Art& art);
+void WireSettings(Parts& parts);
+// The drifting wave of background pictures, over the backdrop.
+void BuildBackgroundWave(Parts& parts, const Art& art);
 
 // References of the profile and the collection icons that need the whole tree (the header, the
 // main menu, the character list), set once everything is built.

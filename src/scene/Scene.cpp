@@ -2,6 +2,7 @@
 
 #include "box/OpenBox.h"
 #include "box/ShansVapodaniy.h"
+#include "box/localBoxInfor.h"
 #include "characters/FrayersID.h"
 #include "characters/IconPrifab.h"
 #include "characters/InforFrayers.h"
@@ -89,7 +90,9 @@ void Wire(Parts& parts) {
         parts.scroll->panel = viewport->Get<host::ScrollView>();
         parts.scroll->Red = parts.scroll->panel ? parts.scroll->panel->content : nullptr;
     }
+    if (parts.boxInfor) parts.boxInfor->Inform2 = nav.NaimenNavigator;
     WireProfile(parts);
+    WireSettings(parts);
     WireCollection(parts);
 }
 
@@ -101,6 +104,7 @@ void BuildScene(host::Runtime& runtime) {
     parts.canvas = &Fill(runtime.Root(), "Canvas");
     BuildControllers(parts);
     BuildBackdrop(parts, art);
+    BuildBackgroundWave(parts, art);
     parts.shell = &Fill(*parts.canvas, "Shell");
     BuildMainMenu(parts, art);
     BuildCharacterList(parts, art);
@@ -118,6 +122,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildOverlays(parts, art);
     BuildBoxOpening(parts, art);
     BuildLogo(parts, art);
+    BuildSettings(parts, art);
     Wire(parts);
 }
 

@@ -12,6 +12,7 @@
 #include "host/Image.h"
 #include "host/ScrollView.h"
 #include "scene/Parts.h"
+#include "shell/IdBoxes.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
 #include "shop/AdRewards.h"
@@ -131,6 +132,16 @@ void AdCover(Parts& parts, host::Node& tile, size_t slot) {
     parts.ads->AdText[slot] = &countdown;
 }
 
+// A round "i" in a tile's corner that opens the box information screen on that box; it lies
+// over the tile, so a tap on it does not buy.
+void InfoButton(Parts& parts, host::Node& tile, int boxId, Box box) {
+    host::Node& node = Child(tile, "Инфо", box);
+    Panel(node, palette::kSecondary, box.h / 2, 5, palette::kInk);
+    Press(node, {host::MakeHandler(*parts.idBoxes, "IdBoxe", {std::to_string(boxId)}),
+                 host::MakeHandler(*parts.nav, "NavigatinButton", {"6"})});
+    Label(Fill(node, "i", 8), "i", Style::Button, host::Align::Center, palette::kInk);
+}
+
 }  // namespace
 
 void BuildStore(Parts& parts, const Art& art) {
@@ -154,6 +165,8 @@ void BuildStore(Parts& parts, const Art& art) {
     Store& bigBox = Tile(parts, shelf, art, kBigBox, kColumn[1], 80);
     bigBox.NameGroop = &Heading(shelf, "NameGroop2", {390, 0, 300, 72});
     bigBox.NameGroop->node()->SetActive(false);
+    InfoButton(parts, *box.node(), 1, {220, 78, 72, 72});
+    InfoButton(parts, *bigBox.node(), 2, {220, 78, 72, 72});
     Store& starToken = Tile(parts, shelf, art, kStarToken, kColumn[2], 80);
     starToken.NameGroop = &Heading(shelf, "NameGroop3", {732, 0, 300, 72});
 
@@ -167,6 +180,7 @@ void BuildStore(Parts& parts, const Art& art) {
     parts.texts->Add(&worth, "КАК 10 ЯЩИКОВ", "LIKE 10 BOXES");
     megaBox.Name = nullptr;
     megaBox.priceText = &PricePill(mega, {480, 240, 380, 104}, art, kMegaBox);
+    InfoButton(parts, mega, 3, {896, 16, 72, 72});
 
     // Gem packs, with the gem counter beside their heading.
     Store* packs[3] = {};
@@ -189,6 +203,7 @@ void BuildStore(Parts& parts, const Art& art) {
         ad.NameGroop->node()->SetActive(i == 0);
         parts.texts->Add(ad.priceText, "СМОТРЕТЬ", "WATCH");
         AdCover(parts, *ad.node(), static_cast<size_t>(i));
+        if (i == 0) InfoButton(parts, *ad.node(), 4, {220, 78, 72, 72});
     }
 
     // The payout of finished advertisements must not wait for the player to come back to the

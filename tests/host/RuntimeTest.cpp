@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Animation.h"
+#include "host/AudioSource.h"
 #include "host/Behaviour.h"
 #include "host/Button.h"
 #include "host/InputField.h"
@@ -254,6 +255,57 @@ TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     EXPECT_EQ(rect(panel), (std::vector<float>{100, 200, 400, 300}));
     EXPECT_EQ(rect(stretched), (std::vector<float>{120, 220, 360, 260}));
     EXPECT_EQ(rect(centred), (std::vector<float>{200, 250, 200, 200}));
+}
+
+}  // namespace
+
+namespace {
+
+// What the platform was told, voice by voice.
+class AudioJournal final : public host::Audio {
+public:
+    std::vector<std::string> lines;
+    void Play(const void*, std::string_view clip, bool, float volume) override {
+        lines.push_back("play " + std::string(clip) + " " + std::to_string(volume).substr(0, 4));
+    }
+    void Stop(const void*) override { lines.push_back("stop"); }
+    void SetVolume(const void*, float volume) override {
+        lines.push_back("volume " + std::to_string(volume).substr(0, 4));
+    }
+    void OneShot(std::string_view clip, float volume) override {
+        lines.push_back("once " + std::string(clip) + " " + std::to_string(volume).substr(0, 4));
+    }
+};
+
+TEST(Audio, AGroupScalesItsVoicesAndAChangeReachesAPlayingClip) {
+    TestWorld w;
+    AudioJournal journal;
+    w.runtime->GetServices().audio = &journal;
+    host::Node& node = w.Root().AddChild("Voices");
+    auto& effects = node.Add<host::AudioSource>();
+    auto& voice = node.Add<host::AudioSource>();
+    voice.group = &effects;
+    voice.volume = 0.5f;
+    const host::AudioClip loop{"Loop"}, tick{"Tick"};
+    voice.clip = &loop;
+    voice.loop = true;
+    voice.Play();
+    w.Frames(1);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"play Loop 0.50"})) << "nothing resent while unchanged";
+
+    effects.volume = 0;  // the effects switch turned off
+    w.Frames(2);
+    voice.PlayOneShot(&tick);
+    EXPECT_EQ(voice.Loudness(), 0);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"play Loop 0.50", "volume 0.00", "once Tick 0.00"}));
+
+    effects.volume = 1;
+    voice.mute = true;
+    w.Frames(1);
+    EXPECT_EQ(voice.Loudness(), 0) << "mute wins";
+    voice.mute = false;
+    effects.group = &voice;  // a cycle by mistake stays harmless
+    EXPECT_EQ(voice.Loudness(), 0.5f * 1 * 0.5f * 1 * 0.5f * 1 * 0.5f * 1 * 0.5f);
 }
 
 }  // namespace

@@ -201,6 +201,27 @@ TEST_F(RendererTest, MissingPicturesAreDrawnAsAPlaceholderAndReportedOnce) {
     EXPECT_EQ(m_log.Lines().size(), 3u);  // one per name, however many frames
 }
 
+// The start-up logo covers every screen starting under it; those are neither drawn nor are their
+// pictures loaded, until the cover lets anything through.
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorLoaded) {
+    host::Node& under = Place(*m_backdrop, "Under", 100, 300, 200, 200);
+    under.Add<host::Image>().sprite = m_runtime.Sprites().Get("NotInTheManifest");
+    host::Node& cover = Place(m_runtime.Root(), "Cover", 0, 0, 1080, 1920);
+    host::Image& coat = Flat(cover, kPanel);
+    Offscreen shot(m_manifest, &m_log);
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_TRUE(Near(At(shot, 200, 400), Sdl(kPanel)));
+    EXPECT_TRUE(m_log.Lines().empty());
+
+    coat.color.a = 0.5f;  // fading out: what lies under it shows through
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_EQ(m_log.Lines().size(), 1u);
+    coat.color.a = 1;
+    coat.cornerRadius = 24;  // its corners let the screen under it show
+    ASSERT_TRUE(shot.Render(m_runtime));
+    EXPECT_FALSE(Near(At(shot, 2, 2), Sdl(kPanel)));
+}
+
 TEST_F(RendererTest, PicturesFromTheManifestAreDrawnInTheirColours) {
     AddPicture("GreenSquare", "green.svg",
                R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">)"

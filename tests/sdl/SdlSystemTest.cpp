@@ -48,5 +48,27 @@ TEST(SdlSystem, LanguageOfLocaleNames) {
     EXPECT_EQ(SdlSystem::LanguageOf(""), "");
 }
 
+// Only addresses of the game's own settings reach the browser, and pages shipped with the game
+// open from disk; anything that could reach a file elsewhere or smuggle in a command is refused.
+TEST(SdlSystem, ResolvesTheGamesAddressesAndRefusesTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://t.me/frayboxes", "https://t.me/frayboxes"},
+        {"http://example.org/a?b=c", "http://example.org/a?b=c"},
+        {"pages/privacy.html", "file:///opt/fray%20boxes/assets/pages/privacy.html"},
+        {"pages/../../etc/passwd", ""},
+        {"/etc/passwd", ""},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"pages/a b.html", ""},
+        {"https://x.org/a b", ""},
+        {"pages/a;rm -rf.html", ""},
+        {"", ""},
+    };
+    for (auto [address, expected] : cases)
+        EXPECT_EQ(SdlSystem::Resolve(address, "/opt/fray boxes/assets"), expected) << address;
+    EXPECT_EQ(SdlSystem::Resolve("pages/privacy.html", "assets"), "") << "a relative folder makes no file address";
+    EXPECT_EQ(SdlSystem::Resolve("pages/privacy.html", ""), "");
+}
+
 }  // namespace
 }  // namespace platform::sdl

@@ -98,6 +98,40 @@ TEST_F(SpriteCacheTest, PngLoads) {
     EXPECT_EQ(WidthOf(t), 20);
 }
 
+// Pictures rasterised at build time: the half-size one while it is sharp enough, then the full-size
+// one, and the SVG itself only beyond that.
+TEST_F(SpriteCacheTest, PrerenderedPicturesAreUsedUpToTheirSizeThenTheSvg) {
+    Write("Token", "token.svg", kScalable);
+    std::filesystem::path pictures = m_dir / "pictures";
+    std::filesystem::create_directories(pictures);
+    auto png = [&](const char* file, int w, int h, Uint8 alpha) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 138, 43, alpha));
+        ASSERT_EQ(IMG_SavePNG(s, (pictures / file).c_str()), 0);
+        SDL_FreeSurface(s);
+    };
+    png("token@half.png", 32, 16, 255);
+    png("token@full.png", 64, 32, 255);
+    SpriteCache cache(m_renderer, m_manifest, &m_log);
+    cache.UsePrerendered(m_dir.string(), pictures.string());
+    EXPECT_EQ(WidthOf(cache.Get("Token", 30, 15)), 32);
+    EXPECT_TRUE(cache.Opaque("Token", 30, 15));
+    EXPECT_EQ(WidthOf(cache.Get("Token", 60, 30)), 64);
+    EXPECT_GE(WidthOf(cache.Get("Token", 500, 250)) * 5 / 4, 500);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
+TEST_F(SpriteCacheTest, OnlyPicturesWithoutAnySeeThroughPixelAreOpaque) {
+    Write("Solid", "solid.svg", kScalable);
+    Write("Round", "round.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
+          R"(<circle cx="16" cy="16" r="16" fill="#ff8a2b"/></svg>)");
+    SpriteCache cache(m_renderer, m_manifest, &m_log);
+    EXPECT_TRUE(cache.Opaque("Solid", 64, 32));
+    EXPECT_FALSE(cache.Opaque("Round", 32, 32));
+    EXPECT_FALSE(cache.Opaque("NotInTheManifest", 32, 32));
+}
+
 struct BadCase {
     const char* name;
     const char* file;  // written into the folder unless null

@@ -563,15 +563,18 @@ private:
         }
     }
 
-    // "NaN", "Infinity" and "-Infinity" in any letter case; no text of the game contains either.
+    // "NaN", "inf", "Infinity" and "-Infinity" in any letter case, as words of their own (so "BOX
+    // INFO" is not one); no text of the game contains either.
     static bool ShowsNonNumber(std::string_view text) {
+        auto letter = [&](size_t i) { return i < text.size() && std::isalpha(static_cast<unsigned char>(text[i])); };
         auto at = [&](size_t i, std::string_view word) {
+            if (i + word.size() > text.size()) return false;
             for (size_t k = 0; k < word.size(); ++k)
                 if (std::tolower(static_cast<unsigned char>(text[i + k])) != word[k]) return false;
-            return true;
+            return (i == 0 || !letter(i - 1)) && !letter(i + word.size());
         };
         for (size_t i = 0; i + 3 <= text.size(); ++i)
-            if (at(i, "nan") || at(i, "inf")) return true;
+            if (at(i, "nan") || at(i, "inf") || at(i, "infinity")) return true;
         return false;
     }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host/Log.h"
 #include "host/MemoryBackend.h"
@@ -16,8 +17,9 @@ namespace testing_support {
 class FixedSystem final : public host::System {
 public:
     std::string language = "en";
+    std::vector<std::string> urls;  // every address opened, in order
     std::string Language() override { return language; }
-    void OpenUrl(std::string_view) override {}
+    void OpenUrl(std::string_view url) override { urls.emplace_back(url); }
 };
 
 struct TestWorld {

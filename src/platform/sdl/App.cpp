@@ -13,14 +13,12 @@ namespace platform::sdl {
 
 namespace {
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, host::Log& log, bool& vsync) {
+SDL_Renderer* MakeRenderer(SDL_Window* window, host::Log& log) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         log.Write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    SDL_RendererInfo info{};
-    vsync = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
     return renderer;
 }
 
@@ -48,8 +46,7 @@ int RunWindow(const WindowOptions& options) {
         SDL_Quit();
         return 1;
     }
-    bool vsync = false;
-    SDL_Renderer* renderer = MakeRenderer(window, log, vsync);
+    SDL_Renderer* renderer = MakeRenderer(window, log);
     if (!renderer) {
         log.Write(std::string("cannot draw in the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);
@@ -60,7 +57,7 @@ int RunWindow(const WindowOptions& options) {
     int status = 0;
     {
         Session session(renderer, options, log);
-        status = session.Run(window, renderer, vsync);
+        status = session.Run(window, renderer);
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

@@ -9,6 +9,7 @@ struct WindowOptions {
     bool devKeys = false;  // Delete, Left Control and keypad 1 reach the game (they erase progress)
     int width = 540;
     int height = 960;
+    int exitAfterFrames = 0;  // quit after that many drawn frames, for measuring start-up; 0 never
 };
 
 // The desktop game: opens the window, builds the game on the save file at `savePath`, and runs

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "host/Log.h"
 #include "platform/sdl/Synth.h"
@@ -23,15 +24,66 @@ int MixVolume(float volume) {
 }  // namespace
 
 MixerAudio::MixerAudio(host::Log* log) : m_log(log) {
-    if (!OpenDevice()) return;
-    Mix_AllocateChannels(kVoiceChannels + kShotChannels);
-    // Channels below kVoiceChannels are handed out to voices only; one-shots take the rest.
-    Mix_ReserveChannels(kVoiceChannels);
-    Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kShotChannels - 1, kShotGroup);
-    MakeClips();
+    m_preparing = SDL_CreateThread(
+        [](void* self) {
+            static_cast<MixerAudio*>(self)->Prepare();
+            return 0;
+        },
+        "fray-audio", this);
+    if (!m_preparing) Prepare();  // no thread to spare: prepare here and now
+}
+
+void MixerAudio::Prepare() {
+    if (OpenDevice()) {
+        Mix_AllocateChannels(kVoiceChannels + kShotChannels);
+        // Channels below kVoiceChannels are handed out to voices only; one-shots take the rest.
+        Mix_ReserveChannels(kVoiceChannels);
+        Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kShotChannels - 1, kShotGroup);
+        MakeClips();
+    }
+    m_prepared.store(true, std::memory_order_release);
+}
+
+bool MixerAudio::Ready() {
+    if (!m_preparing) return true;
+    if (!m_prepared.load(std::memory_order_acquire)) return false;
+    Finish();
+    return true;
+}
+
+void MixerAudio::Finish() {
+    SDL_WaitThread(std::exchange(m_preparing, nullptr), nullptr);
+    for (const std::string& line : std::exchange(m_notes, {})) {
+        if (m_log)
+            m_log->Write(line);
+        else
+            SDL_Log("%s", line.c_str());
+    }
+    // A sound effect asked for long ago would only sound out of place now.
+    constexpr uint64_t kFreshMs = 400;
+    uint64_t now = SDL_GetTicks64();
+    for (const Early& early : std::exchange(m_early, {})) {
+        if (early.voice)
+            Play(early.voice, early.clip, early.loop, early.volume);
+        else if (now - early.askedMs <= kFreshMs)
+            OneShot(early.clip, early.volume);
+    }
+}
+
+void MixerAudio::Update() { Ready(); }
+
+AudioOutput MixerAudio::Output() {
+    if (m_preparing) Finish();
+    return m_output;
+}
+
+size_t MixerAudio::ClipCount() {
+    if (m_preparing) Finish();
+    return m_clips.size();
 }
 
 MixerAudio::~MixerAudio() {
+    if (m_preparing) SDL_WaitThread(m_preparing, nullptr);
     if (m_output != AudioOutput::Silent) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -40,12 +92,7 @@ MixerAudio::~MixerAudio() {
     if (m_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::Note(const std::string& line) {
-    if (m_log)
-        m_log->Write(line);
-    else
-        SDL_Log("%s", line.c_str());
-}
+void MixerAudio::Note(const std::string& line) { m_notes.push_back(line); }
 
 bool MixerAudio::OpenDevice() {
     auto open = [&] {
@@ -126,6 +173,11 @@ int MixerAudio::ChannelFor(const void* voice) {
 }
 
 void MixerAudio::Play(const void* voice, std::string_view clip, bool loop, float volume) {
+    if (!Ready()) {
+        std::erase_if(m_early, [&](const Early& e) { return e.voice == voice; });
+        m_early.push_back({voice, std::string(clip), loop, volume, SDL_GetTicks64()});
+        return;
+    }
     if (m_output == AudioOutput::Silent) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
@@ -136,16 +188,29 @@ void MixerAudio::Play(const void* voice, std::string_view clip, bool loop, float
 }
 
 void MixerAudio::Stop(const void* voice) {
+    if (!Ready()) {
+        std::erase_if(m_early, [&](const Early& e) { return e.voice == voice; });
+        return;
+    }
     if (m_output == AudioOutput::Silent) return;
     if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_HaltChannel(it->second);
 }
 
 void MixerAudio::SetVolume(const void* voice, float volume) {
+    if (!Ready()) {
+        for (Early& e : m_early)
+            if (e.voice == voice) e.volume = volume;
+        return;
+    }
     if (m_output == AudioOutput::Silent) return;
     if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_Volume(it->second, MixVolume(volume));
 }
 
 void MixerAudio::OneShot(std::string_view clip, float volume) {
+    if (!Ready()) {
+        m_early.push_back({nullptr, std::string(clip), false, volume, SDL_GetTicks64()});
+        return;
+    }
     if (m_output == AudioOutput::Silent) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
@@ -158,7 +223,8 @@ void MixerAudio::OneShot(std::string_view clip, float volume) {
     Mix_PlayChannel(channel, chunk, 0);
 }
 
-bool MixerAudio::VoicePlaying(const void* voice) const {
+bool MixerAudio::VoicePlaying(const void* voice) {
+    if (m_preparing) Finish();
     auto it = m_voices.find(voice);
     return m_output != AudioOutput::Silent && it != m_voices.end() && Mix_Playing(it->second) != 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -21,10 +22,13 @@ namespace platform::sdl {
 // or nowhere at all.
 enum class AudioOutput { Device, Dummy, Silent };
 
-// The game's sound through SDL_mixer. Every clip is synthesised once at start-up into memory.
-// Each voice (an audio source of the tree) owns one mixer channel, so playing a voice again
-// replaces its sound and stopping it stops only its own; one-shots share the other channels.
-// With no sound device the game plays on silently: a failure here is logged, never fatal.
+// The game's sound through SDL_mixer. Every clip is synthesised once into memory, on a thread of
+// its own that also opens the device, so the window does not wait for sound to show its first
+// frame; what the game plays before that is played as soon as the sound is ready (a one-shot
+// only if it is still fresh). Each voice (an audio source of the tree) owns one mixer channel, so
+// playing a voice again replaces its sound and stopping it stops only its own; one-shots share the
+// other channels. With no sound device the game plays on silently: a failure here is logged, never
+// fatal. Everything but the preparation runs on the frame thread.
 class MixerAudio final : public host::Audio {
 public:
     explicit MixerAudio(host::Log* log);
@@ -37,11 +41,15 @@ public:
     void SetVolume(const void* voice, float volume) override;
     void OneShot(std::string_view clip, float volume) override;
 
-    AudioOutput Output() const { return m_output; }
+    // Once a frame: plays what was asked for while the sound was being prepared, once it is ready.
+    void Update();
+
+    // These wait until the sound is ready.
+    AudioOutput Output();
     // Clips ready to play (every recipe, plus the blip for unknown names); 0 when silent.
-    size_t ClipCount() const { return m_clips.size(); }
+    size_t ClipCount();
     // Whether a voice has its channel playing now.
-    bool VoicePlaying(const void* voice) const;
+    bool VoicePlaying(const void* voice);
 
     static constexpr int kVoiceChannels = 16;
     static constexpr int kShotChannels = 16;
@@ -52,6 +60,17 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    struct Early {
+        const void* voice;  // nullptr for a one-shot
+        std::string clip;
+        bool loop;
+        float volume;
+        uint64_t askedMs;
+    };
+
+    void Prepare();
+    bool Ready();
+    void Finish();
     bool OpenDevice();
     void MakeClips();
     Mix_Chunk* ChunkFor(std::string_view clip);
@@ -66,6 +85,12 @@ private:
     std::map<const void*, int> m_voices;
     uint64_t m_starts = 0;
     uint64_t m_startedAt[kVoiceChannels] = {};
+    // The preparation's thread owns everything above until it has finished. An SDL thread, because
+    // SDL keeps per-thread state for the audio it opens and frees it only for threads of its own.
+    SDL_Thread* m_preparing = nullptr;
+    std::atomic<bool> m_prepared{false};
+    std::vector<std::string> m_notes;  // written by the preparation, logged by the frame thread
+    std::vector<Early> m_early;
 };
 
 }  // namespace platform::sdl

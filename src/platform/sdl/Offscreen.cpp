@@ -76,6 +76,12 @@ bool Offscreen::Render(host::Runtime& runtime) {
     return true;
 }
 
+uint64_t Offscreen::Fingerprint(host::Runtime& runtime) {
+    if (!m_draw) return 0;
+    runtime.Layout();
+    return m_draw->Fingerprint(runtime.Root(), runtime.Time());
+}
+
 bool Offscreen::Shot(host::Runtime& runtime, const std::string& pngPath) {
     if (!Render(runtime)) return false;
     if (IMG_SavePNG(m_surface, pngPath.c_str()) != 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,8 @@ public:
 
     // Lays out the runtime's tree and draws it; the pixels stay readable until the next draw.
     bool Render(host::Runtime& runtime);
+    // Lays out the tree and boils what Render would draw down to one number (Renderer::Fingerprint).
+    uint64_t Fingerprint(host::Runtime& runtime);
     // Render, then write a PNG; false (and a log line) when either fails.
     bool Shot(host::Runtime& runtime, const std::string& pngPath);
 

@@ -9,6 +9,7 @@
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/sdl/SpriteCache.h"
@@ -155,6 +156,10 @@ void Renderer::Draw(host::Node& root, double time) {
     SDL_FRect canvas{area.x, area.y, area.w, area.h};
     m_painter.Begin(box);
     m_painter.FillOutputRect(canvas, {0, 0, 0, 1});
+    // Whatever lies under the topmost picture that hides the whole canvas is not drawn (nor are its
+    // pictures loaded): the start-up logo covers every screen starting underneath it.
+    m_cover = FindCover(root);
+    m_covered = m_cover != nullptr;
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
         DrawNode(root);
@@ -170,8 +175,36 @@ host::Color Renderer::TintFor(const host::Image& image) const {
     return tint;
 }
 
+bool Renderer::CoversCanvas(host::Node& node) {
+    const host::Rect& r = node.worldRect;
+    if (node.rotation != 0 || r.x > 0 || r.y > 0 || r.x + r.w < host::kCanvasWidth || r.y + r.h < host::kCanvasHeight)
+        return false;
+    Parts parts(node);
+    const host::Image* image = parts.image;
+    if (!image || parts.button || !parts.modifiers.empty() || image->color.a < 1) return false;
+    if (image->filled && (image->fillMethod == host::FillMethod::Radial360 || image->fillAmount < 1)) return false;
+    if (!image->sprite) return image->cornerRadius <= 0 && (!image->gradient || image->gradientBottom.a >= 1);
+    if (image->preserveAspect) return false;
+    host::Rect out = m_painter.ToOutput(r);
+    return m_sprites.Opaque(image->sprite->name, static_cast<int>(out.w), static_cast<int>(out.h));
+}
+
+host::Node* Renderer::FindCover(host::Node& node) {
+    if (!node.activeSelf()) return nullptr;
+    // Under a button or a scroll view a picture may be shrunk or clipped; it hides nothing for sure.
+    for (auto& component : node.Components())
+        if (component->enabled &&
+            (dynamic_cast<host::Button*>(component.get()) || dynamic_cast<host::ScrollView*>(component.get())))
+            return CoversCanvas(node) ? &node : nullptr;
+    host::Node* cover = CoversCanvas(node) ? &node : nullptr;
+    for (auto& child : node.Children())
+        if (host::Node* found = FindCover(*child)) cover = found;
+    return cover;
+}
+
 void Renderer::DrawNode(host::Node& node) {
     if (!node.activeSelf()) return;
+    if (&node == m_cover) m_covered = false;
     size_t tints = m_tints.size(), carets = m_carets.size();
     Parts parts(node);
     bool scaled = false;
@@ -189,8 +222,8 @@ void Renderer::DrawNode(host::Node& node) {
     if (parts.field && parts.field->focused && parts.field->textComponent)
         m_carets.push_back(parts.field->textComponent);
 
-    if (parts.image) DrawImage(node, parts);
-    if (parts.text) {
+    if (parts.image && !m_covered) DrawImage(node, parts);
+    if (parts.text && !m_covered) {
         SDL_FRect end = DrawText(node, parts);
         if (std::find(m_carets.begin(), m_carets.end(), parts.text) != m_carets.end()) DrawCaret(*parts.text, end);
     }
@@ -392,8 +425,10 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     return endOf(at, *block);
 }
 
+bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
+
 void Renderer::DrawCaret(const host::Text& text, SDL_FRect end) {
-    if (std::fmod(m_time, kCaretPeriod) >= kCaretPeriod / 2) return;
+    if (!CaretOn(m_time)) return;
     float width = std::max(1.0f, std::round(end.h * 0.07f));
     m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -36,6 +37,12 @@ public:
     // blink, so a shot at a given game time always looks the same.
     void Draw(host::Node& root, double time);
 
+    // A number that changes whenever anything Draw would show changes: the tree's shown nodes, their
+    // places, pictures, texts, colours and states, a blinking caret, the output's size. Equal
+    // numbers mean the frame would come out as the last one did, so it need not be drawn.
+    uint64_t Fingerprint(const host::Node& root, double time) const;
+    static bool CaretOn(double time);
+
     // The canvas in the renderer's output as it is now.
     Letterbox Mapping() const;
     Painter& Paint() { return m_painter; }
@@ -49,6 +56,8 @@ public:
 
 private:
     struct Parts;
+    bool CoversCanvas(host::Node& node);
+    host::Node* FindCover(host::Node& node);
     void DrawNode(host::Node& node);
     void DrawImage(host::Node& node, const Parts& parts);
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
@@ -64,6 +73,8 @@ private:
     TextRenderer& m_text;
     Painter m_painter;
     double m_time = 0;
+    host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
+    bool m_covered = false;         // drawing what lies under it
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::Text*> m_carets;

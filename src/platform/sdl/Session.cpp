@@ -1,7 +1,10 @@
 #include "platform/sdl/Session.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -16,8 +19,15 @@ namespace platform::sdl {
 
 namespace {
 
+// The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
+std::string AbsoluteFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(folder, ec);
+    return ec ? folder : path.string();
+}
+
 constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
-constexpr Uint32 kIdleFrameMs = 16;
+constexpr Uint64 kFrameMs = 16;
 
 // The focused, shown input field, if any.
 host::InputField* FocusedField(host::Node& node) {
@@ -44,6 +54,23 @@ void FollowFocus(host::Node& root, const Letterbox& window) {
     }
 }
 
+// The pictures rasterised at build time, or those under $FRAY_PICTURES.
+std::string PictureDir() {
+    if (const char* env = std::getenv("FRAY_PICTURES"); env && *env) return env;
+    return FRAY_PICTURE_DIR;
+}
+
+// For measuring start-up: how long after the launch (the monotonic nanoseconds the measuring
+// program puts in FRAY_T0_NS just before it starts the game) the first frame was presented.
+void ReportFirstFrame() {
+    const char* t0 = std::getenv("FRAY_T0_NS");
+    if (!t0 || !*t0) return;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    double ms = (static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec) - std::atof(t0)) / 1e6;
+    std::fprintf(stderr, "first frame: %.1f ms\n", ms);
+}
+
 Letterbox WindowMapping(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -57,20 +84,27 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
-      m_system(&log),
+      m_system(&log, AbsoluteFolder(Manifest::DefaultAssetDir())),
       m_manifest(Manifest::Load(Manifest::DefaultAssetDir())),
       m_sprites(renderer, m_manifest, &log),
       m_text(renderer, &log),
       m_draw(renderer, m_sprites, m_text),
       m_runtime(host::Services{&m_store, &m_random, &log, &m_system, &m_ads, &m_audio, &m_input}),
-      m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off) {
+      m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
+      m_exitAfterFrames(options.exitAfterFrames) {
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
+    m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     game::BuildScene(m_runtime);
 }
 
-int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
+int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     bool running = true, hidden = false;
+    // A frame is drawn only when it would differ from the one on screen; the window system asks
+    // for a fresh one (exposed) after resizes and uncovering.
+    bool stale = true;
+    uint64_t shown = 0;
+    int drawnFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
@@ -90,6 +124,10 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
             case SDL_APP_TERMINATING:
                 m_store.Sync();
                 break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                stale = true;
+                break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -105,9 +143,14 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     hidden = false;
+                    stale = true;
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     windowMap = WindowMapping(window);
+                    stale = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    stale = true;
                     break;
                 default:
                     break;
@@ -123,20 +166,28 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync) {
         last = now;
 
         m_ads.Update(dt);
+        m_audio.Update();
         m_runtime.Tick(dt);
         if (m_router.TakePointerActivity()) FollowFocus(m_runtime.Root(), windowMap);
-        if (hidden) {
-            SDL_Delay(kIdleFrameMs);  // nothing to show; do not spin
-            continue;
+        if (!hidden) {
+            m_runtime.Layout();
+            uint64_t picture = m_draw.Fingerprint(m_runtime.Root(), m_runtime.Time());
+            if (stale || picture != shown || m_ads.Showing()) {
+                m_draw.Draw(m_runtime.Root(), m_runtime.Time());
+                m_ads.Draw(m_draw);
+                SDL_RenderPresent(renderer);
+                shown = picture;
+                stale = false;
+                if (m_exitAfterFrames > 0) {
+                    if (++drawnFrames == 1) ReportFirstFrame();
+                    if (drawnFrames >= m_exitAfterFrames) running = false;
+                }
+            }
         }
-        m_runtime.Layout();
-        m_draw.Draw(m_runtime.Root(), m_runtime.Time());
-        m_ads.Draw(m_draw);
-        SDL_RenderPresent(renderer);
-        if (!vsync) {
-            Uint64 spent = SDL_GetTicks64() - frameStart;
-            if (spent < kIdleFrameMs) SDL_Delay(static_cast<Uint32>(kIdleFrameMs - spent));
-        }
+        // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
+        // sleeps, and input wakes it at once.
+        Uint64 spent = SDL_GetTicks64() - frameStart;
+        if (spent < kFrameMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(kFrameMs - spent));
     }
     m_store.Sync();
     return 0;

@@ -35,7 +35,7 @@ public:
     Session& operator=(const Session&) = delete;
 
     // Runs frames until the window is closed; the store is durable when it returns.
-    int Run(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    int Run(SDL_Window* window, SDL_Renderer* renderer);
 
 private:
     SqliteBackend m_backend;
@@ -51,6 +51,7 @@ private:
     Renderer m_draw;
     host::Runtime m_runtime;
     InputRouter m_router;
+    int m_exitAfterFrames = 0;
 };
 
 }  // namespace platform::sdl

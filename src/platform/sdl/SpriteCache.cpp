@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -68,6 +70,52 @@ std::optional<std::string> ScaledSvg(const std::string& svg, int factor) {
     return out;
 }
 
+// Whether no pixel lets anything under it show through.
+bool AllOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (format->Amask == 0) return true;
+    if (format->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// A PNG's width and height from its header, without decoding it.
+std::optional<std::pair<int, int>> PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return std::nullopt;
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(h, kSignature, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return std::nullopt;
+    auto big = [&](int at) {
+        return static_cast<int>((uint32_t{h[at]} << 24) | (uint32_t{h[at + 1]} << 16) | (uint32_t{h[at + 2]} << 8) |
+                                uint32_t{h[at + 3]});
+    };
+    int w = big(16), ht = big(20);
+    if (w <= 0 || ht <= 0) return std::nullopt;
+    return std::make_pair(w, ht);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Drawn this big, a picture of w x h output pixels still looks sharp.
+bool SharpEnough(int w, int h, int wantWidth, int wantHeight) {
+    return static_cast<float>(w) * 1.25f >= static_cast<float>(wantWidth) &&
+           static_cast<float>(h) * 1.25f >= static_cast<float>(wantHeight);
+}
+
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Manifest& manifest, host::Log* log)
@@ -117,8 +165,10 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
+    bool opaque = AllOpaque(surface);
     SDL_FreeSurface(surface);
     if (!texture) return false;
+    entry.opaque = opaque;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (entry.texture) SDL_DestroyTexture(entry.texture);
     entry.texture = texture;
@@ -132,7 +182,37 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     return true;
 }
 
-SpriteCache::Entry* SpriteCache::Load(std::string_view name) {
+void SpriteCache::UsePrerendered(std::string assetDir, std::string pictureDir) {
+    m_assetDir = std::move(assetDir);
+    m_pictureDir = std::move(pictureDir);
+}
+
+std::string SpriteCache::PrerenderedPath(const std::string& svgPath, std::string_view variant) const {
+    if (m_pictureDir.empty() || m_assetDir.empty() || svgPath.size() <= m_assetDir.size() + 4 ||
+        svgPath.compare(0, m_assetDir.size(), m_assetDir) != 0 || svgPath[m_assetDir.size()] != '/')
+        return {};
+    std::string relative = svgPath.substr(m_assetDir.size(), svgPath.size() - m_assetDir.size() - 4);
+    return m_pictureDir + relative + "@" + std::string(variant) + ".png";
+}
+
+bool SpriteCache::LoadPng(Entry& entry, const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (!surface) return false;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    int w = surface->w, h = surface->h;
+    bool opaque = AllOpaque(surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return false;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.width = w;
+    entry.height = h;
+    entry.opaque = opaque;
+    return true;
+}
+
+SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int wantHeight) {
     auto it = m_entries.find(name);
     if (it != m_entries.end()) return &it->second;
     if (m_failed.contains(name)) return nullptr;
@@ -143,54 +223,75 @@ SpriteCache::Entry* SpriteCache::Load(std::string_view name) {
     }
     Entry entry;
     if (EndsWith(path, ".svg")) {
-        std::ifstream in(path, std::ios::binary);
-        entry.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (entry.svg.empty() || !Rasterise(entry, 1)) {
-            Complain(name, "cannot draw " + path + (entry.svg.empty() ? " (missing or empty)" : ""));
-            return nullptr;
+        entry.svgPath = path;
+        // The half-size picture when it is enough for the size asked, else the full-size one.
+        std::string full = PrerenderedPath(path, "full");
+        bool ready = false;
+        if (auto size = full.empty() ? std::nullopt : PngSize(full)) {
+            entry.baseWidth = size->first;
+            entry.baseHeight = size->second;
+            if (SharpEnough(size->first / 2, size->second / 2, wantWidth, wantHeight) &&
+                LoadPng(entry, PrerenderedPath(path, "half"))) {
+                entry.fullPng = full;
+                ready = true;
+            } else {
+                ready = LoadPng(entry, full);
+            }
+        }
+        if (!ready) {
+            entry.svg = ReadFile(path);
+            if (entry.svg.empty() || !Rasterise(entry, 1)) {
+                Complain(name, "cannot draw " + path + (entry.svg.empty() ? " (missing or empty)" : ""));
+                return nullptr;
+            }
         }
     } else {
-        SDL_Surface* surface = IMG_Load(path.c_str());
-        if (!surface) {
+        if (!LoadPng(entry, path)) {
             Complain(name, "cannot load " + path + " (" + IMG_GetError() + ")");
             return nullptr;
         }
-        entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
-        entry.width = entry.baseWidth = surface->w;
-        entry.height = entry.baseHeight = surface->h;
-        SDL_FreeSurface(surface);
-        if (!entry.texture) {
-            Complain(name, std::string("cannot make a texture (") + SDL_GetError() + ")");
-            return nullptr;
-        }
-        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        entry.baseWidth = entry.width;
+        entry.baseHeight = entry.height;
     }
     return &m_entries.emplace(std::string(name), std::move(entry)).first->second;
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view name, int wantWidth, int wantHeight) {
-    Entry* entry = Load(name);
+    Entry* entry = Load(name, wantWidth, wantHeight);
     if (!entry) return Placeholder();
-    if (!entry->svg.empty() && entry->baseWidth > 0 && entry->baseHeight > 0) {
+    if (SharpEnough(entry->width, entry->height, wantWidth, wantHeight)) return entry->texture;
+    if (!entry->fullPng.empty()) LoadPng(*entry, std::exchange(entry->fullPng, {}));
+    if (!entry->svgPath.empty() && entry->baseWidth > 0 && entry->baseHeight > 0 &&
+        !SharpEnough(entry->width, entry->height, wantWidth, wantHeight)) {
         // Redraw in doubling steps once the picture is shown clearly larger than it is drawn, so a
         // picture that grows during an animation is drawn again only a few times.
         auto enough = [&](int f) {
-            return static_cast<float>(f * entry->baseWidth) * 1.25f >= static_cast<float>(wantWidth) &&
-                   static_cast<float>(f * entry->baseHeight) * 1.25f >= static_cast<float>(wantHeight);
+            return SharpEnough(f * entry->baseWidth, f * entry->baseHeight, wantWidth, wantHeight);
         };
         int limit = std::max(1, kMaxRasterSide / std::max(entry->baseWidth, entry->baseHeight));
         int factor = entry->factor;
         while (!enough(factor) && factor * 2 <= limit) factor *= 2;
-        // A picture that cannot be drawn larger keeps its first texture and is not tried again.
-        if (factor != entry->factor && !Rasterise(*entry, factor)) entry->svg.clear();
+        if (factor != entry->factor) {
+            if (entry->svg.empty()) entry->svg = ReadFile(entry->svgPath);
+            // A picture that cannot be drawn larger keeps its texture and is not tried again.
+            if (!Rasterise(*entry, factor)) {
+                entry->svgPath.clear();
+                entry->svg.clear();
+            }
+        }
     }
     return entry->texture;
 }
 
 float SpriteCache::Aspect(std::string_view name) {
-    Entry* entry = Load(name);
+    Entry* entry = Load(name, 0, 0);
     if (!entry || entry->height <= 0) return 1;
     return static_cast<float>(entry->width) / static_cast<float>(entry->height);
+}
+
+bool SpriteCache::Opaque(std::string_view name, int wantWidth, int wantHeight) {
+    Entry* entry = Load(name, wantWidth, wantHeight);
+    return entry && entry->opaque;
 }
 
 }  // namespace platform::sdl

@@ -29,6 +29,11 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
+    // Pictures rasterised ahead of time (at half and full size, as PNG files mirroring the asset
+    // folder) are decoded instead of drawing their SVG, which start-up cannot afford; the SVG is
+    // still drawn for sizes beyond them, and for any picture without one.
+    void UsePrerendered(std::string assetDir, std::string pictureDir);
+
     // Whether the manifest names a picture; the sprite bank's catalog.
     bool Has(std::string_view name) const;
 
@@ -40,6 +45,8 @@ public:
 
     // The picture's own width / height, for pictures that keep their aspect.
     float Aspect(std::string_view name);
+    // Whether every pixel of the picture is fully opaque, so nothing drawn under it can show.
+    bool Opaque(std::string_view name, int wantWidth, int wantHeight);
 
     static constexpr int kMaxRasterSide = 2048;
 
@@ -48,12 +55,17 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;          // the texture's
         int baseWidth = 0, baseHeight = 0;  // the file's own size
-        std::string svg;                    // the source, kept when it can be drawn again at another size
-        int factor = 1;
+        std::string svgPath;                // the source, when it can be drawn again at another size
+        std::string svg;                    // its text, read the first time it is drawn from it
+        std::string fullPng;                // the prerendered full-size picture not yet in use
+        int factor = 1;                     // texture size / own size, when drawn from the SVG
+        bool opaque = false;
     };
 
-    Entry* Load(std::string_view name);
+    Entry* Load(std::string_view name, int wantWidth, int wantHeight);
     bool Rasterise(Entry& entry, int factor);
+    bool LoadPng(Entry& entry, const std::string& path);
+    std::string PrerenderedPath(const std::string& svgPath, std::string_view variant) const;
     void Complain(std::string_view name, const std::string& why);
 
     SDL_Renderer* m_renderer;
@@ -62,6 +74,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;
     SDL_Texture* m_placeholder = nullptr;
+    std::string m_assetDir, m_pictureDir;
 };
 
 }  // namespace platform::sdl

@@ -23,7 +23,27 @@ std::string WebSystem::Language() {
     return language;
 }
 
-void WebSystem::OpenUrl(std::string_view url) { fray_open_url(std::string(url).c_str()); }
+std::string WebSystem::Resolve(std::string_view address) {
+    for (char c : address)
+        if (static_cast<unsigned char>(c) <= ' ' || c == 0x7f) return {};
+    if (address.starts_with("https://") || address.starts_with("http://")) return std::string(address);
+    if (address.empty() || address.front() == '/' || address.find("..") != std::string_view::npos) return {};
+    for (char c : address) {
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                     c == '_' || c == '.' || c == '/';
+        if (!plain) return {};
+    }
+    return std::string(address);
+}
+
+void WebSystem::OpenUrl(std::string_view url) {
+    std::string target = Resolve(url);
+    if (target.empty()) {
+        fray_log(("not an address the game opens: " + std::string(url)).c_str());
+        return;
+    }
+    fray_open_url(target.c_str());
+}
 
 void ConsoleLog::Write(std::string_view line) { fray_log(std::string(line).c_str()); }
 

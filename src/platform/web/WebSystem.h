@@ -13,10 +13,14 @@ class WebSystem final : public host::System {
 public:
     // The language of navigator.languages[0] in lower case ("ru" of "ru-RU"), "none" without one.
     std::string Language() override;
-    // Opens a web address in a new tab; anything else is not opened.
+    // Opens a web address, or one of the game's own pages, in a new tab; anything else is not opened.
     void OpenUrl(std::string_view url) override;
 
     static std::string LanguageOf(std::string_view tag);
+    // What to open for an address: http(s) addresses as they are; a page shipped with the game
+    // (letters, digits, '-', '_', '.', '/', no "..", not from the root) as a path relative to the
+    // game's folder; "" for anything else.
+    static std::string Resolve(std::string_view address);
 };
 
 // Log lines go to the browser's console.

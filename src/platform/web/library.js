@@ -370,10 +370,16 @@ mergeInto(LibraryManager.library, {
     return fray.cString(list[0] || '');
   },
   fray_open_url: function (url) {
-    var address = UTF8ToString(url);
-    // Only web addresses leave the game, each in a tab of its own that cannot reach back.
-    if (!/^https?:\/\//i.test(address)) return;
-    window.open(address, '_blank', 'noopener,noreferrer');
+    // The game's own pages are relative to its folder. Only web addresses open, each in a tab of
+    // its own that cannot reach back.
+    var address;
+    try {
+      address = new URL(UTF8ToString(url), document.baseURI);
+    } catch (e) {
+      return;
+    }
+    if (address.protocol !== 'https:' && address.protocol !== 'http:') return;
+    window.open(address.href, '_blank', 'noopener,noreferrer');
   },
   fray_log: function (line) {
     console.log('fray: ' + UTF8ToString(line));

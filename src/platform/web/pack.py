@@ -87,6 +87,11 @@ def main():
     for name in os.listdir(os.path.join(HERE, 'site')):
         shutil.copyfile(os.path.join(HERE, 'site', name), os.path.join(out, name))
 
+    # The game's own pages (privacy, content policy), opened in a tab of their own.
+    pages = os.path.join(args.assets, 'pages')
+    if os.path.isdir(pages):
+        shutil.copytree(pages, os.path.join(out, 'pages'), dirs_exist_ok=True)
+
     sprites = sprite_bundle(args.assets)
     with open(os.path.join(out, 'sprites.json'), 'w', encoding='utf-8') as f:
         json.dump(sprites, f, ensure_ascii=False, separators=(',', ':'))
@@ -110,7 +115,8 @@ def main():
 
     # The service worker keeps exactly these files; a new build has a new version, so a page
     # that loads it replaces the old copies at once.
-    files = sorted(f for f in os.listdir(out) if f != 'sw.js' and os.path.isfile(os.path.join(out, f)))
+    files = sorted(os.path.relpath(os.path.join(folder, f), out) for folder, _, names in os.walk(out) for f in names
+                   if f != 'sw.js' or folder != out)
     digest = hashlib.sha256()
     for name in files:
         with open(os.path.join(out, name), 'rb') as f:
@@ -121,8 +127,8 @@ def main():
     with open(os.path.join(out, 'sw.js'), 'w', encoding='utf-8') as f:
         f.write(worker)
 
-    total = sum(os.path.getsize(os.path.join(out, f)) for f in os.listdir(out))
-    print(f'pack: {len(sprites)} pictures, {len(os.listdir(out))} files, {total / 1e6:.2f} MB in {out}')
+    total = sum(os.path.getsize(os.path.join(out, f)) for f in files + ['sw.js'])
+    print(f'pack: {len(sprites)} pictures, {len(files) + 1} files, {total / 1e6:.2f} MB in {out}')
 
 
 if __name__ == '__main__':

@@ -534,7 +534,7 @@ def _(s):  # lantern with a little ghost inside
 
 @icon(45, "burst", T5)
 def _(s):  # starfish with bubbles
-    s.shape(star(128, 136, 86, 38), T(s, "#ff8a6b", diag=True), SW, extra='stroke-linejoin="round"')
+    s.shape(star(128, 136, 86, 38), T(s, "#ff8a6b", diag=True), SW)
     for (x, y) in ((128, 96), (96, 128), (160, 128), (110, 166), (146, 166), (128, 136)):
         s.shape(circ(x, y, 6), "#ffd1c2", 0)
     for (x, y, r) in ((200, 60, 12), (214, 92, 7), (54, 62, 9)):

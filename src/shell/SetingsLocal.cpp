@@ -1,0 +1,87 @@
+#include "shell/SetingsLocal.h"
+
+#include <array>
+#include <string_view>
+
+#include "core/GlobalLocal.h"
+#include "host/Text.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(SetingsLocal, glob, Song, Locas, FanPoli, Run, Name, Infor, LocPrub, politic, TelegaError,
+                   PolicyAddress)
+HOST_DEFINE_HANDLERS(SetingsLocal, UrlFanPolitic)
+
+namespace {
+
+struct Words {
+    std::array<std::string_view, 6> song;
+    std::string_view locas, fanPoli, run, name, disclaimer, pointer, locPrub, politic, telegaError;
+};
+
+// Fray Boxes is its own work: the disclaimer names its own makers, twice, as the one party behind it.
+constexpr Words kRussian{
+    {"МУЗЫКА", "ЗВУКОВЫЕ ЭФФЕКТЫ", "Вкл.", "Выкл.", "Вкл.", "Выкл."},
+    "ЯЗЫК",
+    "ПОЛИТИКА КОНТЕНТА",
+    "Перейти",
+    "Политика контента",
+    "Fray Boxes — самостоятельная игра команды Fray Boxes: она не связана ни с какой другой компанией, никем "
+    "другим не одобрена, не спонсируется и не утверждена, и отвечает за неё только команда Fray Boxes.",
+    "Что можно делать с картинками, видео и рассказами об игре, написано в политике контента Fray Boxes: ",
+    "ЯЗЫК",
+    "Политика конфиденциальности",
+    "Нашли ошибку? СООБЩИТЕ О НЕЙ!!",
+};
+
+constexpr Words kEnglish{
+    {"MUSIC", "SOUND EFFECTS", "ON", "OFF", "ON", "OFF"},
+    "LANGUAGE",
+    "CONTENT POLICY",
+    "Over go",
+    "Content policy",
+    "Fray Boxes is an independent game by the Fray Boxes team: it is not affiliated with, endorsed, sponsored or "
+    "specifically approved by any other company, and only the Fray Boxes team is responsible for it.",
+    "What you may make with the game's pictures, videos and stories is in the Fray Boxes content policy: ",
+    "LANGUAGE",
+    "Privacy policy",
+    "Found an error? PLEASE REPORT IT!!",
+};
+
+void Write(host::Text* label, std::string_view text) {
+    if (label) label->text = std::string(text);
+}
+
+template <class T>
+T* At(const std::vector<T*>& list, size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+
+}  // namespace
+
+void SetingsLocal::Update() {
+    if (!glob || (glob->GlobLoc != 1 && glob->GlobLoc != 2)) return;
+    const bool russian = glob->GlobLoc == 1;
+    const Words& w = russian ? kRussian : kEnglish;
+    for (size_t i = 0; i < w.song.size(); ++i) Write(At(Song, i), w.song[i]);
+    Write(Locas, w.locas);
+    Write(FanPoli, w.fanPoli);
+    Write(Run, w.run);
+    Write(Name, w.name);
+    Write(At(Infor, 0), w.disclaimer);
+    const size_t page = russian ? 0 : 1;
+    const std::string address = page < PolicyAddress.size() ? PolicyAddress[page] : std::string();
+    if (host::Text* pointer = At(Infor, 1))
+        pointer->text = std::string(w.pointer) + "<COLOR=#86a6e3>" + address + "</COLOR>";
+    Write(LocPrub, w.locPrub);
+    Write(politic, w.politic);
+    Write(TelegaError, w.telegaError);
+}
+
+void SetingsLocal::UrlFanPolitic() {
+    if (!glob || (glob->GlobLoc != 1 && glob->GlobLoc != 2)) return;
+    const size_t page = glob->GlobLoc == 1 ? 0 : 1;
+    if (page < PolicyAddress.size() && !PolicyAddress[page].empty()) Sys().OpenUrl(PolicyAddress[page]);
+}
+
+}  // namespace game
