@@ -14,6 +14,7 @@
 #include "host/Text.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TreeFingerprint.h"
 
 namespace platform::sdl {
 
@@ -423,6 +424,11 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
     return endOf(at, *block);
+}
+
+uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
+    Letterbox box = Mapping();
+    return TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time));
 }
 
 bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }

@@ -15,7 +15,9 @@ char* fray_storage_read(const char* key, int* failed);
 int fray_storage_write(const char* key, const char* value);
 
 // Sizes the backing store to the canvas's box at the device pixel ratio; gives its size.
-void fray_gl_begin(int* width, int* height, float r, float g, float b);
+void fray_gl_size(int* width, int* height);
+// Starts a frame of that size, cleared to a colour.
+void fray_gl_begin(int width, int height, float r, float g, float b);
 // Clips what follows to a rectangle, or not at all when `on` is 0.
 void fray_gl_clip(int on, int x, int y, int w, int h);
 // Triangles: per vertex x, y, u, v, r, g, b, a (colour not premultiplied), with a texture or the

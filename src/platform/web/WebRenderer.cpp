@@ -133,16 +133,19 @@ struct WebRenderer::Parts {
     }
 };
 
-Letterbox WebRenderer::Begin(double time, double wallSeconds) {
+Letterbox WebRenderer::Mapping() {
+    fray_gl_size(&m_width, &m_height);
+    return Letterbox(static_cast<float>(m_width), static_cast<float>(m_height));
+}
+
+void WebRenderer::Begin(const Letterbox& box, double time, double wallSeconds) {
     m_time = time;
     m_tints.clear();
     m_carets.clear();
     m_text.Sweep(wallSeconds);
-    int w = 1, h = 1;
-    fray_gl_begin(&w, &h, kBarColor.r, kBarColor.g, kBarColor.b);
-    m_box = Letterbox(static_cast<float>(w), static_cast<float>(h));
-    m_painter.Begin(m_box, w, h);
-    return m_box;
+    m_box = box;
+    fray_gl_begin(m_width, m_height, kBarColor.r, kBarColor.g, kBarColor.b);
+    m_painter.Begin(m_box, m_width, m_height);
 }
 
 void WebRenderer::DrawTree(host::Node& root) {
@@ -377,8 +380,10 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
     return endOf(at, *block);
 }
 
+bool WebRenderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
+
 void WebRenderer::DrawCaret(const host::Text& text, host::Rect end) {
-    if (std::fmod(m_time, kCaretPeriod) >= kCaretPeriod / 2) return;
+    if (!CaretOn(m_time)) return;
     float width = std::max(1.0f, std::round(end.h * 0.07f));
     m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
 }

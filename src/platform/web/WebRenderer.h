@@ -27,8 +27,10 @@ class WebRenderer {
 public:
     WebRenderer(WebSprites& sprites, WebText& text) : m_sprites(sprites), m_text(text) {}
 
-    // Starts a frame: sizes the output to the page and clears it. Returns the canvas's mapping.
-    Letterbox Begin(double time, double wallSeconds);
+    // The canvas in the output as the page is now (sizing the output to the page).
+    Letterbox Mapping();
+    // Starts a frame at that mapping, cleared.
+    void Begin(const Letterbox& box, double time, double wallSeconds);
     void DrawTree(host::Node& root);
     void End() { m_painter.End(); }
 
@@ -37,6 +39,8 @@ public:
                    host::Align alignment = host::Align::Center);
 
     static constexpr host::Color kBarColor{0.02f, 0.03f, 0.11f, 1};
+    // Whether a focused field's caret shows at a runtime time.
+    static bool CaretOn(double time);
 
 private:
     struct Parts;
@@ -53,6 +57,7 @@ private:
     WebText& m_text;
     GlPainter m_painter;
     Letterbox m_box{1, 1};
+    int m_width = 1, m_height = 1;
     double m_time = 0;
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::Text*> m_carets;

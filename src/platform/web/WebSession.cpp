@@ -7,6 +7,7 @@
 #include "host/Node.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
+#include "platform/sdl/TreeFingerprint.h"
 #include "platform/web/Browser.h"
 #include "scene/Scene.h"
 
@@ -79,7 +80,12 @@ void WebSession::Frame(double nowMs) {
     m_router.BeginFrame();  // the phases of this frame's input last until the next frame
     if (m_router.TakePointerActivity()) FollowFocus();
     m_runtime.Layout();
-    m_box = m_draw.Begin(m_runtime.Time(), nowMs / 1000.0);
+    m_box = m_draw.Mapping();
+    uint64_t picture = platform::sdl::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
+                                                      WebRenderer::CaretOn(m_runtime.Time()));
+    if (picture == m_shown && !m_ads.Showing()) return;
+    m_shown = picture;
+    m_draw.Begin(m_box, m_runtime.Time(), nowMs / 1000.0);
     m_draw.DrawTree(m_runtime.Root());
     m_ads.Draw(m_draw);
     m_draw.End();
@@ -135,6 +141,7 @@ void WebSession::Hidden(bool hidden) {
     }
     m_hidden = hidden;
     m_lastMs.reset();  // no time passes while hidden
+    m_shown.reset();   // a page shown again may have lost what it showed
 }
 
 host::Node* WebSession::NodeAt(std::string_view path) {

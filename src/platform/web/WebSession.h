@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,6 +82,8 @@ private:
     WebInput m_router;
     Letterbox m_box{1, 1};
     std::optional<double> m_lastMs;
+    // What the canvas shows: a frame like it is not drawn again (the page keeps showing it).
+    std::optional<uint64_t> m_shown;
     bool m_hidden = false;
     bool m_keyboard = false;
 };

@@ -184,24 +184,28 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  fray_gl_begin__deps: ['$fray'],
-  fray_gl_begin: function (width, height, r, g, b) {
+  fray_gl_size__deps: ['$fray'],
+  fray_gl_size: function (width, height) {
     if (!fray.gl) fray.setup();
-    var gl = fray.gl, canvas = fray.page_().canvas;
+    var canvas = fray.page_().canvas;
     var ratio = window.devicePixelRatio || 1;
     var w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     var h = Math.max(1, Math.round(canvas.clientHeight * ratio));
     if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
+      canvas.width = w;  // which clears it: the size is part of what decides to draw again
       canvas.height = h;
     }
+    HEAP32[width >> 2] = w;
+    HEAP32[height >> 2] = h;
+  },
+  fray_gl_begin__deps: ['$fray'],
+  fray_gl_begin: function (w, h, r, g, b) {
+    var gl = fray.gl;
     gl.viewport(0, 0, w, h);
     gl.uniform2f(fray.sizeUniform, w, h);
     gl.disable(gl.SCISSOR_TEST);
     gl.clearColor(r, g, b, 1);
     gl.clear(gl.COLOR_BUFFER_BIT);
-    HEAP32[width >> 2] = w;
-    HEAP32[height >> 2] = h;
   },
   fray_gl_clip__deps: ['$fray'],
   fray_gl_clip: function (on, x, y, w, h) {
