@@ -56,4 +56,6 @@ void fray_log(const char* line);
 void fray_keyboard(int show, int x, int y, int w, int h);
 // Milliseconds of a monotonic clock.
 double fray_now_ms();
+// 32 random bits from the browser (crypto.getRandomValues where there is one).
+uint32_t fray_random32();
 }

@@ -38,9 +38,10 @@ host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
     return nullptr;
 }
 
+// Every launch rolls differently: the browser's own randomness, mixed with the clock.
 uint64_t Seed() {
     double ms = fray_now_ms();
-    return static_cast<uint64_t>(ms * 1000.0) ^ (static_cast<uint64_t>(std::rand()) << 32) ^ 0x9e3779b97f4a7c15ull;
+    return (static_cast<uint64_t>(fray_random32()) << 32 | fray_random32()) ^ static_cast<uint64_t>(ms * 1000.0);
 }
 
 }  // namespace

@@ -396,4 +396,12 @@ mergeInto(LibraryManager.library, {
   fray_now_ms: function () {
     return performance.now();
   },
+  fray_random32: function () {
+    if (window.crypto && window.crypto.getRandomValues) {
+      var one = new Uint32Array(1);
+      window.crypto.getRandomValues(one);
+      return one[0] | 0;
+    }
+    return (Math.random() * 4294967296) | 0;
+  },
 });
