@@ -68,6 +68,7 @@ constexpr Screen kMainMenu{"MainMenu", 0};
 constexpr Screen kCharacters{"CharacterList", 1};
 constexpr Screen kDetail{"CharacterDetail", 4};
 constexpr Screen kStore{"Store", 7};
+constexpr Screen kSeasonPass{"SeasonPass", 9};
 constexpr Screen kOpening{"OpeningBox", -1};
 
 std::unique_ptr<SceneWorld> WorldOn(const Screen& screen, Save save) {
@@ -138,7 +139,7 @@ void BM_SameReadsAsArray(benchmark::State& state, Screen screen, Save save) {
 }
 
 void Register() {
-    for (const Screen& screen : {kMainMenu, kStore, kCharacters, kDetail, kOpening}) {
+    for (const Screen& screen : {kMainMenu, kStore, kCharacters, kDetail, kSeasonPass, kOpening}) {
         for (Save save : {Save::Fresh, Save::Grown}) {
             std::string suffix = std::string(screen.name) + (save == Save::Fresh ? "/fresh" : "/grown");
             benchmark::RegisterBenchmark(("BM_Frame/" + suffix).c_str(), BM_Frame, screen, save)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "box/CapsuleChances.h"
 #include "box/FinOpetS.h"
 #include "box/FinalPoint.h"
 #include "box/Helpers.h"
@@ -285,11 +287,126 @@ void OpenBox::RunSummary() {
     }
 }
 
-// The capsule is opened by its own steps, which come with the capsule; until then a capsule start
-// closes at once, so that nothing waits on a container nobody opens.
+// The capsule's outcome, from the one table of its chances: every matching interval overwrites the
+// one before, so a roll on a bound gets the higher outcome number (75 a big box, 20 power points).
+// The box is open above and the power points below, as a roll outside 0..100 would fall.
+int OpenBox::CapsuleOutcome(float roll) {
+    const int first = kCapsuleChances.front().shot;
+    const int last = kCapsuleChances.back().shot;
+    if (std::isnan(roll)) return 0;
+    int shot = 0;
+    for (const CapsuleBonus& bonus : kCapsuleChances) {
+        const bool aboveLow = bonus.shot == last || roll >= static_cast<float>(CapsuleLow(bonus.shot));
+        const bool belowHigh = bonus.shot == first || roll <= static_cast<float>(CapsuleHigh(bonus.shot));
+        if (aboveLow && belowHigh) shot = bonus.shot;
+    }
+    return shot;
+}
+
+// The capsule opens like a box (a tap, then the opening effect), shows one result and pays it on
+// the next tap. The roll is redrawn in every closed frame; the one drawn in the frame the effect
+// ends is shown and paid. A box outcome leaves the effect's end flag set, so the box it starts
+// skips its closed state and opens at once.
 void OpenBox::RunCapsule() {
+    Shot = static_cast<float>(CapsuleOutcome(WatShot));
+    const int shot = static_cast<int>(Shot);
+    // The steps follow the state the frame began in, so the first result frame already shows the
+    // outcome of the roll that opened the capsule.
+    const int taps = Taps;
+
+    if (taps == 2) {
+        if (CapsulaObj) {
+            CapsulaObj->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
+                                         kBoxPlace.z};
+            CapsulaObj->SetActive(true);
+        }
+        if (AniCapsula && AniCapsula->GetFloat("OpenCapsula") == 1) {
+            detail::Show(Sps, true);
+            if (SpsAni) SpsAni->Play();
+        }
+        if (Spas1 && Spas1->Spas == 1) Taps = 1;
+        host::Random& random = Rand();
+        WatShot = random.Range(0.0f, 100.0f);
+        CapGold = static_cast<float>(random.Range(60, 200));
+        CapGem = static_cast<float>(random.Range(5, 20));
+        CapJet = static_cast<float>(random.Range(100, 350));
+        CapOps = static_cast<float>(random.Range(25, 75));
+    }
+
+    if (taps == 1) {
+        static constexpr const char* kPictures[7] = {"Вознагрождение_2", "Вознагрождение_3", "Вознагрождение_4",
+                                                     "Вознагрождение_6", "Вознагрождение_1", "all_38",
+                                                     "Вознагрождение_5"};
+        detail::Show(Sps, false);
+        if (shot >= 1) detail::SetSprite(ImCaps, Sprites().Get(kPictures[shot - 1]));
+        if (shot >= 1 && shot <= 3) detail::Show(TextAllObj, false);
+        if (shot >= 4) {
+            const float amounts[4] = {CapGold, CapGem, CapJet, CapOps};
+            if (Spas1) Spas1->Spas = 0;
+            detail::Show(TextAllObj, true);
+            detail::SetText(TextAll, host::FormatGeneral(amounts[shot - 4]));
+        }
+        detail::Show(ShotReward, true);
+    }
+
+    if (Taps == 0) PayCapsule(shot);
+}
+
+void OpenBox::PayCapsule(int shot) {
+    host::PrefStore& store = Store();
+    detail::Show(But, false);
+    detail::Show(ShotReward, false);
+    Scip = 0;
+    if (AniCapsula) AniCapsula->SetFloat("OpenCapsula", 0);
+    detail::Show(CapsulaObj, false);
+
+    auto startBox = [this](int kind, int taps, size_t slot) {
+        Shot = 0;
+        OpBox = kind;
+        Taps = taps;
+        AddStatistic(slot, 1);
+    };
+    switch (shot) {
+    case 1:
+        startBox(1, 4, 0);
+        return;
+    case 2:
+        startBox(2, 5, 1);
+        return;
+    case 3:
+        startBox(3, 10, 2);
+        return;
+    case 4:
+        AddStatistic(4, CapGold);
+        if (Games) {
+            Games->RealMani += CapGold;
+            store.WriteFloat("RealMani", Games->RealMani);
+        }
+        break;
+    case 5:
+        AddStatistic(5, CapGem);
+        if (Games) {
+            Games->RealGems += CapGem;
+            store.WriteFloat("RealGems", Games->RealGems);
+        }
+        break;
+    case 6:
+        store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + CapJet);
+        break;
+    case 7:
+        if (Pointes) Pointes->Point = CapOps;
+        if (Rewarde) {
+            Rewarde->SobytiePoit = 1;
+            Rewarde->Capsul = 1;
+        }
+        break;
+    default:
+        // A roll that is no number names no outcome; the capsule still closes rather than wait
+        // for ever on a payout that cannot come.
+        break;
+    }
     OpBox = 0;
-    Taps = 0;
+    Shot = 0;
 }
 
 void OpenBox::Finish() {
@@ -336,6 +453,13 @@ void OpenBox::BoxerTaps() {
     }
     if (OpBox == 4 && Taps == 2 && AniCapsula && AniCapsula->GetFloat("OpenCapsula") == 0)
         AniCapsula->SetFloat("OpenCapsula", 1);
+    // Capsule taps are not held back by a count of power points. Only the result state takes one:
+    // a tap past the payout would reach -1, which ends a box and counts it for the interstitial.
+    if (OpBox == 4 && Taps == 1 && Scip == 0) {
+        Scip = 1;
+        Taps -= 1;
+        return;
+    }
 
     const bool opened = (OpBox == 1 && Taps <= 3) || (OpBox == 2 && Taps <= 4) || (OpBox == 3 && Taps <= 9);
     const bool counting = Poitos && Poitos->RespecPoint > 0;

@@ -134,6 +134,8 @@ public:
     // The number of gifts of a box kind (1..3) for an outcome and a count of characters that can
     // still receive power points.
     static int GiftCount(int kind, float outcome, float eligible);
+    // The capsule's outcome 1..7 for a roll of 0..100; 0 for a roll that is no number.
+    static int CapsuleOutcome(float roll);
 
     struct Kind;  // one row of the box kinds' table (coins step, ranges, experience, model)
 
@@ -146,6 +148,7 @@ private:
     void StarGift();
     void RunSummary();
     void RunCapsule();
+    void PayCapsule(int shot);
     void Finish();
     void AddStatistic(size_t slot, float amount);
 };

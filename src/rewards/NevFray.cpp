@@ -88,7 +88,13 @@ void NevFray::Update() {
         }
     }
 
-    if (Activ) Activ->interactable = ReawardTrof && ReawardTrof->Sobytie >= 1;
+    // The collect button belongs to the road's and the pass's character reward; in a box the tap
+    // control continues instead, so the button is shown only while such a reward is pending.
+    const bool reward = ReawardTrof && ReawardTrof->Sobytie >= 1;
+    if (Activ) {
+        Activ->interactable = reward;
+        detail::Show(Activ->node(), reward);
+    }
     ReleaseIfRecorded();
 }
 

@@ -3,13 +3,16 @@
 #include <array>
 
 #include "box/Helpers.h"
+#include "core/Roster.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
+#include "rewards/PointFray.h"
+#include "trophy/RewardTrofei.h"
 
 namespace game {
 
-HOST_DEFINE_FIELDS(PointRewrdFloat, PointTxt, Point, ScocFray, ContectFray, Frays)
-HOST_DEFINE_NO_HANDLERS(PointRewrdFloat)
+HOST_DEFINE_FIELDS(PointRewrdFloat, PointTxt, Point, ScocFray, ContectFray, Frays, Rewerd, Empty)
+HOST_DEFINE_HANDLERS(PointRewrdFloat, NoPick)
 
 namespace {
 
@@ -35,6 +38,26 @@ void PointRewrdFloat::Update() {
     for (int tier = 1; tier <= 7; ++tier) eligible += Store().ReadFloat(host::Key("Rare", tier));
     ScocFray = eligible;
     if (ScocFray > 0 && ContectFray) ContectFray->rect.size = {587, ContentHeight(ScocFray)};
+    detail::Show(Empty, !AnyoneEligible());
+}
+
+// Read from the characters themselves, not from the tier counts: a list with no card to press
+// must never be mistaken for one with a card.
+bool PointRewrdFloat::AnyoneEligible() {
+    host::PrefStore& store = Store();
+    for (const RosterEntry& entry : Roster())
+        if (store.ReadInt(CharacterKey(entry.tier, entry.number, "Activate")) == 1 &&
+            store.ReadFloat(CharacterKey(entry.tier, entry.number, "MAXopet")) < PointFray::kCap)
+            return true;
+    return false;
+}
+
+void PointRewrdFloat::NoPick() {
+    if (!Rewerd || Rewerd->SobytiePoit != 1 || AnyoneEligible()) return;
+    if (Rewerd->Capsul == 0) Rewerd->LvlReawerd += 1;
+    Rewerd->SobytiePoit = 0;
+    Rewerd->Activ = 0;
+    Point = 0;
 }
 
 }  // namespace game

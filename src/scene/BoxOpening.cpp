@@ -145,6 +145,40 @@ ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
     return out;
 }
 
+// The capsule: waits and shakes like a closed box; the opening effect bursts over it. Its result
+// panel shows the roll's outcome and, for the four amounts, the amount.
+void BuildCapsuleModel(host::Node& root, const Art& art, OpenBox& box) {
+    host::Node& capsule = Centred(root, "CapsulaObj", kW + 400, kH + 400);
+    Panel(capsule, host::Rgb(0x070c26, 0.72f), 0, 0);
+    capsule.SetActive(false);
+    host::Node& model = Centred(capsule, "Модель", 600, 600);
+    Picture(model, art.Sprite("Box4"));
+    auto& animator = model.Add<host::Animator>();
+    AddBoxStates(animator, "OpenCapsula");
+    box.CapsulaObj = &capsule;
+    box.AniCapsula = &animator;
+}
+
+void BuildCapsuleResult(Parts& parts, host::Node& root, const Art& art, OpenBox& box) {
+    host::Node& panel = StatePanel(root, "ShotReward");
+    host::Node& card = Centred(panel, "Карта", kW, 1200, 0, 40);
+    Glow(card, art, 1000, 60);
+    Caption(parts, card, "NameRars", {90, 40, 900, 110}, "ИЗ КАПСУЛЫ", "FROM THE CAPSULE");
+    // What came out of the capsule, named by the box texts from the opener's roll.
+    OpenBoxerLocal& words = BoxWords(parts, card);
+    words.CapBool = true;
+    words.CapText = &Words(card, "CapText", {90, 150, 900, 80}, "", Style::Body, palette::kPrimary);
+    box.ImCaps = &Picture(Child(card, "ImCaps", {265, 240, 540, 540}), art.Sprite("Вознагрождение_2"));
+    host::Node& amount = Child(card, "TextAllObj", {290, 820, 500, 150});
+    Panel(amount, host::Rgb(0x101a4a, 0.9f), 75, 6, palette::kPrimary);
+    box.TextAll = &Label(Child(amount, "TextAll", {30, 14, 440, 122}), "0", Style::Heading);
+    box.TextAllObj = &amount;
+    auto& animation = card.Add<host::Animation>();
+    animation.AddClip(PopIn("Появление", 0.45f));
+    animation.playAutomatically = true;
+    box.ShotReward = &panel;
+}
+
 // The opening effect: a burst of light over the box; its end tells the opener the box is open.
 void BuildEffect(host::Node& root, const Art& art, OpenBox& box) {
     host::Node& sps = Centred(root, "Sps", 1100, 1100, 0, -0.75f * host::kPixelsPerUnit);
@@ -251,8 +285,8 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     shine.EndColor = {255, 201, 40, 255};
     words.UNLOC = &Words(panel, "UNLOC", {140, 1450, 800, 90}, "UNLOCKED", Style::Heading, palette::kPrimary);
 
-    // The trophy road's and the pass's character reward collect with this button; in a box it
-    // stays hidden (the road's reward screen shows it).
+    // The trophy road's and the pass's character reward collect with this button; the panel shows
+    // it only while such a reward is pending.
     CaptionButton collect =
         ActionButton(panel, "Activ", {290, 1600, 500, 160}, "GET", {host::MakeHandler(fray, "Activs")});
     parts.texts->Add(collect.caption, "ЗАБРАТЬ", "GET");
@@ -522,6 +556,7 @@ void BuildBoxOpening(Parts& parts, const Art& art) {
     box.AniBox1 = closed.animators[0];
     box.AniBox2 = closed.animators[1];
     box.AniBox3 = closed.animators[2];
+    BuildCapsuleModel(root, art, box);
     BuildEffect(root, art, box);
     host::AnimationClip& coinsEntrance = BuildCoins(parts, root, art, box);
     PointFray& points = BuildPointPanel(parts, root, art);
@@ -529,6 +564,7 @@ void BuildBoxOpening(Parts& parts, const Art& art) {
     StarFray& star = BuildStarPanel(parts, root, art);
     BuildSummary(parts, root, art, box);
     BuildGiftCounter(parts, root, art, box);
+    BuildCapsuleResult(parts, root, art, box);
     Skip& skip = BuildTapControl(parts, root, art, box);
     // The coins step releases the lock itself; the end of the coins' entrance does it as well.
     AddEvent(coinsEntrance, 0.45f, skip, "skips");

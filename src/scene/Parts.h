@@ -104,6 +104,9 @@ void BuildOverlays(Parts& parts, const Art& art);
 // The box opening layer, the power point pick list and the trophy road's coin card.
 void BuildBoxOpening(Parts& parts, const Art& art);
 void BuildLogo(Parts& parts, const Art& art);
+// The trophy road's strip on the main menu, the bonus card and the pick list's cards; after the
+// box opening, whose panels it wires to the road.
+void BuildTrophyRoad(Parts& parts, const Art& art);
 // The settings overlay's contents and its cogs; after the logo, whose source plays the music.
 void BuildSettings(Parts& parts, const Art& art);
 void WireSettings(Parts& parts);
@@ -114,6 +117,8 @@ void BuildBackgroundWave(Parts& parts, const Art& art);
 // main menu, the character list), set once everything is built.
 void WireProfile(Parts& parts);
 void WireCollection(Parts& parts);
+// The pass cells' references to controllers built after the pass screen.
+void WirePass(Parts& parts);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

@@ -41,6 +41,7 @@ void BuildControllers(Parts& parts) {
     parts.openBox = &system.AddChild("OpenBox").Add<OpenBox>();
     parts.chances = &system.AddChild("ShansVapodaniy").Add<ShansVapodaniy>();
     parts.ads = &system.AddChild("AdRewards").Add<AdRewards>();
+    parts.ads->GameId = "4718302";
     parts.game = &system.AddChild("Game").Add<Game>();
     parts.nav = &system.AddChild("Navigation").Add<Navigation>();
     parts.local = &system.AddChild("GlobalLocal").Add<GlobalLocal>();
@@ -94,6 +95,7 @@ void Wire(Parts& parts) {
     WireProfile(parts);
     WireSettings(parts);
     WireCollection(parts);
+    WirePass(parts);
 }
 
 }  // namespace
@@ -121,6 +123,7 @@ void BuildScene(host::Runtime& runtime) {
     parts.overlays = &Fill(*parts.canvas, "Overlays");
     BuildOverlays(parts, art);
     BuildBoxOpening(parts, art);
+    BuildTrophyRoad(parts, art);
     BuildLogo(parts, art);
     BuildSettings(parts, art);
     Wire(parts);

@@ -116,11 +116,12 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
 
 // The cooldown look of an advertisement tile: a grey cover with a radial fill and a countdown,
 // all invisible while the slot is free. The advertisement controller drives them.
-void AdCover(Parts& parts, host::Node& tile, size_t slot) {
+void AdCover(Parts& parts, const Art& art, host::Node& tile, size_t slot) {
     host::Node& cover = Fill(tile, "AdBlockImageZabl");
     host::Image& grey = Panel(cover, host::Rgb(0x5a6272, 0), 28, 0);
-    host::Node& ring = Child(cover, "AdBlock", {70, 90, 160, 160});
-    host::Image& fill = Panel(ring, host::Rgb(0xffffff, 0.5f), 80, 0);
+    // A ring round the picture: full while the slot is free, filled round again as it cools down.
+    host::Node& ring = Child(cover, "AdBlock", {30, 74, 240, 240});
+    host::Image& fill = Picture(ring, art.Sprite("AdRing"));
     fill.filled = true;
     fill.fillMethod = host::FillMethod::Radial360;
     fill.fillAmount = 0;
@@ -130,6 +131,7 @@ void AdCover(Parts& parts, host::Node& tile, size_t slot) {
     parts.ads->AdBlockImageZabl[slot] = &grey;
     parts.ads->AdBlock[slot] = &fill;
     parts.ads->AdText[slot] = &countdown;
+    parts.ads->AdTemeRezerw[slot] = AdRewards::kCooldown;  // a free slot shows its ring full from the start
 }
 
 // A round "i" in a tile's corner that opens the box information screen on that box; it lies
@@ -202,7 +204,7 @@ void BuildStore(Parts& parts, const Art& art) {
         ad.NameGroop = &Heading(shelf, "NameGroop6_" + std::to_string(i), {48, 1580, 984, 72});
         ad.NameGroop->node()->SetActive(i == 0);
         parts.texts->Add(ad.priceText, "СМОТРЕТЬ", "WATCH");
-        AdCover(parts, *ad.node(), static_cast<size_t>(i));
+        AdCover(parts, art, *ad.node(), static_cast<size_t>(i));
         if (i == 0) InfoButton(parts, *ad.node(), 4, {220, 78, 72, 72});
     }
 

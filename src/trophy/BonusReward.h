@@ -1,18 +1,40 @@
 #pragma once
 
+#include <vector>
+
 #include "host/Behaviour.h"
+
+namespace host {
+class AudioSource;
+class Button;
+class Image;
+class Text;
+struct AudioClip;
+}  // namespace host
 
 namespace game {
 
-// The bonus card: a pending token doubler (kind 1) or gems (kind 2) that the main screen credits.
+class RewardTrofei;
+
+// The bonus card: a pending token doubler (kind 1) or gems (kind 2). The card only collects; the
+// main screen credits the amount in a later frame, once the road is idle again, so nothing is
+// credited while the card is still waiting for its button.
 class BonusReward final : public host::Behaviour {
 public:
-    HOST_TYPE(BonusReward)
+    HOST_REFLECTED(BonusReward)
 
+    RewardTrofei* Reward = nullptr;
     float Tips = 0;         // 1 doubled taps, 2 gems
     float RewarFloaty = 0;  // amount pending; 0 once credited
+    host::Image* Icon = nullptr;
+    host::Button* But = nullptr;
+    host::Text* RewardTxt = nullptr;
+    std::vector<const host::AudioClip*> Clips;  // [0] doubled taps, [1] gems
+    host::AudioSource* Audio = nullptr;
 
-    HOST_FIELDS(Tips, RewarFloaty)
+    void Update() override;
+    void Botreward();
+    void pusk();
 };
 
 }  // namespace game

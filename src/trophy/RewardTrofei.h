@@ -2,25 +2,72 @@
 
 #include "host/Behaviour.h"
 
+namespace host {
+class Image;
+class Node;
+class Slider;
+class Text;
+}  // namespace host
+
 namespace game {
 
-// The trophy road. So far only its reward fields, which the shell and the main screen read; the
-// road itself comes with the trophy road.
+class BonusReward;
+class Game;
+class NevFray;
+class OpenBox;
+class PointFray;
+class PointRewrdFloat;
+class ProfilStation;
+struct RoadReward;
+
+// The trophy road: the current level's reward icon, threshold and bar on the main menu, the
+// collect control, and the hand-out of the level's reward to whichever controller delivers it.
+// The deliverers advance the road (LvlReawerd += 1) when the player takes a reward whose event
+// field is 1; the season pass writes the same event fields with 2, so its rewards use the road's
+// screens without moving it.
+//
+// It sits on the never-hidden system node after Game, so it reads this frame's trophy total. The
+// event fields, Activ, Mani and Capsul are not saved: a reward handed out but not collected before
+// a restart is handed out again by the next press, because the road has not advanced.
 class RewardTrofei final : public host::Behaviour {
 public:
-    HOST_TYPE(RewardTrofei)
+    HOST_REFLECTED(RewardTrofei)
 
+    Game* TrofeiReturn = nullptr;
+    NevFray* NewFray = nullptr;
+    OpenBox* OpBox = nullptr;
+    BonusReward* Bonus = nullptr;
+    PointRewrdFloat* PoitReward = nullptr;
+    PointFray* Poinf = nullptr;
+    ProfilStation* Stas = nullptr;
     float Sobytie = 0;       // character reward pending: 0 none, 1 road, 2 pass
     float SobytieMani = 0;   // coin reward pending: 0 none, 1 road, 2 pass
     float SobytieCase = 0;   // 1 while a box from the road is being opened
-    float SobytieBonus = 0;  // bonus reward pending
+    float SobytieBonus = 0;  // bonus reward pending: 0 none, 1 road, 2 pass
     float SobytiePoit = 0;   // power point pick pending
-    float Mani = 0;          // coins of the pending coin reward
-    float LvlReawerd = 0;    // current road level 1..165; 166 once complete
-    float Activ = 0;         // 0 idle, 1 collect pressed, 2 reward in progress
-    float Capsul = 0;        // source of the pending pick
+    float MaxTrofeiReaward = 0;
+    float GrozTrofeiReaward = 0;
+    float Mani = 0;        // coins of the pending coin reward
+    float LvlReawerd = 0;  // current road level 1..165; 166 once complete
+    float Activ = 0;       // 0 idle, 1 collect pressed, 2 reward in progress
+    float Capsul = 0;      // source of the pending pick: 0 road, 1 capsule or paid pass, 2 free pass
+    host::Image* Icon = nullptr;
+    host::Node* ObjectFrayNew = nullptr;
+    host::Node* ObjectMani = nullptr;
+    host::Node* RewerdGo = nullptr;
+    host::Node* RewerdBonus = nullptr;
+    host::Node* RewerdPoint = nullptr;
+    host::Node* Recrut = nullptr;
+    host::Text* MaxTrofeiTxt = nullptr;
+    host::Slider* Slid = nullptr;
 
-    HOST_FIELDS(Sobytie, SobytieMani, SobytieCase, SobytieBonus, SobytiePoit, Mani, LvlReawerd, Activ, Capsul)
+    void Update() override;
+
+    // The collect control.
+    void ActivReward();
+
+private:
+    void HandOut(const RoadReward& reward);
 };
 
 }  // namespace game

@@ -15,7 +15,11 @@ using box_testing::BoxWorld;
 using box_testing::Opening;
 
 // The trophy road and the season pass name the character and show the panel; no box is open.
+// Outside a box the panel is up only while the road holds a character reward pending; a pass
+// reward (2) keeps it up without involving the road's level.
 void ShowNewCharacter(BoxWorld& w, int tier, int number) {
+    auto& road = w.Find<game::RewardTrofei>();
+    if (road.Sobytie == 0) road.Sobytie = 2;
     w.newFray->Rande = float(tier);
     w.newFray->IdFray = float(number);
     w.newFray->node()->SetActive(true);
@@ -101,7 +105,7 @@ TEST(NewCharacter, CollectClosesARoadOrPassReward) {
         EXPECT_EQ(road.Sobytie, 0);
         EXPECT_EQ(road.Activ, 0);
         w.Step();
-        EXPECT_FALSE(w.newFray->Activ->interactable);
+        EXPECT_FALSE(w.newFray->node()->activeSelf()) << "the road takes the screen down";
     }
 }
 
@@ -241,7 +245,7 @@ TEST(PowerPointPick, ListHeightFollowsTheEligibleCount) {
 
     BoxWorld w;
     auto& pick = w.Find<game::PointRewrdFloat>();
-    pick.node()->SetActive(true);
+    w.Find<game::RewardTrofei>().SobytiePoit = 1;  // the road shows the list while a pick is pending
     pick.Point = 25;
     w.Unlock(1, 2);
     w.Unlock(2, 1);

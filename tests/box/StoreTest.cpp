@@ -111,6 +111,7 @@ TEST(Store, AdvertisementTilesOnlyAskForTheirSlotWhileItIsFree) {
     BoxWorld w;
     auto& ads = w.Find<game::AdRewards>();
     ads.AdZabloc[1] = 2;  // slot 2 is cooling down
+    ads.AdTime[1] = 20;
     for (float slot : {1.0f, 2.0f, 3.0f}) ASSERT_TRUE(Press(w, Tile(w, 6, slot)));
     EXPECT_EQ(ads.idAds, (std::vector<int>{1, 0, 1}));
     EXPECT_EQ(w.F("RealMani"), 0);
@@ -129,9 +130,10 @@ TEST(Store, FinishedAdvertisementsPayOnce) {
     EXPECT_EQ(w.stats->StatiProgres[4], 250);
     EXPECT_EQ(w.stats->StatiProgres[5], 10);
     EXPECT_EQ(ads.idAds, (std::vector<int>{0, 0, 0}));
-    EXPECT_EQ(ads.AdZabloc, (std::vector<float>{1, 1, 1}));
+    EXPECT_EQ(ads.AdZabloc, (std::vector<float>{2, 2, 2})) << "each paid slot cools down";
     EXPECT_FALSE(ads.adCompleted);
-    EXPECT_EQ(w.box->OpBox, 0) << "the capsule opening closes cleanly until the capsule is built";
+    EXPECT_EQ(w.box->OpBox, 4) << "the capsule waits for its tap";
+    EXPECT_EQ(w.box->Taps, 2);
 }
 
 TEST(Store, TitlesInBothLanguages) {

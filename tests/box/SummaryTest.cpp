@@ -120,7 +120,7 @@ TEST(Summary, TheRoadsCoinCard) {
     auto& card = w.Find<game::Mani>();
     card.node()->SetActive(true);
     w.Step();
-    EXPECT_FALSE(card.But->interactable) << "nothing to collect";
+    EXPECT_FALSE(card.node()->activeSelf()) << "nothing to collect: the road keeps the card down";
     road.SobytieMani = 1;
     road.Mani = 150;
     road.Activ = 2;
@@ -132,7 +132,7 @@ TEST(Summary, TheRoadsCoinCard) {
     EXPECT_EQ(road.Activ, 0);
     w.Step();
     EXPECT_EQ(w.F("RealMani"), 150) << "the main screen credits the coins once the road is idle";
-    EXPECT_FALSE(card.But->interactable);
+    EXPECT_FALSE(card.node()->activeSelf());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Mesh.h"
 #include "platform/sdl/Renderer.h"
+#include "platform/sdl/SpriteCache.h"
 
 namespace platform::sdl {
 
@@ -98,12 +99,16 @@ void LocalAds::Draw(Renderer& renderer) const {
 
     host::Rect card{120, 560, host::kCanvasWidth - 240, 760};
     panel(card, 24, kPanel, 6, kPanelBorder);
-    renderer.DrawLabel({card.x, card.y + 48, card.w, 80}, m_interstitial ? "VIDEO" : "REWARDED VIDEO", 56, kAccent);
+    // No words: the service does not know the game's language, and a picture reads in both.
+    host::Rect picture{card.x + card.w / 2 - 160, card.y + 30, 320, 320};
+    const int side = static_cast<int>(picture.w * scale);
+    if (SDL_Texture* texture = renderer.Sprites().Get(kPicture, side, side))
+        paint.Copy(texture, nullptr, picture, m_interstitial ? host::Color{0.8f, 0.85f, 1, 1} : kWhite);
 
-    host::Rect dial{card.x + card.w / 2 - 180, card.y + 170, 360, 360};
-    panel(dial, 180, kCard);
+    host::Rect dial{card.x + card.w / 2 - 130, card.y + 356, 260, 260};
+    panel(dial, 130, kCard, 6, kAccent);
     std::string count = m_remaining > 0 ? std::to_string(static_cast<int>(std::ceil(m_remaining))) : "\u2713";
-    renderer.DrawLabel(dial, count, 220, m_remaining > 0 ? kWhite : kReady);
+    renderer.DrawLabel(dial, count, 160, m_remaining > 0 ? kWhite : kReady);
 
     host::Rect track{card.x + 80, card.y + card.h - 120, card.w - 160, 32};
     panel(track, 16, kPanelBorder);

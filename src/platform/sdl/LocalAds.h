@@ -26,6 +26,7 @@ class LocalAds final : public host::Ads {
 public:
     static constexpr float kCountdownSeconds = 5;
     static constexpr std::string_view kInterstitial = "video";
+    static constexpr std::string_view kPicture = "AdScreen";
 
     void Initialize(std::string_view gameId, bool testMode) override;
     bool IsInitialized() const override { return m_initialized; }

@@ -47,6 +47,7 @@ public:
     Letterbox Mapping() const;
     Painter& Paint() { return m_painter; }
     TextRenderer& Texts() { return m_text; }
+    SpriteCache& Sprites() { return m_sprites; }
 
     // A single line or block of text in a canvas rectangle, for overlays drawn outside the tree.
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,

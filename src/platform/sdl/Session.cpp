@@ -104,6 +104,9 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     // for a fresh one (exposed) after resizes and uncovering.
     bool stale = true;
     uint64_t shown = 0;
+    // The advertisement overlay is drawn over the game but is not part of its picture: the frame
+    // after it closes must be drawn even when the game below looks the same (a skipped video).
+    bool overlayDrawn = false;
     int drawnFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -172,9 +175,11 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (!hidden) {
             m_runtime.Layout();
             uint64_t picture = m_draw.Fingerprint(m_runtime.Root(), m_runtime.Time());
-            if (stale || picture != shown || m_ads.Showing()) {
+            const bool overlay = m_ads.Showing();
+            if (stale || picture != shown || overlay || overlayDrawn) {
                 m_draw.Draw(m_runtime.Root(), m_runtime.Time());
                 m_ads.Draw(m_draw);
+                overlayDrawn = overlay;
                 SDL_RenderPresent(renderer);
                 shown = picture;
                 stale = false;

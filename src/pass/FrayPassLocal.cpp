@@ -1,0 +1,135 @@
+#include "pass/FrayPassLocal.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "core/GlobalLocal.h"
+#include "core/Roster.h"
+#include "host/Node.h"
+#include "host/PrefStore.h"
+#include "host/Text.h"
+#include "pass/FrayPassPoint.h"
+#include "pass/PassTables.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(FrayPassLocal, Loc, PassBR, TxtNameFree, TxtNamePass, PanelNextLvlGem, PanelNextLvlGem1,
+                   PanelByuFrayPass, PanelByuFrayPass1, PanelByuFrayPass2, PanelByuFray1Pass2, LvlFrayPass,
+                   NameFrayPass, FreePass, FrayPassActiv, Warning, Warning1, WarningBuy1, WarningBuy2, StadFray)
+HOST_DEFINE_NO_HANDLERS(FrayPassLocal)
+
+HOST_DEFINE_FIELDS(SpashPassGold, spash)
+HOST_DEFINE_NO_HANDLERS(SpashPassGold)
+
+namespace {
+
+using Words = FrayPassLocal::Words;
+
+// Each season is named after its chromatic character, who waits on cell 60.
+constexpr std::array<Words, pass::kSeasons> kSeasonTitles{{
+    {"ГРАНИ СВЕТА", "FACETS OF LIGHT"},
+    {"ЗВЁЗДНАЯ ОХОТА", "STARDUST PROWL"},
+    {"ОПАЛОВЫЙ ТРОН", "THE OPAL THRONE"},
+    {"МАСКАРАД ЦВЕТОВ", "COLOUR MASQUERADE"},
+}};
+
+constexpr std::array<Words, 4> kBoxKinds{{
+    {"ЯЩИК", "BOX"},
+    {"БОЛЬШОЙ ЯЩИК", "BIG BOX"},
+    {"МЕГАЯЩИК", "MEGA BOX"},
+    {"КАПСУЛА", "CAPSULE"},
+}};
+
+void Set(host::Text* label, std::string text) {
+    if (label) label->text = std::move(text);
+}
+
+void Set(host::Text* label, Words words, bool russian) { Set(label, std::string(russian ? words.ru : words.en)); }
+
+}  // namespace
+
+FrayPassLocal::Words FrayPassLocal::SeasonTitle(int season) {
+    return kSeasonTitles[static_cast<size_t>(pass::ClampSeason(season))];
+}
+
+void FrayPassLocal::Update() {
+    const int language = Loc ? Loc->GlobLoc : 0;
+    if (StadFray) {
+        if (language == 1 || language == 2) Screen(language == 1);
+        return;
+    }
+    if (!PassBR) {
+        host::Node* self = node();
+        PassBR = self ? self->Get<FrayPassPoint>() : nullptr;
+        if (!PassBR) return;
+        const std::string name = FrayPassPoint::CellName(PassBR->LvlReward);
+        host::Node* free = self->Find(name + "Free/Text");
+        host::Node* paid = self->Find(name + "Pass/Text");
+        TxtNameFree = free ? free->Get<host::Text>() : nullptr;
+        TxtNamePass = paid ? paid->Get<host::Text>() : nullptr;
+    }
+    if (language == 1 || language == 2) Cell(language == 1);
+}
+
+void FrayPassLocal::Cell(bool russian) {
+    const FrayPassPoint& cell = *PassBR;
+    const int free = cell.TipRewardFree;
+    if (free >= pass::kBox && free <= pass::kCapsule)
+        Set(TxtNameFree, kBoxKinds[static_cast<size_t>(free)], russian);
+    else if (free > pass::kCapsule)
+        Set(TxtNameFree, std::to_string(cell.RewardValueFree));
+
+    const int paid = cell.TipRewardPass;
+    const int season = pass::ClampSeason(cell.LvlFrayPass);  // the cell's copy of this frame
+    if (paid >= pass::kBox && paid <= pass::kCapsule) {
+        Set(TxtNamePass, kBoxKinds[static_cast<size_t>(paid)], russian);
+    } else if (paid >= pass::kCoins && paid <= pass::kDoubler) {
+        Set(TxtNamePass, std::to_string(cell.RewardValuePass));
+    } else if (paid == pass::kSeasonCharacter) {
+        const DisplayName name = CharacterName(7, season + 1);
+        Set(TxtNamePass, std::string(russian ? name.ru : name.en));
+    } else if (paid == pass::kSeasonEnd) {
+        const std::string next = std::to_string(season + 2);
+        if (season <= pass::kSeasons - 2)
+            Set(TxtNamePass, russian ? "ВПЕРЕД НА " + next + " УР." : "GO TO " + next + " LVL");
+        else
+            Set(TxtNamePass, russian ? next + " УР. СКОРО" : "SOON " + next + " LVL");
+    }
+}
+
+void FrayPassLocal::Screen(bool russian) {
+    const host::PrefStore& store = Store();
+    const int season = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
+    const std::string bundle = std::to_string(store.ReadInt("BustFrayPass"));
+    const std::string missing = std::to_string(static_cast<long long>(store.ReadInt("PassCoinMax")) -
+                                               static_cast<long long>(store.ReadInt("PassCoin")));
+    const std::string shown = std::to_string(season + 1);
+    auto pick = [russian](const char* ru, const char* en) { return std::string(russian ? ru : en); };
+
+    Set(LvlFrayPass, russian ? shown + "-Й УРОВЕНЬ" : "LEVEL " + shown);
+    Set(FreePass, pick("БЕСПЛАТНО", "FREE"));
+    Set(FrayPassActiv, pick("АКТИВИРОВАТЬ", "ACTIVATE"));
+    Set(PanelNextLvlGem, pick("ПРОЙТИ УРОВЕНЬ?", "ADVANCE TIER?"));
+    Set(PanelNextLvlGem1, russian ? "Купить " + missing + " PassCoin и перейти на следующий уровень"
+                                  : "Bui " + missing + " PassCoin and advance to the next Tier?");
+    Set(PanelByuFrayPass, pick("КУПИТЬ FRAY PASS", "GET FRAY PASS!"));
+    Set(PanelByuFrayPass1, pick("Разблокируй награды FRAY PASS", "Unlock FRAY PASS Rewards"));
+    Set(PanelByuFrayPass2, russian ? "FRAY PASS + УРОВНИ (" + bundle + ")" : "FRAY PASS " + bundle + " TIERS");
+    Set(PanelByuFray1Pass2, pick("НАБОР FRAY PASS", "FRAY PASS BUNDLE"));
+    Set(Warning, pick("ПОДТВЕРДИТЬ?", "CONFIRM?"));
+    Set(Warning1, pick("Не все награды были собраны !", "Not all rewards were collected !"));
+    Set(WarningBuy1, pick("ПЕРЕЙТИ К НАГРАДЕ", "GO TO REWARD"));
+    Set(WarningBuy2, pick("ПОДТВЕРДИТЬ", "CONFIRM"));
+    Set(NameFrayPass, SeasonTitle(season), russian);
+}
+
+void SpashPassGold::Update() {
+    host::Node* self = node();
+    if (!self) return;
+    if (spash == 0) self->rotation += DeltaTime() * -3 * 2.7f;
+    if (spash == 1) self->rotation += DeltaTime() * 3 * 1.7f;
+    self->rotation = std::fmod(self->rotation, 360.0f);  // a long session must not lose precision
+}
+
+}  // namespace game

@@ -1,0 +1,344 @@
+#include "pass/FrayPassPoint.h"
+
+#include <string>
+
+#include "box/OpenBox.h"
+#include "core/Game.h"
+#include "host/Animation.h"
+#include "host/AudioSource.h"
+#include "host/Image.h"
+#include "host/Node.h"
+#include "host/Outline.h"
+#include "host/PrefStore.h"
+#include "host/Text.h"
+#include "pass/FrayPassStadion.h"
+#include "pass/PassTables.h"
+#include "profile/ProfilStation.h"
+#include "rewards/NevFray.h"
+#include "rewards/PointRewrdFloat.h"
+#include "trophy/BonusReward.h"
+#include "trophy/RewardTrofei.h"
+
+namespace game {
+
+HOST_DEFINE_FIELDS(FrayPassPoint, FreeTransform, PassTransform, TxtLvlReward, ImFree, ImFreeReward, ImFreeReur, ImPoint,
+                   ImPass, ImPassReward, ImPassResur, PassActiv, PointOut, ObjPass, ObjPassResuc, ObjPassBlocc,
+                   ObjFreeResuc, ObjGalFree, ObjGalPass, LvlReward, LvlFrayPass, FrayPassActivGold, LvlRewardPass,
+                   TipRewardPass, TipRewardStadionPass, TipRewardFree, TipRewardStadionFree, RewardValueFree,
+                   RewardValuePass, PlayAnimsFree, PlayAnimsPass, PassSprit, FreeSprit, RewardSprit, RewardFraySprit,
+                   PointSprit, ResurSprite, Games, OperBox, Pointes, Rewarde, FPStadion, Statis, TfRewards, aniFree,
+                   aniFreeBuls, aniPass, aniPassBuls, Clips, Source)
+HOST_DEFINE_HANDLERS(FrayPassPoint, ButtonReward)
+
+namespace {
+
+enum State : int { kLocked = 0, kAvailable = 1, kCollected = 2 };
+
+constexpr const char* kPendingKey = "PassRewardPending";
+
+int PendingCode(int level, bool paid) { return level * 2 + (paid ? 1 : 0) + 1; }
+
+// The kinds the road's screens deliver, which a restart would otherwise lose.
+bool ThroughTheRoad(int kind) {
+    return (kind >= pass::kCoins && kind <= pass::kDoubler) || kind == pass::kSeasonCharacter;
+}
+
+host::Key StateKey(int level, int season, bool paid) {
+    return host::Key("Point", level, "FP", season, paid ? "Pass" : "Free");
+}
+
+// A state as saved; anything but 0, 1 and 2 (a damaged store) is taken as locked, so the cell
+// derives it again from the level instead of keeping a reward out of reach for good.
+int ValidState(int state) { return state >= kLocked && state <= kCollected ? state : kLocked; }
+
+template <class T>
+T At(const std::vector<T>& list, int index) {
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+void Show(host::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+void SetPicture(host::Image* image, const host::Sprite* sprite) {
+    if (image) image->sprite = sprite;
+}
+
+void Place(host::Node* node, host::Vec2 size, float y) {
+    if (!node) return;
+    node->rect.size = size;
+    node->localPosition.x = 0;
+    node->localPosition.y = y;
+}
+
+}  // namespace
+
+std::string FrayPassPoint::CellName(int level) { return "Пункт (" + std::to_string(level) + ")"; }
+
+void FrayPassPoint::LookUp() {
+    m_lookedUp = true;
+    host::Node* self = node();
+    if (!self) return;
+    PointOut = self->Get<host::Outline>();
+    const std::string name = CellName(LvlReward);
+    host::Node* parent = self->Parent();
+    FreeTransform = parent ? parent->Find(name + "/Free/Image") : nullptr;
+    PassTransform = parent ? parent->Find(name + "/Pass/Image") : nullptr;
+}
+
+void FrayPassPoint::Highlight(host::Animation* animation, bool on, const char* play, const char* stop) {
+    if (animation) animation->Play(on ? play : stop);
+}
+
+void FrayPassPoint::Size(host::Node* picture, int kind, bool paid) {
+    if (paid) {
+        if (kind >= pass::kBox && kind <= pass::kCapsule)
+            Place(picture, {193, 184}, 7.61f);
+        else if (kind >= pass::kCoins && kind <= pass::kDoubler)
+            Place(picture, {154, 147}, 6);
+        else if (kind == pass::kSeasonEnd || kind == pass::kSeasonCharacter)
+            Place(picture, {172, 130}, 0);
+        return;
+    }
+    if (kind >= pass::kBox && kind <= pass::kCapsule)
+        Place(picture, {142, 139}, 0);
+    else if (kind == pass::kPowerPoints)
+        Place(picture, {129, 126}, 0);
+    else
+        Place(picture, {105, 103}, 0);
+}
+
+void FrayPassPoint::Badge(host::Node* badge, host::Image* image, int kind) {
+    const bool currency = kind >= pass::kCoins && kind <= pass::kPowerPoints;
+    Show(badge, currency);
+    if (currency) SetPicture(image, At(ResurSprite, kind - pass::kCoins));
+}
+
+void FrayPassPoint::Update() {
+    if (!m_lookedUp) LookUp();
+    const int N = LvlReward;
+    if (N > 0 && TxtLvlReward) TxtLvlReward->text = std::to_string(N);
+
+    host::PrefStore& store = Store();
+    // The desktop reset of the pass; the platform reports the key only with the developer keys on.
+    if (Input().KeyHeld(host::KeyCode::LeftControl)) {
+        store.WriteInt("LvlFrayPass", 0);
+        store.WriteInt("LvlRewardPass", 0);
+        store.WriteInt(StateKey(N, LvlFrayPass, true), 0);
+        store.WriteInt(StateKey(N, LvlFrayPass, false), 0);
+        store.WriteInt(host::Key("FrayPass", LvlFrayPass, "Gold"), 0);
+        store.WriteInt("FreeAnims", 0);
+        store.WriteInt("PassAnims", 0);
+    }
+
+    LvlFrayPass = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
+    LvlRewardPass = pass::ClampLevel(store.ReadInt("LvlRewardPass"));
+    const host::Key freeKey = StateKey(N, LvlFrayPass, false);
+    const host::Key paidKey = StateKey(N, LvlFrayPass, true);
+    const int savedFree = store.ReadInt(freeKey);
+    const int savedPaid = store.ReadInt(paidKey);
+    TipRewardStadionFree = ValidState(savedFree);
+    TipRewardStadionPass = ValidState(savedPaid);
+    FrayPassActivGold = store.ReadInt(host::Key("FrayPass", LvlFrayPass, "Gold"));
+    PlayAnimsFree = store.ReadInt("FreeAnims");
+    PlayAnimsPass = store.ReadInt("PassAnims");
+
+    SetPicture(ImFree, At(FreeSprit, TipRewardStadionFree));
+    SetPicture(ImPass, At(PassSprit, TipRewardStadionPass));
+
+    const bool freeNext = PlayAnimsFree == N;
+    const bool paidNext = PlayAnimsPass == N;
+    Highlight(aniFree, freeNext && TipRewardStadionFree == kAvailable, "PsFree", "PsFreeStop");
+    if (freeNext && TipRewardStadionFree == kCollected) store.WriteInt("FreeAnims", PlayAnimsFree + 1);
+    Highlight(aniPass, paidNext && TipRewardStadionPass == kAvailable, "PsPass", "PsPassStop");
+    if (paidNext && TipRewardStadionPass == kCollected) store.WriteInt("PassAnims", PlayAnimsPass + 1);
+    aniPassBuls = false;
+
+    Size(PassTransform, TipRewardPass, true);
+    Size(FreeTransform, TipRewardFree, false);
+
+    // The season end belongs to everyone who reaches it, so a player without the paid pass can
+    // leave a finished season too; every other paid reward waits for the pass.
+    const bool seasonEnd = TipRewardPass == pass::kSeasonEnd;
+    const bool paidOpen = FrayPassActivGold == 1 || seasonEnd;
+    Show(ObjPassBlocc, !paidOpen);
+    Show(ObjGalFree, TipRewardStadionFree == kCollected);
+    Show(ObjGalPass, TipRewardStadionPass == kCollected);
+
+    SetPicture(ImPassReward, TipRewardPass == pass::kSeasonCharacter ? At(RewardFraySprit, LvlFrayPass)
+                                                                     : At(RewardSprit, TipRewardPass));
+    SetPicture(ImFreeReward, At(RewardSprit, TipRewardFree));
+
+    // The states this frame derives, saved once each and only when they change: 71 cells do this
+    // every frame.
+    int nextFree = savedFree, nextPaid = savedPaid;
+    if (LvlRewardPass < N) {
+        SetPicture(ImPoint, At(PointSprit, 0));
+        if (PointOut) PointOut->color = {0, 0, 0, 1};
+        nextFree = kLocked;
+        nextPaid = kLocked;
+    } else {
+        SetPicture(ImPoint, At(PointSprit, 1));
+        if (PointOut) PointOut->color = {0.9411765f, 0.454902f, 0.1411765f, 1};
+        if (TipRewardStadionFree != kCollected) nextFree = kAvailable;
+        if (paidOpen && TipRewardStadionPass != kCollected) nextPaid = kAvailable;
+    }
+    if (!PassActiv) {
+        Show(ObjPass, false);
+        nextPaid = kCollected;
+    }
+    if (nextFree != savedFree) store.WriteInt(freeKey, nextFree);
+    if (nextPaid != savedPaid) store.WriteInt(paidKey, nextPaid);
+
+    Badge(ObjPassResuc, ImPassResur, TipRewardPass);
+    Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);
+    KeepPending();
+    ApplyTable();
+}
+
+bool FrayPassPoint::ReceiversIdle() const {
+    for (const RewardTrofei* road : {TfRewards, Rewarde}) {
+        if (!road) continue;
+        if (road->Activ != 0 || road->Sobytie != 0 || road->SobytieMani != 0 || road->SobytieBonus != 0 ||
+            road->SobytiePoit != 0 || road->Mani != 0)
+            return false;
+        if (road->Bonus && road->Bonus->RewarFloaty != 0) return false;
+    }
+    return !Pointes || Pointes->Point == 0;
+}
+
+void FrayPassPoint::KeepPending() {
+    host::PrefStore& store = Store();
+    const int code = store.ReadInt(kPendingKey);
+    for (const bool paid : {false, true}) {
+        if (code != PendingCode(LvlReward, paid)) continue;
+        bool& mine = m_handedOver[paid ? 1 : 0];
+        if (!ReceiversIdle()) return;
+        if (mine) {
+            store.WriteInt(kPendingKey, 0);  // taken: the screens are idle again
+            mine = false;
+        } else {
+            HandOver(paid ? TipRewardPass : TipRewardFree, paid ? RewardValuePass : RewardValueFree, paid);
+        }
+    }
+}
+
+void FrayPassPoint::ApplyTable() {
+    const pass::CellRewards* row = pass::CellAt(LvlReward);
+    if (!row) return;
+    TipRewardFree = row->free.kind;
+    if (row->free.amount) RewardValueFree = row->free.amount;
+    if (row->paid.kind == pass::kNone) {
+        PassActiv = false;
+        return;
+    }
+    TipRewardPass = row->paid.kind;
+    if (row->paid.amount) RewardValuePass = row->paid.amount;
+}
+
+// Kinds 0..7 on either side (the power points name their source) and the paid character.
+void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
+    const float value = static_cast<float>(amount);
+    if (ThroughTheRoad(kind)) {
+        Store().WriteInt(kPendingKey, PendingCode(LvlReward, paid));
+        m_handedOver[paid ? 1 : 0] = true;
+    }
+    auto box = [&](int opBox, int taps, size_t statistic) {
+        if (OperBox) {
+            OperBox->OpBox = opBox;
+            OperBox->Taps = taps;
+        }
+        if (Statis && statistic < Statis->StatiProgres.size()) Statis->StatiProgres[statistic] += 1;
+    };
+    auto bonus = [&](float tips) {
+        if (!TfRewards) return;
+        TfRewards->SobytieBonus = 2;
+        if (TfRewards->Bonus) TfRewards->Bonus->Tips = tips;
+        TfRewards->Activ = 2;
+        if (TfRewards->Bonus) TfRewards->Bonus->RewarFloaty += value;
+    };
+    switch (kind) {
+    case pass::kBox:
+        box(1, 4, 0);
+        return;
+    case pass::kBigBox:
+        box(2, 5, 1);
+        return;
+    case pass::kMegaBox:
+        box(3, 10, 2);
+        return;
+    case pass::kCapsule:
+        box(4, 2, 3);
+        return;
+    case pass::kCoins:
+        if (TfRewards) {
+            TfRewards->Mani = value;
+            TfRewards->SobytieMani = 2;
+            TfRewards->Activ = 2;
+        }
+        return;
+    case pass::kGems:
+        bonus(2);
+        return;
+    case pass::kPowerPoints:
+        if (Pointes) Pointes->Point = value;
+        if (Rewarde) {
+            Rewarde->SobytiePoit = 1;
+            Rewarde->Capsul = paid ? 1 : 2;
+        }
+        return;
+    case pass::kDoubler:
+        bonus(1);
+        return;
+    case pass::kSeasonCharacter:
+        if (!Rewarde) return;
+        if (Rewarde->NewFray) {
+            Rewarde->NewFray->Rande = 7;  // the chromatic tier, number season + 1
+            Rewarde->NewFray->IdFray = static_cast<float>(pass::ClampSeason(Store().ReadInt("LvlFrayPass")) + 1);
+        }
+        Rewarde->Sobytie = 2;
+        Rewarde->Activ = 2;
+        return;
+    default:
+        return;
+    }
+}
+
+void FrayPassPoint::ButtonReward(int Id) {
+    if (Id != 0 && Id != 1) return;
+    const bool paid = Id == 1;
+    host::PrefStore& store = Store();
+    const int season = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
+    const host::Key key = StateKey(LvlReward, season, paid);
+    if (store.ReadInt(key) != kAvailable) return;
+    if (FPStadion) FPStadion->PanelBlocInt = 5;
+    auto collected = [&] {
+        store.WriteInt(key, kCollected);
+        if (Source && Clips) Source->PlayOneShot(Clips);
+    };
+
+    const int kind = paid ? TipRewardPass : TipRewardFree;
+    const int amount = paid ? RewardValuePass : RewardValueFree;
+    if (kind >= pass::kBox && kind <= pass::kDoubler) {
+        collected();
+        HandOver(kind, amount, paid);
+        return;
+    }
+    if (!paid) return;
+    if (kind == pass::kSeasonEnd) {
+        const bool everything =
+            store.ReadInt("PassAnims") == pass::kMaxLevel && store.ReadInt("FreeAnims") == pass::kCells;
+        if (!everything) {
+            if (FPStadion) Show(FPStadion->WarbingObj, true);
+        } else if (season <= pass::kSeasons - 2 && FPStadion) {
+            FPStadion->StartNextSeason();
+        }
+        return;
+    }
+    if (kind == pass::kSeasonCharacter) {
+        collected();
+        HandOver(kind, 0, paid);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <vector>
+
+#include "host/Behaviour.h"
+
+namespace host {
+class Animation;
+class AudioSource;
+class Image;
+class Node;
+class Outline;
+class Text;
+struct AudioClip;
+struct Sprite;
+}  // namespace host
+
+namespace game {
+
+class FrayPassStadion;
+class Game;
+class OpenBox;
+class PointRewrdFloat;
+class ProfilStation;
+class RewardTrofei;
+
+// One of the 71 cells of the pass track, on the node "Пункт (" + LvlReward + ")" under the track's
+// content. Every frame it reads the season, the level and its two reward states from the store,
+// derives the states anew (locked, available, collected), draws them and takes its kinds and
+// amounts from the pass's reward table. Its two buttons hand the reward to the controller that
+// delivers it and mark it collected in the same handler; the paid reward of cell 70 ends the season.
+//
+// The table is applied at the end of the frame step, so the first frame after the cell is shown
+// draws with the kinds the tree gave it. The states saved in one frame step are drawn from the
+// next one; the collection pointers are raised here while the cell they point at is collected, so
+// a row of collected cells moves them along within one frame (cells run in track order).
+//
+// A reward that goes through the road's screens (coins, gems, doubled taps, power points, the
+// character) is marked collected at once, but the screens keep it only in memory until the player
+// takes it. So the cell also saves it as pending ("PassRewardPending" = 2 N + side + 1) and clears
+// that once the screens are idle again; a pending reward found by a new launch, which handed
+// nothing out, is handed out again the next time the pass is open. Boxes are the box opener's.
+class FrayPassPoint final : public host::Behaviour {
+public:
+    HOST_REFLECTED(FrayPassPoint)
+
+    host::Node* FreeTransform = nullptr;
+    host::Node* PassTransform = nullptr;
+    host::Text* TxtLvlReward = nullptr;
+    host::Image* ImFree = nullptr;
+    host::Image* ImFreeReward = nullptr;
+    host::Image* ImFreeReur = nullptr;
+    host::Image* ImPoint = nullptr;
+    host::Image* ImPass = nullptr;
+    host::Image* ImPassReward = nullptr;
+    host::Image* ImPassResur = nullptr;
+    bool PassActiv = true;
+    host::Outline* PointOut = nullptr;
+    host::Node* ObjPass = nullptr;
+    host::Node* ObjPassResuc = nullptr;
+    host::Node* ObjPassBlocc = nullptr;
+    host::Node* ObjFreeResuc = nullptr;
+    host::Node* ObjGalFree = nullptr;
+    host::Node* ObjGalPass = nullptr;
+    int LvlReward = 0;
+    int LvlFrayPass = 0;
+    int FrayPassActivGold = 0;
+    int LvlRewardPass = 0;
+    int TipRewardPass = 0;
+    int TipRewardStadionPass = 0;
+    int TipRewardFree = 0;
+    int TipRewardStadionFree = 0;
+    int RewardValueFree = 0;
+    int RewardValuePass = 0;
+    int PlayAnimsFree = 0;
+    int PlayAnimsPass = 0;
+    std::vector<const host::Sprite*> PassSprit;
+    std::vector<const host::Sprite*> FreeSprit;
+    std::vector<const host::Sprite*> RewardSprit;      // by kind 0..8
+    std::vector<const host::Sprite*> RewardFraySprit;  // the season's character, by season
+    std::vector<const host::Sprite*> PointSprit;       // [0] not reached, [1] reached
+    std::vector<const host::Sprite*> ResurSprite;      // [0] coins, [1] gems, [2] power points
+    Game* Games = nullptr;
+    OpenBox* OperBox = nullptr;
+    PointRewrdFloat* Pointes = nullptr;
+    RewardTrofei* Rewarde = nullptr;
+    FrayPassStadion* FPStadion = nullptr;
+    ProfilStation* Statis = nullptr;
+    RewardTrofei* TfRewards = nullptr;
+    host::Animation* aniFree = nullptr;
+    bool aniFreeBuls = false;
+    host::Animation* aniPass = nullptr;
+    bool aniPassBuls = false;
+    const host::AudioClip* Clips = nullptr;
+    host::AudioSource* Source = nullptr;
+
+    void Update() override;
+
+    // 0 collects the free reward, 1 the paid one.
+    void ButtonReward(int Id);
+
+    // The cell's node name for a level number.
+    static std::string CellName(int level);
+
+private:
+    void LookUp();
+    void Highlight(host::Animation* animation, bool on, const char* play, const char* stop);
+    void Size(host::Node* picture, int kind, bool paid);
+    void Badge(host::Node* badge, host::Image* image, int kind);
+    void HandOver(int kind, int amount, bool paid);
+    void ApplyTable();
+    bool ReceiversIdle() const;
+    void KeepPending();
+
+    bool m_lookedUp = false;
+    bool m_handedOver[2] = {false, false};  // this launch handed out the pending reward of a side
+};
+
+}  // namespace game
