@@ -154,7 +154,8 @@ class Page {
       g._free(p); g._free(o);
       if (!found) return null;
       const r = c.getBoundingClientRect(), k = c.width / c.clientWidth;
-      return {shown: v[0] > 0, x: r.left + (v[1] + v[3] / 2) / k, y: r.top + (v[2] + v[4] / 2) / k};
+      return {shown: v[0] > 0, x: r.left + (v[1] + v[3] / 2) / k, y: r.top + (v[2] + v[4] / 2) / k,
+              left: r.left + v[1] / k, top: r.top + v[2] / k, width: v[3] / k, height: v[4] / k};
     })()`);
   }
   text(nodePath) {
@@ -183,6 +184,20 @@ class Page {
     await this.until('the game to start', 'typeof window.frayGame === "object"', seconds);
     await this.frames(2);
     await this.waitShown(LOGO, seconds, false);
+  }
+  // A finger drawn up the screen from y0 to y1 (CSS pixels), a frame a step.
+  async drag(x, y0, y1) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y: y0, id: 1}]});
+    for (let y = y0; y >= y1; y -= 50) {
+      await this.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x, y, id: 1}]});
+      await this.frames(1);
+    }
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+  async tapAt(x, y) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: Math.round(x), y: Math.round(y), id: 1}]});
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await this.frames(1);
   }
   // A quick finger on the screen, then a frame. (The game spreads a touch that begins and ends
   // between two frames over two frames, as it does for a fast finger.)
@@ -306,6 +321,33 @@ async function play(page, url) {
   check(saved(await page.save(), 'Statistika_1') >= 1, 'after a reload the opened box is still counted');
   await page.shot('6-after-reload.png');
 
+  // The rewarded advertisements: the local countdown over the game; watched to the end it pays,
+  // closed early it does not.
+  await page.tap(STORE_BUTTON);
+  await page.waitShown(BOX_TILE);
+  for (let i = 0; i < 2; i++) {
+    await page.drag(PHONE.width / 2, PHONE.height * 0.8, PHONE.height * 0.25);
+    await sleep(800);
+  }
+  const canvas = await page.probe('/Canvas');
+  const closeButton = {x: canvas.left + (1080 - 48 - 70) / 1080 * canvas.width, y: canvas.top + (64 + 70) / 1920 * canvas.height};
+  const coins = () => page.save().then((t) => saved(t, 'RealMani') || 0);
+  const gems = () => page.save().then((t) => saved(t, 'RealGems') || 0);
+  const coinsBefore = await coins(), gemsBefore = await gems();
+  await page.tap(STORE + '/Витрина/Content/РекламаМонеты');
+  await sleep(1000);
+  await page.shot('7-advertisement.png');
+  await sleep(5000);
+  await page.tapAt(closeButton.x, closeButton.y);
+  await sleep(1500);
+  check((await coins()) === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${await coins()})`);
+  await page.tap(STORE + '/Витрина/Content/РекламаКристаллы');
+  await sleep(1000);
+  await page.tapAt(closeButton.x, closeButton.y);
+  await sleep(1500);
+  check((await gems()) === gemsBefore, 'an advertisement closed early pays nothing');
+  check(await page.shown(STORE), 'the store is back after the advertisement');
+
   // Once loaded it plays offline: the service worker has every file.
   await page.eval('navigator.serviceWorker.ready.then(() => true)');
   await page.until('the worker to take the page', '!!navigator.serviceWorker.controller');
@@ -353,7 +395,7 @@ async function main() {
     await ru.started();
     await ru.waitShown(FIELD, 20);
     check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
-    await ru.shot('7-name-editor-ru.png');
+    await ru.shot('8-name-editor-ru.png');
   } catch (e) {
     failures++;
     log('FAIL ' + e.message);

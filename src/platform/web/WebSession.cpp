@@ -84,8 +84,10 @@ void WebSession::Frame(double nowMs) {
     m_box = m_draw.Mapping();
     uint64_t picture = platform::sdl::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
                                                       WebRenderer::CaretOn(m_runtime.Time()));
-    if (picture == m_shown && !m_ads.Showing()) return;
-    m_shown = picture;
+    if (picture == m_shown) return;
+    // The overlay is not in the tree: while it shows every frame is drawn, and so is the first
+    // one after it closes.
+    m_shown = m_ads.Showing() ? std::nullopt : std::optional<uint64_t>(picture);
     m_draw.Begin(m_box, m_runtime.Time(), nowMs / 1000.0);
     m_draw.DrawTree(m_runtime.Root());
     m_ads.Draw(m_draw);
