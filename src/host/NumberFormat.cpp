@@ -1,8 +1,11 @@
 #include "host/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace host {
@@ -12,6 +15,27 @@ namespace {
 constexpr int kGeneralDigits = 7;
 // A float's exact decimal expansion never has more than 112 significant digits.
 constexpr int kExactDigits = 113;
+
+// Floating-point std::to_chars is missing from some standard libraries (the browser build's);
+// there the C library's printf, which prints exact expansions too, stands in. The program never
+// changes the C locale, so printf's decimal point is always '.'.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+constexpr bool kFloatToChars = true;
+#else
+constexpr bool kFloatToChars = false;
+#endif
+
+template <class T>
+std::string_view Print(char* buf, size_t size, T v, std::chars_format format, int precision) {
+    if constexpr (kFloatToChars) {
+        auto res = std::to_chars(buf, buf + size, v, format, precision);
+        return {buf, static_cast<size_t>(res.ptr - buf)};
+    } else {
+        const char* spec = format == std::chars_format::scientific ? "%.*e" : "%.*f";
+        int n = std::snprintf(buf, size, spec, precision, static_cast<double>(v));
+        return {buf, n > 0 ? std::min(static_cast<size_t>(n), size - 1) : 0};
+    }
+}
 
 // Non-finite values print the same in every format that names them.
 bool FormatNonFinite(float v, std::string& out) {
@@ -43,8 +67,7 @@ void RoundUp(std::string& mantissa, int& exponent) {
 // The significant digits of |v| and the decimal exponent of the first, from to_chars' scientific
 // form with `precision` digits after the point; `digits` receives them without the point.
 void Scientific(double v, int precision, char* buf, size_t size, std::string_view& digits, int& exponent, char* out) {
-    auto res = std::to_chars(buf, buf + size, v, std::chars_format::scientific, precision);
-    std::string_view text(buf, static_cast<size_t>(res.ptr - buf));
+    std::string_view text = Print(buf, size, v, std::chars_format::scientific, precision);
     size_t e = text.find('e');
     std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
     size_t n = 0;
@@ -125,8 +148,7 @@ std::string FormatFixed4(float v) {
     // std::round applies half-away-from-zero to the true value.
     double scaled = std::round(std::fabs(static_cast<double>(v)) * 10000.0);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, scaled, std::chars_format::fixed, 0);
-    std::string digits(buf, res.ptr);
+    std::string digits(Print(buf, sizeof buf, scaled, std::chars_format::fixed, 0));
     if (digits.size() < 5) digits.insert(0, 5 - digits.size(), '0');
 
     if (v < 0 && scaled != 0) out += '-';
@@ -138,8 +160,38 @@ std::string FormatFixed4(float v) {
 
 std::string FormatShortest(float v) {
     char buf[64];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
+#else
+    std::string out;
+    if (FormatNonFinite(v, out)) return std::string(std::signbit(v) ? "-" : "") + (std::isnan(v) ? "nan" : "inf");
+    // As std::to_chars: the fewest significant digits that read back as the same float, written
+    // plainly or with an exponent, whichever is shorter (plainly on a tie).
+    int precision = 0;
+    for (; precision < 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*e", precision, static_cast<double>(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    std::string scientific(buf);
+    size_t e = scientific.find('e');
+    int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::string digits;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9') digits += c;
+    std::string plain = v < 0 || (v == 0 && std::signbit(v)) ? "-" : "";
+    if (exponent < 0) {
+        plain += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else if (static_cast<size_t>(exponent) + 1 >= digits.size()) {
+        // A whole number: as long as the digits padded with zeros, and exact, so the closest.
+        std::snprintf(buf, sizeof buf, "%.0f", static_cast<double>(v));
+        plain = buf;
+    } else {
+        plain += digits.substr(0, static_cast<size_t>(exponent) + 1) + '.' +
+                 digits.substr(static_cast<size_t>(exponent) + 1);
+    }
+    return plain.size() <= scientific.size() ? plain : scientific;
+#endif
 }
 
 }  // namespace host

@@ -68,8 +68,7 @@ void PrefStore::WriteInt(std::string_view key, int32_t v) {
 void PrefStore::WriteFloat(std::string_view key, float v) {
     auto [entry, created] = Entry(key);
     StoreValue& value = entry->second.value;
-    if (!created && value.type == StoreValue::Type::Float &&
-        std::bit_cast<uint32_t>(value.f) == std::bit_cast<uint32_t>(v)) {
+    if (!created && value.type == StoreValue::Type::Float && FloatBits(value.f) == FloatBits(v)) {
         return;
     }
     value.type = StoreValue::Type::Float;

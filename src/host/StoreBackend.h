@@ -1,12 +1,12 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+#include "host/Bits.h"
 
 namespace host {
 
@@ -30,7 +30,7 @@ struct StoreValue {
         case Type::Int:
             return a.i == b.i;
         case Type::Float:
-            return std::bit_cast<uint32_t>(a.f) == std::bit_cast<uint32_t>(b.f);
+            return FloatBits(a.f) == FloatBits(b.f);
         case Type::String:
             return a.s == b.s;
         }

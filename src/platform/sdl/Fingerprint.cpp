@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "host/Button.h"
 #include "host/Image.h"
@@ -12,7 +13,7 @@
 #include "host/Outline.h"
 #include "host/Text.h"
 #include "platform/sdl/Mesh.h"
-#include "platform/sdl/Renderer.h"
+#include "platform/sdl/TreeFingerprint.h"
 
 namespace platform::sdl {
 
@@ -131,13 +132,11 @@ void AddNode(Hash& hash, const host::Node& node, bool caretOn) {
 
 }  // namespace
 
-uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
-    Letterbox box = Mapping();
-    Hash hash(box.Scale());
-    hash.Add(box.CanvasArea());
-    AddNode(hash, root, CaretOn(time));
-    // A roll or a fade under way changes every frame until it is over.
-    if (m_moving) hash.Add(time);
+uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, const host::Rect& canvasArea,
+                         bool caretOn) {
+    Hash hash(pixelsPerCanvasPixel);
+    hash.Add(canvasArea);
+    AddNode(hash, root, caretOn);
     return hash.Value();
 }
 

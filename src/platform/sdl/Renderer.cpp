@@ -18,6 +18,7 @@
 #include "host/Text.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/TreeFingerprint.h"
 
 namespace platform::sdl {
 
@@ -497,6 +498,14 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
     else if (canvasPx + 0.5f < m_audit->minTextPx)
         m_audit->problems.push_back(
             {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
+}
+
+uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
+    Letterbox box = Mapping();
+    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time));
+    // A roll or a fade under way changes every frame until it is over.
+    if (m_moving) picture ^= std::hash<double>{}(time) * 0x9e3779b97f4a7c15ull;
+    return picture;
 }
 
 bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }

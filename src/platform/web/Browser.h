@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+
+// What the page does for the game: the functions of library.js, called from the frame loop.
+// Strings go in as NUL-terminated UTF-8; strings that come back are malloc'd and the caller frees
+// them. Textures are small integer handles; 0 is none. Sizes and positions are output pixels of
+// the canvas's backing store (CSS pixels times the device pixel ratio), y down.
+extern "C" {
+
+// The browser's persistent storage. Read gives nullptr for an absent key and sets *failed when
+// the storage cannot be read at all (disabled, private mode).
+char* fray_storage_read(const char* key, int* failed);
+// 1 when the value was stored, 0 when the browser refused it (full, disabled).
+int fray_storage_write(const char* key, const char* value);
+
+// Sizes the backing store to the canvas's box at the device pixel ratio; gives its size.
+void fray_gl_size(int* width, int* height);
+// Starts a frame of that size, cleared to a colour.
+void fray_gl_begin(int width, int height, float r, float g, float b);
+// Clips what follows to a rectangle, or not at all when `on` is 0.
+void fray_gl_clip(int on, int x, int y, int w, int h);
+// Triangles: per vertex x, y, u, v, r, g, b, a (colour not premultiplied), with a texture or the
+// plain white one for texture 0.
+void fray_gl_draw(int texture, const float* vertices, int vertexCount, const uint16_t* indices, int indexCount);
+void fray_gl_free(int texture);
+
+// Pictures the page loaded before the first frame, drawn by the browser from their SVG.
+int fray_sprite_known(const char* name);
+// The picture's own size; 0 when it has none (not loaded, not a picture).
+int fray_sprite_size(const char* name, int* width, int* height);
+int fray_sprite_raster(const char* name, int width, int height);
+int fray_sprite_placeholder();
+
+// The game's font at a pixel size.
+int fray_text_width(const char* utf8, int length, int sizePx);
+int fray_text_height(int sizePx);
+// A block of text: `pieces` holds five ints a piece: UTF-8 pointer, byte length, x, y (top of its
+// line), colour 0xRRGGBB.
+int fray_text_block(int width, int height, int sizePx, const int32_t* pieces, int count);
+
+// Web Audio. Voices are the game's audio sources; nothing sounds before the player's first tap.
+int fray_audio_rate();
+int fray_audio_has(const char* clip);
+void fray_audio_clip(const char* clip, const float* samples, int count, int rate);
+void fray_audio_play(int voice, const char* clip, int loop, float volume);
+void fray_audio_stop(int voice);
+void fray_audio_volume(int voice, float volume);
+void fray_audio_oneshot(const char* clip, float volume);
+
+// navigator.languages[0], or "" when the browser names none.
+char* fray_language();
+void fray_open_url(const char* url);
+void fray_log(const char* line);
+// The on-screen keyboard: shown for a field at a rectangle, or hidden.
+void fray_keyboard(int show, int x, int y, int w, int h);
+// Milliseconds of a monotonic clock.
+double fray_now_ms();
+// 32 random bits from the browser (crypto.getRandomValues where there is one).
+uint32_t fray_random32();
+}

@@ -1,0 +1,69 @@
+// The browser game: the page (boot.js) makes the session once its pictures and font are loaded,
+// then calls fray_frame from requestAnimationFrame and the input functions from its handlers.
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "platform/web/WebSession.h"
+
+namespace {
+
+// The page's one game; it lives until the page goes away (the save is written on pagehide).
+std::unique_ptr<platform::web::WebSession>& Session() {
+    static std::unique_ptr<platform::web::WebSession> session;
+    return session;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void fray_start() {
+    if (!Session()) Session() = std::make_unique<platform::web::WebSession>();
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_frame(double nowMs) {
+    if (Session()) Session()->Frame(nowMs);
+}
+
+// kind: 0 down, 1 move, 2 up, 3 cancel; x, y in output pixels of the canvas.
+EMSCRIPTEN_KEEPALIVE void fray_pointer(int kind, int pointer, float x, float y) {
+    if (Session()) Session()->Pointer(kind, pointer, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int fray_field_at(float x, float y) { return Session() && Session()->FieldAt(x, y) ? 1 : 0; }
+
+EMSCRIPTEN_KEEPALIVE void fray_text(const char* utf8) {
+    if (Session() && utf8) Session()->Text(utf8);
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_backspace() {
+    if (Session()) Session()->Backspace();
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_hidden(int hidden) {
+    if (Session()) Session()->Hidden(hidden != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_flush() {
+    if (Session()) Session()->Flush();
+}
+
+// The browser test's eyes: out = shown, x, y, w, h (output pixels); 0 when there is no such node.
+EMSCRIPTEN_KEEPALIVE int fray_probe(const char* path, float* out) {
+    return Session() && path && Session()->Probe(path, out) ? 1 : 0;
+}
+
+// A label's text, malloc'd; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* fray_probe_text(const char* path) {
+    std::string text = Session() && path ? Session()->ProbeText(path) : std::string();
+    auto* copy = static_cast<char*>(std::malloc(text.size() + 1));
+    if (copy) std::memcpy(copy, text.c_str(), text.size() + 1);
+    return copy;
+}
+}
+
+int main() { return 0; }

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/PrefStore.h"
+#include "host/Random.h"
+#include "host/Runtime.h"
+#include "host/Services.h"
+#include "platform/web/BrowserStore.h"
+#include "platform/web/WebAds.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebRenderer.h"
+#include "platform/web/WebSprites.h"
+#include "platform/web/WebSystem.h"
+#include "platform/web/WebText.h"
+
+namespace platform::web {
+
+// The browser's localStorage.
+class LocalStorage final : public TextStorage {
+public:
+    std::optional<std::string> Read(std::string_view key, bool& failed) override;
+    bool Write(std::string_view key, std::string_view value) override;
+};
+
+// One launch of the game in the page: the save, the services, the caches, the runtime with the
+// game's scene. Members are built in the order written and torn down in reverse: the store
+// outlives the runtime that writes to it. The save is loaded (and the scene built) when the
+// session is made, before the page asks for the first frame.
+//
+// Everything runs on the page's one thread: the page calls the input functions from its event
+// handlers, which never run inside a frame, so input lands between two frames as the runtime
+// expects.
+class WebSession {
+public:
+    WebSession();
+    WebSession(const WebSession&) = delete;
+    WebSession& operator=(const WebSession&) = delete;
+
+    // One animation frame at a time of the page's clock in milliseconds.
+    void Frame(double nowMs);
+
+    // A pointer event at output pixels of the canvas's backing store.
+    void Pointer(int kind, int pointer, float x, float y);
+    // Whether an input field lies under an output point, so the page can bring up the keyboard
+    // while the tap is still a user gesture.
+    bool FieldAt(float x, float y);
+    void Text(std::string_view utf8) { m_runtime.TextInput(std::string(utf8)); }
+    void Backspace() { m_runtime.Backspace(); }
+
+    // The page is hidden (or shown again): the save is written at once, time stands still.
+    void Hidden(bool hidden);
+    void Flush() { m_store.Flush(); }
+
+    // For the browser test: a node by path ("/Canvas/Shell/..."): whether it is shown and its
+    // rectangle in output pixels, as of the last frame; false when there is no such node.
+    bool Probe(std::string_view path, float out[5]);
+    // The text of the label on or under a node, "" when there is none.
+    std::string ProbeText(std::string_view path);
+
+private:
+    void FollowFocus();
+    host::Node* NodeAt(std::string_view path);
+
+    ConsoleLog m_log;
+    LocalStorage m_storage;
+    BrowserStore m_backend;
+    host::PrefStore m_store;
+    host::Random m_random;
+    WebAudio m_audio;
+    WebSystem m_system;
+    WebAds m_ads;
+    host::InputState m_input;
+    WebSprites m_sprites;
+    WebText m_text;
+    WebRenderer m_draw;
+    host::Runtime m_runtime;
+    WebInput m_router;
+    Letterbox m_box{1, 1};
+    std::optional<double> m_lastMs;
+    // What the canvas shows: a frame like it is not drawn again (the page keeps showing it).
+    std::optional<uint64_t> m_shown;
+    bool m_hidden = false;
+    bool m_keyboard = false;
+};
+
+}  // namespace platform::web

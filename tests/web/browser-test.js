@@ -1,0 +1,418 @@
+#!/usr/bin/env node
+// The browser game on a phone: Debian's chromium, headless, with a phone's viewport and touch,
+// driven over its DevTools pipe. Serves the built folder, then plays as a player would: taps
+// through the name editor, taps for tokens, buys and opens a box, reloads and finds the progress
+// kept; a damaged save is set aside, not overwritten. Screenshots go to the output folder.
+//
+//   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH]
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const args = {site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium'};
+for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+
+const PHONE = {width: 393, height: 851, deviceScaleFactor: 2, mobile: true};
+const SAVE_KEY = 'fray-boxes/save';
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+let failures = 0;
+const started = Date.now();
+const log = (line) => console.log(`[${((Date.now() - started) / 1000).toFixed(1)}s] ${line}`);
+function check(ok, what) {
+  log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures++;
+  return ok;
+}
+
+// The folder on a local port, with the types a browser insists on.
+function serve(folder) {
+  const root = path.resolve(folder);
+  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.json': 'application/json', '.png': 'image/png', '.ttf': 'font/ttf',
+                 '.webmanifest': 'application/manifest+json'};
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(path.resolve(root)) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// DevTools protocol over --remote-debugging-pipe: JSON messages ended by NUL, in on fd 3, out on fd 4.
+class Browser {
+  constructor(profile) {
+    const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-first-run',
+                   '--no-default-browser-check', '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+                   '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+                   '--disable-backgrounding-occluded-windows', '--lang=en-US', 'about:blank'];
+    // The sandbox cannot start as root (a CI container); everywhere else it stays on.
+    if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
+    this.proc = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+    this.proc.stderr.on('data', (d) => { this.stderr = ((this.stderr || '') + d).slice(-4000); });
+    this.next = 1;
+    this.waiting = new Map();
+    this.handlers = [];
+    let pending = '';
+    this.proc.stdio[4].on('data', (chunk) => {
+      pending += chunk.toString('utf8');
+      let end;
+      while ((end = pending.indexOf('\0')) >= 0) {
+        const message = JSON.parse(pending.slice(0, end));
+        pending = pending.slice(end + 1);
+        if (message.id && this.waiting.has(message.id)) {
+          const {resolve, reject} = this.waiting.get(message.id);
+          this.waiting.delete(message.id);
+          if (message.error) reject(new Error(JSON.stringify(message.error)));
+          else resolve(message.result);
+        } else if (message.method) {
+          for (const h of this.handlers) h(message);
+        }
+      }
+    });
+  }
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.next++;
+    const message = {id, method, params};
+    if (sessionId) message.sessionId = sessionId;
+    this.proc.stdio[3].write(JSON.stringify(message) + '\0');
+    return new Promise((resolve, reject) => this.waiting.set(id, {resolve, reject}));
+  }
+  close() {
+    this.proc.kill();
+  }
+}
+
+class Page {
+  constructor(browser, sessionId, targetId) {
+    this.browser = browser;
+    this.session = sessionId;
+    this.target = targetId;
+    this.console = [];
+    browser.handlers.push((m) => {
+      if (m.sessionId !== sessionId) return;
+      if (m.method === 'Runtime.consoleAPICalled')
+        this.console.push(m.params.args.map((a) => a.value !== undefined ? a.value : a.description).join(' '));
+      if (m.method === 'Runtime.exceptionThrown') this.console.push('exception: ' + JSON.stringify(m.params.exceptionDetails));
+    });
+  }
+  static async open(browser, language) {
+    const {targetId} = await browser.send('Target.createTarget', {url: 'about:blank'});
+    const {sessionId} = await browser.send('Target.attachToTarget', {targetId, flatten: true});
+    const page = new Page(browser, sessionId, targetId);
+    await page.send('Runtime.enable');
+    await page.send('Page.enable');
+    await page.send('Emulation.setDeviceMetricsOverride', PHONE);
+    await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+    await page.send('Emulation.setUserAgentOverride', {
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
+      acceptLanguage: language, platform: 'Android'});
+    return page;
+  }
+  send(method, params) {
+    return this.browser.send(method, params, this.session);
+  }
+  close() {
+    return this.browser.send('Target.closeTarget', {targetId: this.target});
+  }
+  async eval(expression) {
+    const r = await this.send('Runtime.evaluate', {expression, awaitPromise: true, returnByValue: true});
+    if (r.exceptionDetails) throw new Error(expression.slice(0, 80) + ': ' + JSON.stringify(r.exceptionDetails));
+    return r.result.value;
+  }
+  async until(what, expression, seconds = 30) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if (await this.eval(expression).catch(() => false)) return true;
+      await sleep(100);
+    }
+    throw new Error('timed out waiting for ' + what + '\n' + this.console.slice(-20).join('\n'));
+  }
+  async load(url) {
+    await this.send('Page.navigate', {url});
+    await this.started();
+  }
+  frames(n = 2) {
+    return this.eval(`new Promise((r) => { let k = ${n}; const f = () => (--k > 0 ? requestAnimationFrame(f) : r(true)); requestAnimationFrame(f); })`);
+  }
+  // A node by path: shown, and its centre in CSS pixels.
+  probe(nodePath) {
+    return this.eval(`(() => {
+      const g = window.frayGame, c = g.page.canvas;
+      const n = g.lengthBytesUTF8(${JSON.stringify(nodePath)}) + 1, p = g._malloc(n), o = g._malloc(20);
+      g.stringToUTF8(${JSON.stringify(nodePath)}, p, n);
+      const found = g._fray_probe(p, o);
+      const v = Array.from(g.HEAPF32.subarray(o >> 2, (o >> 2) + 5));
+      g._free(p); g._free(o);
+      if (!found) return null;
+      const r = c.getBoundingClientRect(), k = c.width / c.clientWidth;
+      return {shown: v[0] > 0, x: r.left + (v[1] + v[3] / 2) / k, y: r.top + (v[2] + v[4] / 2) / k,
+              left: r.left + v[1] / k, top: r.top + v[2] / k, width: v[3] / k, height: v[4] / k};
+    })()`);
+  }
+  text(nodePath) {
+    return this.eval(`(() => {
+      const g = window.frayGame, n = g.lengthBytesUTF8(${JSON.stringify(nodePath)}) + 1, p = g._malloc(n);
+      g.stringToUTF8(${JSON.stringify(nodePath)}, p, n);
+      const t = g._fray_probe_text(p), s = g.UTF8ToString(t);
+      g._free(p); g._free(t);
+      return s;
+    })()`);
+  }
+  async shown(nodePath) {
+    const p = await this.probe(nodePath);
+    return !!(p && p.shown);
+  }
+  async waitShown(nodePath, seconds = 15, shown = true) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+      if ((await this.shown(nodePath)) === shown) return true;
+      await sleep(100);
+    }
+    throw new Error(`timed out waiting for ${nodePath} to ${shown ? 'show' : 'hide'}`);
+  }
+  // The logo plays over every screen (all shown beneath it) until the game has started.
+  async started(seconds = 30) {
+    await this.until('the game to start', 'typeof window.frayGame === "object"', seconds);
+    await this.frames(2);
+    await this.waitShown(LOGO, seconds, false);
+  }
+  // A finger drawn up the screen from y0 to y1 (CSS pixels), a frame a step.
+  async drag(x, y0, y1) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y: y0, id: 1}]});
+    for (let y = y0; y >= y1; y -= 50) {
+      await this.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: [{x, y, id: 1}]});
+      await this.frames(1);
+    }
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  }
+  async tapAt(x, y) {
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: Math.round(x), y: Math.round(y), id: 1}]});
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    await this.frames(1);
+  }
+  // A quick finger on the screen, then a frame. (The game spreads a touch that begins and ends
+  // between two frames over two frames, as it does for a fast finger.)
+  // Quick taps on one spot may share a frame (`wait` false), as a fast player's do at a low frame rate.
+  async tap(nodePath, wait = true) {
+    const p = await this.probe(nodePath);
+    if (!p || !p.shown) throw new Error('cannot tap ' + nodePath + ': not shown');
+    const point = [{x: Math.round(p.x), y: Math.round(p.y), id: 1}];
+    await this.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: point});
+    await this.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    if (wait) await this.frames(1);
+  }
+  async shot(name) {
+    const {data} = await this.send('Page.captureScreenshot', {format: 'png'});
+    fs.writeFileSync(path.join(args.out, name), Buffer.from(data, 'base64'));
+    log('shot ' + name);
+  }
+  save() {
+    return this.eval(`localStorage.getItem(${JSON.stringify(SAVE_KEY)})`);
+  }
+}
+
+// The saved value of a key, read back from the stored text as the game wrote it.
+function saved(text, key) {
+  for (const line of (text || '').split('\n')) {
+    const [type, k, v] = line.split('\t');
+    if (k !== key) continue;
+    if (type === 'i') return parseInt(v, 10);
+    if (type === 'f') return new Float32Array(new Uint32Array([parseInt(v, 16)]).buffer)[0];
+    return v;
+  }
+  return undefined;
+}
+
+const LOGO = '/Canvas/LogoLoad';
+const MENU = '/Canvas/Shell/НачальноеМеню';
+const EDITOR = '/Canvas/Shell/EditorName';
+const FIELD = EDITOR + '/Панель/InFid';
+const CONFIRM = EDITOR + '/Панель/But';
+const TAP_AREA = MENU + '/Сцена';
+const STORE_BUTTON = MENU + '/КнопкаМагазин';
+const STORE = '/Canvas/Shell/Магазин';
+const BOX_TILE = STORE + '/Витрина/Content/Ящик';
+const OPENING = '/Canvas/Overlays/ОткрытиеЯщика';
+// What a player taps while a box opens, the most specific first.
+const OPENING_TAPS = [OPENING + '/LnewFray/Activ', OPENING + '/Lpoint/Карта/SkipBotton',
+                      '/Canvas/Overlays/ObjectMani/Карта/But', OPENING + '/But'];
+const BOX_PRICE = 150;
+
+async function play(page, url) {
+  // A damaged save is kept aside under a new name and the game starts afresh.
+  // (Written from another page of the site: a running game would write its own save on leaving.)
+  await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+  await page.until('the site to open', 'document.readyState === "complete"');
+  await page.eval(`localStorage.clear(); localStorage.setItem(${JSON.stringify(SAVE_KEY)}, 'not a save'); true`);
+  await page.load(url);
+  check(await page.eval(`localStorage.getItem(${JSON.stringify(SAVE_KEY + '.damaged-1')}) === 'not a save'`),
+        'a damaged save is kept aside whole');
+
+  await page.waitShown(FIELD, 20);
+  await page.shot('1-name-editor.png');
+  const audio = 'frayGame.frayAudio() ? frayGame.frayAudio().state : "none"';
+  check((await page.eval(audio)) !== 'running', 'no sound before the first tap');
+  await page.tap(FIELD);
+  await page.until('sound to start', audio + ' === "running"', 5).catch(() => {});
+  check((await page.eval(audio)) === 'running', 'the first tap starts the sound');
+  check(await page.eval('document.activeElement && document.activeElement.id === "keys"'),
+        'a tap on the name field brings up the keyboard');
+  await page.send('Input.insertText', {text: 'Ёжик'});
+  await page.frames(3);
+  await page.waitShown(CONFIRM);
+  await page.tap(CONFIRM);
+  await page.waitShown(EDITOR, 10, false);
+  check(await page.shown(MENU), 'the name editor leads to the main menu');
+
+  for (let i = 0; i < BOX_PRICE + 10; i++) await page.tap(TAP_AREA, i % 4 === 3);
+  await page.frames(3);
+  const tokens = parseFloat(await page.text(MENU + '/Банк/JetonTxt2'));
+  check(tokens >= BOX_PRICE, `taps pay tokens (${tokens})`);
+  await page.shot('2-main-menu.png');
+
+  await page.tap(STORE_BUTTON);
+  await page.waitShown(BOX_TILE);
+  await page.frames(10);
+  await page.shot('3-store.png');
+  await page.tap(BOX_TILE);
+  await page.waitShown(OPENING + '/But', 20);
+  check(true, 'a tap on the box tile starts the opening');
+  let shots = 0, taps = 0;
+  for (; taps < 80; taps++) {
+    await sleep(350);
+    // The store comes back once the last tap has ended the opening.
+    if (await page.shown(STORE)) break;
+    let target = null;
+    for (const candidate of OPENING_TAPS) if (await page.shown(candidate)) { target = candidate; break; }
+    if (!target) continue;
+    if (shots < 2 && taps % 3 === 1) await page.shot(`4-opening-${++shots}.png`);
+    await page.tap(target);
+  }
+  check(taps < 80, `the box opens to its end by taps (${taps})`);
+  await sleep(1500);  // the save lands about a second after the last change
+  const before = await page.save();
+  check(saved(before, 'PlayerName') === 'Ёжик', 'the name is saved');
+  check(saved(before, 'Statistika_1') >= 1, 'the opened box is counted in the save');
+  const left = saved(before, 'RealJeton');
+  check(Math.abs(left - (tokens - BOX_PRICE)) < 3, `the box's price is paid (${left} left)`);
+
+  await page.shot('5-store-after-opening.png');
+  await page.tap('/Canvas/Shell/КнопкаНазад');
+  await page.waitShown(MENU);
+  // Taps just before the reload reach the save through pagehide, not the one-second batch.
+  for (let i = 0; i < 7; i++) await page.tap(TAP_AREA);
+  const shown = parseFloat(await page.text(MENU + '/Банк/JetonTxt2'));
+  await page.send('Page.reload', {});
+  await page.started();
+  await page.waitShown(MENU, 20);
+  check(!(await page.shown(EDITOR)), 'after a reload the name editor stays closed');
+  await page.frames(5);
+  const again = parseFloat(await page.text(MENU + '/Банк/JetonTxt2'));
+  check(again === shown, `after a reload the tokens are kept (${again}, was ${shown})`);
+  check(saved(await page.save(), 'Statistika_1') >= 1, 'after a reload the opened box is still counted');
+  await page.shot('6-after-reload.png');
+
+  // The rewarded advertisements: the local countdown over the game; watched to the end it pays,
+  // closed early it does not.
+  await page.tap(STORE_BUTTON);
+  await page.waitShown(BOX_TILE);
+  for (let i = 0; i < 2; i++) {
+    await page.drag(PHONE.width / 2, PHONE.height * 0.8, PHONE.height * 0.25);
+    await sleep(800);
+  }
+  const canvas = await page.probe('/Canvas');
+  const closeButton = {x: canvas.left + (1080 - 48 - 70) / 1080 * canvas.width, y: canvas.top + (64 + 70) / 1920 * canvas.height};
+  const coins = () => page.save().then((t) => saved(t, 'RealMani') || 0);
+  const gems = () => page.save().then((t) => saved(t, 'RealGems') || 0);
+  const coinsBefore = await coins(), gemsBefore = await gems();
+  await page.tap(STORE + '/Витрина/Content/РекламаМонеты');
+  await sleep(1000);
+  await page.shot('7-advertisement.png');
+  await sleep(5000);
+  await page.tapAt(closeButton.x, closeButton.y);
+  await sleep(1500);
+  check((await coins()) === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${await coins()})`);
+  await page.tap(STORE + '/Витрина/Content/РекламаКристаллы');
+  await sleep(1000);
+  await page.tapAt(closeButton.x, closeButton.y);
+  await sleep(1500);
+  check((await gems()) === gemsBefore, 'an advertisement closed early pays nothing');
+  check(await page.shown(STORE), 'the store is back after the advertisement');
+
+  // Once loaded it plays offline: the service worker has every file.
+  await page.eval('navigator.serviceWorker.ready.then(() => true)');
+  await page.until('the worker to take the page', '!!navigator.serviceWorker.controller');
+  await page.send('Network.enable', {});
+  await page.send('Network.emulateNetworkConditions', {offline: true, latency: 0, downloadThroughput: -1,
+                                                       uploadThroughput: -1});
+  await page.send('Page.reload', {});
+  await page.started();
+  check(await page.shown(MENU), 'offline, a reload still starts the game');
+  await page.send('Network.emulateNetworkConditions', {offline: false, latency: 0, downloadThroughput: -1,
+                                                       uploadThroughput: -1});
+}
+
+async function main() {
+  fs.mkdirSync(args.out, {recursive: true});
+  const server = await serve(args.site);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fray-chromium-'));
+  const browser = new Browser(profile);
+  let page = null;
+  try {
+    await browser.send('Browser.getVersion');
+    page = await Page.open(browser, 'en-US,en');
+    await play(page, url);
+    // A second tab waits while the first one plays the same save.
+    const ru = await Page.open(browser, 'ru-RU,ru');
+    await ru.send('Page.navigate', {url});
+    await ru.until('the second tab to answer', 'document.getElementById("note-text").textContent.includes("вкладке")');
+    check(!(await ru.eval('typeof window.frayGame === "object"')), 'a second tab does not play the same save');
+    // The same game in Russian, for the eye, once the first tab is closed (the browser lets go
+    // of the closed tab's hold a little later).
+    await page.close();
+    page = ru;
+    for (let attempt = 0; ; attempt++) {
+      await ru.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+      await ru.until('the site to open', 'document.readyState === "complete"');
+      await ru.eval('localStorage.clear(); true');
+      await ru.send('Page.navigate', {url});
+      await ru.until('the page to answer', 'typeof window.frayGame === "object" || ' +
+                     'document.getElementById("note-text").textContent.includes("вкладке")');
+      if (await ru.eval('typeof window.frayGame === "object"')) break;
+      if (attempt === 20) throw new Error('the first tab still holds the save');
+      await sleep(500);
+    }
+    await ru.started();
+    await ru.waitShown(FIELD, 20);
+    check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
+    await ru.shot('8-name-editor-ru.png');
+  } catch (e) {
+    failures++;
+    log('FAIL ' + e.message);
+    if (page) {
+      log(page.console.filter((l) => l !== 'fray: h').slice(-30).join('\n'));
+      await page.shot('failure.png').catch(() => {});
+    }
+    if (browser.stderr) log(browser.stderr);
+  } finally {
+    browser.close();
+    server.close();
+    await sleep(300);  // the browser lets go of its profile
+    try { fs.rmSync(profile, {recursive: true, force: true}); } catch (e) {}
+  }
+  log(failures ? `${failures} failed` : 'all passed');
+  process.exit(failures ? 1 : 0);
+}
+
+if (require.main === module) main();
+module.exports = {Browser, Page, serve, sleep, args};
