@@ -504,7 +504,7 @@ uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
     Letterbox box = Mapping();
     uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time));
     // A roll or a fade under way changes every frame until it is over.
-    if (m_moving) picture ^= std::hash<double>{}(time) * 0x9e3779b97f4a7c15ull;
+    if (m_moving) picture ^= std::hash<double>{}(time)*0x9e3779b97f4a7c15ull;
     return picture;
 }
 

@@ -111,11 +111,12 @@ struct Json {
     bool flag = false;
     std::string text;  // a number's digits or a string's contents
     std::vector<Json> items;
-    std::vector<std::pair<std::string, Json>> members;
+    std::vector<std::string> keys;  // an object's names, each with its value at the same index
+    std::vector<Json> values;
 
     const Json* Member(std::string_view name) const {
-        for (const auto& [key, value] : members)
-            if (key == name) return &value;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == name) return &values[i];
         return nullptr;
     }
 };
@@ -269,8 +270,8 @@ private:
             if (!String(name)) return false;
             Space();
             if (m_at >= m_text.size() || m_text[m_at++] != ':') return Fail("not JSON");
-            out.members.emplace_back(std::move(name), Json{});
-            if (!Value(out.members.back().second, depth + 1)) return false;
+            out.keys.push_back(std::move(name));
+            if (!Value(out.values.emplace_back(), depth + 1)) return false;
             Space();
             if (m_at >= m_text.size()) return Fail("cut short");
             if (m_text[m_at] == '}') return ++m_at, true;
