@@ -9,7 +9,6 @@
 #include "host/Text.h"
 #include "platform/sdl/TreeFingerprint.h"
 #include "platform/web/Browser.h"
-#include "scene/Scene.h"
 
 namespace platform::web {
 
@@ -60,7 +59,7 @@ bool LocalStorage::Write(std::string_view key, std::string_view value) {
     return fray_storage_write(std::string(key).c_str(), std::string(value).c_str()) != 0;
 }
 
-WebSession::WebSession()
+WebSession::WebSession(const host::SceneBuilder& builder)
     : m_backend(m_storage, &m_log),
       m_store(&m_backend, &m_log),
       m_random(Seed()),
@@ -69,7 +68,7 @@ WebSession::WebSession()
       m_runtime(host::Services{&m_store, &m_random, &m_log, &m_system, &m_ads, &m_audio, &m_input}),
       m_router(m_runtime, m_input) {
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
-    game::BuildScene(m_runtime);
+    builder(m_runtime);
 }
 
 void WebSession::Frame(double nowMs) {

@@ -8,6 +8,7 @@
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/Runtime.h"
+#include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/web/BrowserStore.h"
 #include "platform/web/WebAds.h"
@@ -28,7 +29,7 @@ public:
 };
 
 // One launch of the game in the page: the save, the services, the caches, the runtime with the
-// game's scene. Members are built in the order written and torn down in reverse: the store
+// scene the builder makes. Members are built in the order written and torn down in reverse: the store
 // outlives the runtime that writes to it. The save is loaded (and the scene built) when the
 // session is made, before the page asks for the first frame.
 //
@@ -37,7 +38,7 @@ public:
 // expects.
 class WebSession {
 public:
-    WebSession();
+    explicit WebSession(const host::SceneBuilder& builder);
     WebSession(const WebSession&) = delete;
     WebSession& operator=(const WebSession&) = delete;
 

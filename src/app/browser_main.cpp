@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/web/WebSession.h"
+#include "scene/Scene.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::unique_ptr<platform::web::WebSession>& Session() {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void fray_start() {
-    if (!Session()) Session() = std::make_unique<platform::web::WebSession>();
+    if (!Session()) Session() = std::make_unique<platform::web::WebSession>(game::BuildScene);
 }
 
 EMSCRIPTEN_KEEPALIVE void fray_frame(double nowMs) {
