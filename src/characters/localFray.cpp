@@ -47,15 +47,24 @@ void localFray::Update() {
 
     texts.Write(Fray->Lrang, "РАНГ", "RANK");
     texts.Write(Fray->MaxLvlTxt, "МАКС. УРОВЕНЬ", "MAX LEVEL");
-    std::string hint = UnlockHint(Fray->Rage, Fray->FrayID, russian);
-    if (!hint.empty() && Fray->Lactivtext) {
-        Fray->Lactivtext->text = std::move(hint);
+    if (const int hintFor = (Fray->Rage * 100 + Fray->FrayID) * 2 + (russian ? 1 : 0); hintFor != m_hintFor) {
+        m_hintFor = hintFor;
+        m_hint = UnlockHint(Fray->Rage, Fray->FrayID, russian);
+    }
+    if (!m_hint.empty() && Fray->Lactivtext) {
+        SetText(Fray->Lactivtext, m_hint);
         Fray->Lactivtext->bestFitMax = russian ? kHintSizeRu : kHintSizeEn;
     }
-    if (Fray->RealOpet >= Fray->MaxOpet)
+    if (Fray->RealOpet >= Fray->MaxOpet) {
         texts.Write(Fray->OpetTxt, "УЛУЧШИТЬ", "UPGRADE");
-    else
-        SetText(Fray->OpetTxt, host::FormatGeneral(Fray->RealOpet) + "/" + host::FormatGeneral(Fray->MaxOpet));
+    } else {
+        if (Fray->RealOpet != m_opet || Fray->MaxOpet != m_maxOpet) {
+            m_opet = Fray->RealOpet;
+            m_maxOpet = Fray->MaxOpet;
+            m_opetText = host::FormatGeneral(m_opet) + "/" + host::FormatGeneral(m_maxOpet);
+        }
+        SetText(Fray->OpetTxt, m_opetText);
+    }
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
         const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "host/Behaviour.h"
 
 namespace game {
@@ -24,6 +26,13 @@ public:
     // read on the card.
     static constexpr float kHintSizeRu = 13;
     static constexpr float kHintSizeEn = 15;
+
+private:
+    // The hint and the counter are composed only when what they say changes.
+    int m_hintFor = -1;
+    std::string m_hint;
+    float m_opet = -1, m_maxOpet = -1;
+    std::string m_opetText;
 };
 
 }  // namespace game

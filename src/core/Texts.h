@@ -24,7 +24,7 @@ public:
 
     // Writes this language's text into the label; nothing without a language or a label.
     void Write(host::Text* label, std::string_view ru, std::string_view en) const {
-        if (*this) widgets::SetText(label, std::string(Russian() ? ru : en));
+        if (*this) widgets::SetText(label, Russian() ? ru : en);
     }
 
 private:

@@ -18,8 +18,10 @@ inline void Show(host::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-inline void SetText(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
+// Assigns only a text that differs, so a label rewritten every frame with the same words
+// allocates nothing.
+inline void SetText(host::Text* label, std::string_view text) {
+    if (label && label->text != text) label->text.assign(text);
 }
 
 inline void Tint(host::Text* label, host::Color color) {

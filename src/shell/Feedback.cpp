@@ -77,7 +77,7 @@ void NewMarks::Update() {
         const FrayersID* card = Cards[i];
         host::Node* mark = Marks[i];
         if (!card || !mark) continue;
-        const int unlocked = store.ReadInt(RosterKey(card->Rage, card->FrayID) + "Activate") == 1 ? 1 : 0;
+        const int unlocked = store.ReadInt(CharacterKey(card->Rage, card->FrayID, "Activate")) == 1 ? 1 : 0;
         if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
         if (unlocked == 0) mark->SetActive(false);
         Seen[i] = unlocked;

@@ -1,6 +1,8 @@
 #include "shell/SetingsLocal.h"
 
 #include <array>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "core/GlobalLocal.h"
@@ -49,7 +51,16 @@ constexpr Words kEnglish{
 };
 
 void Write(host::Text* label, std::string_view text) {
-    if (label) label->text = std::string(text);
+    if (label && label->text != text) label->text.assign(text);
+}
+
+// Whether the text is the parts one after another, without composing them.
+bool IsJoined(std::string_view text, std::initializer_list<std::string_view> parts) {
+    for (std::string_view part : parts) {
+        if (text.substr(0, part.size()) != part) return false;
+        text.remove_prefix(part.size());
+    }
+    return text.empty();
 }
 
 template <class T>
@@ -70,9 +81,10 @@ void SetingsLocal::Update() {
     Write(Name, w.name);
     Write(At(Infor, 0), w.disclaimer);
     const size_t page = russian ? 0 : 1;
-    const std::string address = page < PolicyAddress.size() ? PolicyAddress[page] : std::string();
-    if (host::Text* pointer = At(Infor, 1))
-        pointer->text = std::string(w.pointer) + "<COLOR=#86a6e3>" + address + "</COLOR>";
+    const std::string_view address = page < PolicyAddress.size() ? std::string_view(PolicyAddress[page]) : "";
+    host::Text* pointer = At(Infor, 1);
+    if (pointer && !IsJoined(pointer->text, {w.pointer, "<COLOR=#86a6e3>", address, "</COLOR>"}))
+        pointer->text = std::string(w.pointer) + "<COLOR=#86a6e3>" + std::string(address) + "</COLOR>";
     Write(LocPrub, w.locPrub);
     Write(politic, w.politic);
     Write(TelegaError, w.telegaError);
