@@ -101,22 +101,29 @@ bool Overlap(const host::Rect& a, const host::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// A pass panel's labels stay clear of its close button, which would hide their ends.
-void CheckClearOfClose(host::Runtime& runtime, host::Node* modal, const std::string& view, std::string& report) {
-    ASSERT_NE(modal, nullptr) << view;
+// No shown label under `within` lies under `cover` (drawn over them), which would hide part of it.
+void CheckUncovered(host::Runtime& runtime, host::Node* within, host::Node* cover, const std::string& view,
+                    std::string& report) {
+    ASSERT_NE(within, nullptr) << view;
+    ASSERT_NE(cover, nullptr) << view;
     runtime.Layout();
-    host::Node* card = modal->Find("Карточка");
-    host::Node* close = card ? card->Find("Закрыть") : nullptr;
-    ASSERT_NE(close, nullptr) << view;
-    std::vector<host::Node*> open{card};
+    std::vector<host::Node*> open{within};
     while (!open.empty()) {
         host::Node* node = open.back();
         open.pop_back();
-        if (node == close || !node->activeInHierarchy()) continue;
-        if (node->Get<host::Text>() && Overlap(node->worldRect, close->worldRect))
-            report += view + ": " + node->Path() + " runs under the close button\n";
+        if (node == cover || !node->activeInHierarchy()) continue;
+        if (node->Get<host::Text>() && Overlap(node->worldRect, cover->worldRect))
+            report += view + ": " + node->Path() + " lies under " + cover->Name() + "\n";
         for (const std::unique_ptr<host::Node>& child : node->Children()) open.push_back(child.get());
     }
+}
+
+// A pass panel's card and its close button.
+void CheckClearOfClose(host::Runtime& runtime, host::Node* modal, const std::string& view, std::string& report) {
+    ASSERT_NE(modal, nullptr) << view;
+    host::Node* card = modal->Find("Карточка");
+    ASSERT_NE(card, nullptr) << view;
+    CheckUncovered(runtime, card, card->Find("Закрыть"), view, report);
 }
 
 TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
@@ -134,6 +141,12 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
             nav.NavigatinButton(screen.id);
             w.Frames(30);  // transitions and counters have settled
             auditor.Check(*w.runtime, lang + screen.name);
+            // The gem counter beside the gem packs' heading stays clear of their ribbons.
+            if (screen.id == game::kStore) {
+                host::Node* shelf = nav.Магазин->Find("Витрина/Content");
+                CheckUncovered(*w.runtime, shelf, shelf ? shelf->Find("Кристаллы") : nullptr, lang + screen.name,
+                               auditor.report);
+            }
         }
         // The settings over a screen, and their language list.
         nav.NavigatinButton(game::kProfile);
