@@ -164,6 +164,15 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
         opener.Taps = 10;
         box.Frames(30);
         auditor.Check(*box.runtime, lang + "closed box");
+        // The gift counter stays up over the panels of a new frayer and of a star power.
+        for (host::Node* panel : {opener.LnewFray, opener.Lstar}) {
+            ASSERT_NE(panel, nullptr);
+            panel->SetActive(true);
+            opener.BoxPodaroc->SetActive(true);
+            CheckUncovered(*box.runtime, panel, opener.BoxPodaroc, lang + "box gift", auditor.report);
+            panel->SetActive(false);
+        }
+        opener.BoxPodaroc->SetActive(false);
         for (int frame = 0; frame < 3000 && opener.Taps != 0; ++frame) {
             box.Tap(opener.But ? opener.But->Get<host::Button>() : nullptr);
             box.Frames(1);
