@@ -46,6 +46,10 @@ host::Node& Centred(host::Node& parent, std::string name, float w, float h, floa
     return node;
 }
 
+// The title of a gift panel the gift counter (top right, down to y 328) stands over while a box
+// opens: below it, so a long title cannot run under it.
+constexpr Box kBelowGiftCounter{90, 352, 900, 120};
+
 // A state panel: a full-canvas node whose own image dims whatever lies beneath.
 host::Node& StatePanel(host::Node& parent, std::string name) {
     host::Node& panel = Fill(parent, std::move(name));
@@ -268,7 +272,7 @@ NevFray& BuildNewFrayPanel(Parts& parts, host::Node& root, const Art& art) {
     fray.Clips = {art.Clip("Whoosh"), art.Clip("Pop"), art.Clip("Gift"), art.Clip("NewFrayer"), art.Clip("RankUp")};
 
     OpenBoxerLocal& words = BoxWords(parts, panel, 3);
-    words.NameRars = &Words(panel, "NameRars", {90, 250, 900, 120}, "NEW FRAYERS");
+    words.NameRars = &Words(panel, "NameRars", kBelowGiftCounter, "NEW FRAYERS");
     host::Node& card = Centred(panel, "Карта", 1000, 1000, 0, 0);
     Glow(card, art, 1000);
     host::Node& bg = Centred(card, "Bg", 680, 680);
@@ -306,7 +310,7 @@ StarFray& BuildStarPanel(Parts& parts, host::Node& root, const Art& art) {
     star.Audio = &Voice(panel);
     star.Clips = art.Clip("StarPower");
 
-    Caption(parts, panel, "NameRars", {90, 250, 900, 120}, "ЗВЕЗДНАЯ СИЛА", "STAR POWER");
+    Caption(parts, panel, "NameRars", kBelowGiftCounter, "ЗВЕЗДНАЯ СИЛА", "STAR POWER");
     host::Node& card = Centred(panel, "Карта", 1000, 1000, 0, 0);
     Glow(card, art, 1000);
     Picture(Centred(card, "Звезда", 900, 900), art.Sprite("StarLvlMAX"));

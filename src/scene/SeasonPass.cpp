@@ -58,6 +58,17 @@ host::Node& Modal(host::Node& screen, std::string name, Box card, host::Node** c
     return modal;
 }
 
+// The close button's corner of a modal card, in the card's pixels from its right edge.
+constexpr float kCloseReach = 112;
+
+// A modal's title: centred and clear of the close button on either side, so a long title shrinks
+// instead of running under the cross.
+host::Text& ModalTitle(host::Node& card, std::string name, float y, host::Color color = palette::kWhite) {
+    const float w = card.rect.size.x;
+    return Label(Child(card, std::move(name), {kCloseReach, y, w - 2 * kCloseReach, 100}), "", Style::Heading,
+                 host::Align::Center, color);
+}
+
 void CloseButton(host::Node& card, const Art& art, host::BoundHandler handler) {
     host::Node& close = Child(card, "Закрыть", {card.rect.size.x - 92, -20, 112, 112});
     Picture(close, art.Sprite("FPClose"));
@@ -293,15 +304,14 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
 void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& screen, const Art& art) {
     host::Node* card = nullptr;
     stadion.PanelNextLvlObj = &Modal(screen, "PanelNextLvlObj", {140, 620, 800, 640}, &card);
-    words.PanelNextLvlGem = &Label(Child(*card, "PanelNextLvlGem", {40, 48, 720, 100}), "", Style::Heading);
+    words.PanelNextLvlGem = &ModalTitle(*card, "PanelNextLvlGem", 48);
     words.PanelNextLvlGem1 = &Label(Child(*card, "PanelNextLvlGem1", {56, 170, 688, 200}), "", Style::Body);
     PriceButton(*card, "GemNextLvl", {220, 420, 360, 150}, art, "IconGem", "25",
                 {host::Bind(stadion, &FrayPassStadion::GemNextLvl)});
     CloseButton(*card, art, host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 1));
 
     stadion.PanelBuyFpObj = &Modal(screen, "PanelBuyFpObj", {90, 440, 900, 1080}, &card);
-    words.PanelByuFrayPass =
-        &Label(Child(*card, "PanelByuFrayPass", {40, 44, 820, 100}), "", Style::Heading, host::Align::Center, kGold);
+    words.PanelByuFrayPass = &ModalTitle(*card, "PanelByuFrayPass", 44, kGold);
     words.PanelByuFrayPass1 = &Label(Child(*card, "PanelByuFrayPass1", {60, 150, 780, 70}), "", Style::Body);
     host::Node& plain = Child(*card, "Пропуск", {40, 244, 820, 360});
     Panel(plain, palette::kCard, 28, 6, palette::kInk);
@@ -322,7 +332,7 @@ void BuildPanels(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
     CloseButton(*card, art, host::Bind(stadion, &FrayPassStadion::PanelBuyFrayPass, 1));
 
     stadion.WarbingObj = &Modal(screen, "WarbingObj", {140, 600, 800, 720}, &card);
-    words.Warning = &Label(Child(*card, "Warning", {40, 48, 720, 100}), "", Style::Heading);
+    words.Warning = &ModalTitle(*card, "Warning", 48);
     words.Warning1 = &Label(Child(*card, "Warning1", {56, 170, 688, 160}), "", Style::Body);
     CaptionButton go = ActionButton(*card, "WarningBuy1", {80, 370, 640, 130}, "",
                                     {host::Bind(stadion, &FrayPassStadion::Warning, 0)}, true);

@@ -184,15 +184,17 @@ void BuildStore(Parts& parts, const Art& art) {
     megaBox.priceText = &PricePill(mega, {480, 240, 380, 104}, art, kMegaBox);
     InfoButton(parts, mega, 3, {896, 16, 72, 72});
 
-    // Gem packs, with the gem counter beside their heading.
+    // Gem packs, with the gem counter beside their heading, above the packs' ribbons that stand
+    // out of the tiles' tops.
+    constexpr float kPacksY = 1144;
     Store* packs[3] = {};
-    for (int i = 0; i < 3; ++i) packs[i] = &Tile(parts, shelf, art, kGemPacks[i], kColumn[i], 1120);
-    packs[0]->NameGroop = &Heading(shelf, "NameGroop5", {48, 1040, 600, 72});
+    for (int i = 0; i < 3; ++i) packs[i] = &Tile(parts, shelf, art, kGemPacks[i], kColumn[i], kPacksY);
+    packs[0]->NameGroop = &Heading(shelf, "NameGroop5", {48, 1024, 600, 72});
     for (int i = 1; i < 3; ++i) {
-        packs[i]->NameGroop = &Heading(shelf, "NameGroop5_" + std::to_string(i), {48, 1040, 600, 72});
+        packs[i]->NameGroop = &Heading(shelf, "NameGroop5_" + std::to_string(i), {48, 1024, 600, 72});
         packs[i]->NameGroop->node()->SetActive(false);
     }
-    host::Node& gems = Child(shelf, "Кристаллы", {700, 1032, 332, 80});
+    host::Node& gems = Child(shelf, "Кристаллы", {700, 1024, 332, 76});
     Panel(gems, host::Rgb(0x101a4a, 0.85f), 40, 5, palette::kGems);
     Picture(Child(gems, "Icon", {-8, -8, 96, 96}), art.Sprite("IconGem"));
     parts.game->GemsTxt2 =
