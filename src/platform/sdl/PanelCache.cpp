@@ -76,7 +76,7 @@ SDL_Texture* PanelCache::Get(const Look& look) {
     int pad = Pad(look);
     size_t bytes = static_cast<size_t>(look.width + 2 * pad) * static_cast<size_t>(look.height + 2 * pad) * 4;
     // One panel may take half the budget; a bigger one is drawn as geometry and not kept.
-    if (bytes > kBudgetBytes / 2) return nullptr;
+    if (bytes > m_budget / 2) return nullptr;
     MakeRoom(bytes);
     SDL_Texture* texture = Make(look);
     if (!texture) return nullptr;
@@ -86,7 +86,7 @@ SDL_Texture* PanelCache::Get(const Look& look) {
 }
 
 void PanelCache::MakeRoom(size_t bytes) {
-    while (!m_entries.empty() && m_bytes + bytes > kBudgetBytes) {
+    while (!m_entries.empty() && m_bytes + bytes > m_budget) {
         auto oldest = std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });

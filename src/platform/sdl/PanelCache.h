@@ -15,9 +15,9 @@ namespace platform::sdl {
 // its colours. A panel's overall alpha is not part of its look (it is applied when the texture is
 // drawn), so a panel fading in or disabled reuses the texture it had.
 //
-// The cache holds at most kBudgetBytes of pixels; when a new look would go beyond, the looks used
-// longest ago go first. A hit allocates nothing. Textures belong to the renderer they were made
-// with: the cache must go before it, and be cleared when the device loses its textures.
+// The cache holds at most its budget of pixels (kBudgetBytes unless told); when a new look would go beyond, the looks
+// used longest ago go first. A hit allocates nothing. Textures belong to the renderer they were made with: the cache
+// must go before it, and be cleared when the device loses its textures.
 class PanelCache {
 public:
     static constexpr size_t kBudgetBytes = size_t{16} << 20;
@@ -29,7 +29,8 @@ public:
         SDL_Color top{}, bottom{}, edge{};  // body at the top and bottom, and the border
     };
 
-    explicit PanelCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+    explicit PanelCache(SDL_Renderer* renderer, size_t budgetBytes = kBudgetBytes)
+        : m_renderer(renderer), m_budget(budgetBytes) {}
     ~PanelCache();
     PanelCache(const PanelCache&) = delete;
     PanelCache& operator=(const PanelCache&) = delete;
@@ -64,6 +65,7 @@ private:
     void MakeRoom(size_t bytes);
 
     SDL_Renderer* m_renderer;
+    size_t m_budget;
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::vector<uint32_t> m_pixels;  // the scratch a look is rasterised into
     size_t m_bytes = 0;
