@@ -141,7 +141,7 @@ struct Renderer::Parts {
 };
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-    : m_renderer(renderer), m_sprites(sprites), m_text(text), m_painter(renderer) {}
+    : m_renderer(renderer), m_sprites(sprites), m_text(text), m_painter(renderer), m_panels(renderer) {}
 
 Letterbox Renderer::Mapping() const {
     int w = 0, h = 0;
@@ -302,31 +302,63 @@ void Renderer::DrawPanel(host::Node& node, const Parts& parts, host::Color tint)
         return Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
     };
 
+    bool turned = node.rotation != 0;
     for (auto* outline : parts.outlines) {
         host::Color c = outline->color;
         c.a *= tint.a;
         float d = outline->distance * node.worldScale;
-        Mesh rim = outline->shadow
-                       ? panel(Offset(r, d, d), image.cornerRadius, c, c, 0, {})
-                       : panel({r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}, image.cornerRadius + d, c, c, 0, {});
+        host::Rect around = outline->shadow ? Offset(r, d, d) : host::Rect{r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
+        float radius = outline->shadow ? image.cornerRadius : image.cornerRadius + d;
+        if (!turned && CopyPanel(around, radius, c, c, 0, {}, feather > 0)) continue;
+        Mesh rim = panel(around, radius, c, c, 0, {});
         rim.Rotate(pivot, node.rotation);
         m_painter.Fill(rim);
     }
 
-    bool plain = !radial && !image.gradient && image.cornerRadius <= 0 && image.borderWidth <= 0 &&
-                 node.rotation == 0 && parts.modifiers.empty();
+    bool plain = !radial && !image.gradient && image.cornerRadius <= 0 && image.borderWidth <= 0 && !turned &&
+                 parts.modifiers.empty();
     if (plain) {
         // The common flat rectangle skips the triangles, which the software renderer fills slowly.
         host::Rect o = m_painter.ToOutput(r);
         m_painter.FillOutputRect({o.x, o.y, o.w, o.h}, tint);
         return;
     }
-    Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint)
-                       : panel(r, image.cornerRadius * node.worldScale, tint, bottom,
-                               image.borderWidth * node.worldScale, Mul(image.borderColor, colorFactor));
+    float radius = image.cornerRadius * node.worldScale, border = image.borderWidth * node.worldScale;
+    host::Color edge = Mul(image.borderColor, colorFactor);
+    if (!radial && !turned && parts.modifiers.empty() && CopyPanel(r, radius, tint, bottom, border, edge, feather > 0))
+        return;
+    Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint) : panel(r, radius, tint, bottom, border, edge);
     Modify(mesh, parts.modifiers);
     mesh.Rotate(pivot, node.rotation);
     m_painter.Fill(mesh);
+}
+
+bool Renderer::CopyPanel(const host::Rect& canvas, float radius, host::Color top, host::Color bottom, float border,
+                         host::Color edge, bool feather) {
+    // On whole output pixels, so one texture serves the panel wherever it is; the edges move by
+    // less than half a pixel.
+    host::Rect o = m_painter.ToOutput(canvas);
+    float x0 = std::round(o.x), y0 = std::round(o.y);
+    float x1 = std::round(o.x + o.w), y1 = std::round(o.y + o.h);
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // The strongest alpha is applied as the texture is drawn, not baked into it.
+    float alpha = std::max({top.a, bottom.a, border > 0 ? edge.a : 0.0f});
+    if (!(alpha > 0)) return true;
+    auto solid = [&](host::Color c) { return Painter::ToSdl({c.r, c.g, c.b, c.a / alpha}); };
+    float scale = m_painter.Scale();
+    PanelCache::Look look{static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0),
+                          std::max(0.0f, radius * scale),
+                          std::max(0.0f, border * scale),
+                          feather,
+                          solid(top),
+                          solid(bottom),
+                          border > 0 ? solid(edge) : SDL_Color{}};
+    SDL_Texture* texture = m_panels.Get(look);
+    if (!texture) return false;
+    float pad = static_cast<float>(PanelCache::Pad(look));
+    m_painter.CopyOutput(texture, {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, {1, 1, 1, alpha});
+    return true;
 }
 
 void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint) {

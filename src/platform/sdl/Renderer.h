@@ -14,6 +14,7 @@
 #include "host/Text.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PanelCache.h"
 
 namespace host {
 class InputField;
@@ -86,6 +87,7 @@ public:
     Painter& Paint() { return m_painter; }
     TextRenderer& Texts() { return m_text; }
     SpriteCache& Sprites() { return m_sprites; }
+    PanelCache& Panels() { return m_panels; }
 
     // A single line or block of text in a canvas rectangle, for overlays drawn outside the tree.
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
@@ -107,6 +109,9 @@ private:
     void DrawNode(host::Node& node);
     void DrawImage(host::Node& node, const Parts& parts);
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
+    // A panel that is not turned, from the cache; false when it must be drawn as geometry.
+    bool CopyPanel(const host::Rect& canvas, float radius, host::Color top, host::Color bottom, float border,
+                   host::Color edge, bool feather);
     void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
     // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
     // and its height.
@@ -120,6 +125,7 @@ private:
     SpriteCache& m_sprites;
     TextRenderer& m_text;
     Painter m_painter;
+    PanelCache m_panels;
     double m_time = 0;
     host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
     bool m_covered = false;         // drawing what lies under it

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+namespace platform::sdl {
+
+// Rounded, bordered and gradient panels rasterised once into textures, so a still screen costs a
+// copy per panel instead of a few hundred triangles that the software renderer fills slowly. One
+// texture per look: the panel's size, corner radius and border in output pixels, its soft edge and
+// its colours. A panel's overall alpha is not part of its look (it is applied when the texture is
+// drawn), so a panel fading in or disabled reuses the texture it had.
+//
+// The cache holds at most its budget of pixels (kBudgetBytes unless told); when a new look would go beyond, the looks
+// used longest ago go first. A hit allocates nothing. Textures belong to the renderer they were made with: the cache
+// must go before it, and be cleared when the device loses its textures.
+class PanelCache {
+public:
+    static constexpr size_t kBudgetBytes = size_t{16} << 20;
+
+    struct Look {
+        int width = 0, height = 0;          // the panel's rectangle in output pixels
+        float radius = 0, border = 0;       // output pixels
+        bool feather = false;               // one output pixel fading out beyond the rectangle
+        SDL_Color top{}, bottom{}, edge{};  // body at the top and bottom, and the border
+    };
+
+    explicit PanelCache(SDL_Renderer* renderer, size_t budgetBytes = kBudgetBytes)
+        : m_renderer(renderer), m_budget(budgetBytes) {}
+    ~PanelCache();
+    PanelCache(const PanelCache&) = delete;
+    PanelCache& operator=(const PanelCache&) = delete;
+
+    // The panel's texture, Pad(look) pixels larger than its rectangle on every side; null when it
+    // cannot be made or would not fit the budget, for the caller to draw the panel another way.
+    SDL_Texture* Get(const Look& look);
+    static int Pad(const Look& look) { return look.feather ? 1 : 0; }
+
+    void Clear();
+    size_t Size() const { return m_entries.size(); }
+    size_t Bytes() const { return m_bytes; }
+
+private:
+    struct Key {
+        uint64_t shape = 0;  // width, height, radius and border in quarter pixels, feather
+        uint64_t body = 0;   // top and bottom colours
+        uint32_t edge = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+
+    static Key KeyOf(const Look& look);
+    SDL_Texture* Make(const Look& look);
+    void MakeRoom(size_t bytes);
+
+    SDL_Renderer* m_renderer;
+    size_t m_budget;
+    std::unordered_map<Key, Entry, KeyHash> m_entries;
+    std::vector<uint32_t> m_pixels;  // the scratch a look is rasterised into
+    size_t m_bytes = 0;
+    uint64_t m_clock = 0;
+};
+
+}  // namespace platform::sdl
