@@ -58,6 +58,9 @@ EMSCRIPTEN_KEEPALIVE int fray_probe(const char* path, float* out) {
     return Session() && path && Session()->Probe(path, out) ? 1 : 0;
 }
 
+// The advertisement's seconds left; -1 when none shows.
+EMSCRIPTEN_KEEPALIVE float fray_probe_ad() { return Session() ? Session()->AdRemaining() : -1; }
+
 // A label's text, malloc'd; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* fray_probe_text(const char* path) {
     std::string text = Session() && path ? Session()->ProbeText(path) : std::string();

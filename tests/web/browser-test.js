@@ -180,7 +180,7 @@ class Page {
     throw new Error(`timed out waiting for ${nodePath} to ${shown ? 'show' : 'hide'}`);
   }
   // The logo plays over every screen (all shown beneath it) until the game has started.
-  async started(seconds = 30) {
+  async started(seconds = 90) {
     await this.until('the game to start', 'typeof window.frayGame === "object"', seconds);
     await this.frames(2);
     await this.waitShown(LOGO, seconds, false);
@@ -334,16 +334,25 @@ async function play(page, url) {
   const coins = () => page.save().then((t) => saved(t, 'RealMani') || 0);
   const gems = () => page.save().then((t) => saved(t, 'RealGems') || 0);
   const coinsBefore = await coins(), gemsBefore = await gems();
+  // The countdown runs on the game's clock, which a slow page draws slowly: the test waits on the
+  // game, not on the wall clock.
+  const adLeft = 'window.frayGame._fray_probe_ad()';
   await page.tap(STORE + '/Витрина/Content/РекламаМонеты');
+  await page.until('the advertisement to show', `${adLeft} > 0`, 20);
   await sleep(1000);
   await page.shot('7-advertisement.png');
-  await sleep(5000);
+  await page.until('the advertisement to run out', `${adLeft} === 0`, 90);
   await page.tapAt(closeButton.x, closeButton.y);
-  await sleep(1500);
-  check((await coins()) === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${await coins()})`);
+  await page.until('the advertisement to close', `${adLeft} < 0`, 20);
+  // The save lands about a second after the payout.
+  let paid = await coins();
+  for (const end = Date.now() + 20000; Date.now() < end && paid !== coinsBefore + 250; paid = await coins())
+    await sleep(200);
+  check(paid === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
   await page.tap(STORE + '/Витрина/Content/РекламаКристаллы');
-  await sleep(1000);
+  await page.until('the second advertisement to show', `${adLeft} > 0`, 20);
   await page.tapAt(closeButton.x, closeButton.y);
+  await page.until('the second advertisement to close', `${adLeft} < 0`, 20);
   await sleep(1500);
   check((await gems()) === gemsBefore, 'an advertisement closed early pays nothing');
   check(await page.shown(STORE), 'the store is back after the advertisement');

@@ -27,6 +27,7 @@ public:
     void Show(std::string_view placement, std::function<void(host::AdResult)> done) override;
 
     bool Showing() const { return m_showing; }
+    float Remaining() const { return m_showing ? m_remaining : -1; }  // -1: none showing
     bool CanClose() const;
     void Update(float dt);
     // A tap at a canvas point while showing: the close button closes when it may.

@@ -62,6 +62,7 @@ public:
     bool Probe(std::string_view path, float out[5]);
     // The text of the label on or under a node, "" when there is none.
     std::string ProbeText(std::string_view path);
+    float AdRemaining() const { return m_ads.Remaining(); }
 
 private:
     void FollowFocus();
