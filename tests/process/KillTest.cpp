@@ -46,10 +46,13 @@ std::string Step(int n) {
 }
 
 // SQLite's own verdict on the file, opened as any other program would; empty when it is sound.
+// Read-write: a kill in the middle of a write leaves the -wal's index to be rebuilt, which a
+// read-only connection may not do ("attempt to write a readonly database"); rebuilding it changes
+// nothing that was saved.
 std::string IntegrityProblem(const fs::path& save) {
     sqlite3* db = nullptr;
     std::string problem;
-    if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(save.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem = std::string("cannot open: ") + sqlite3_errmsg(db);
     } else {
         sqlite3_stmt* check = nullptr;
