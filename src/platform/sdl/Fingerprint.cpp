@@ -69,8 +69,19 @@ private:
     uint64_t m_value = 14695981039346656037ull;
 };
 
-void AddNode(Hash& hash, const host::Node& node, bool caretOn) {
+// What lies under `cover` in drawing order is hidden by it; it is walked past, not hashed.
+struct Walk {
+    const host::Node* cover;
+    bool caretOn;
+};
+
+void AddNode(Hash& hash, const host::Node& node, Walk& walk) {
     if (!node.activeSelf()) return;
+    if (&node == walk.cover) walk.cover = nullptr;
+    if (walk.cover) {
+        for (auto& child : node.Children()) AddNode(hash, *child, walk);
+        return;
+    }
     hash.Add(&node);
     hash.Add(node.worldRect);
     hash.Steps(node.worldScale, 1000);
@@ -107,7 +118,7 @@ void AddNode(Hash& hash, const host::Node& node, bool caretOn) {
         } else if (auto* field = dynamic_cast<const host::InputField*>(c)) {
             hash.Add(field->focused);
             if (field->focused) {
-                hash.Add(caretOn);
+                hash.Add(walk.caretOn);
                 hash.Add(field->caretFromEnd);
             }
         } else if (auto* outline = dynamic_cast<const host::Outline*>(c)) {
@@ -127,16 +138,17 @@ void AddNode(Hash& hash, const host::Node& node, bool caretOn) {
         }
     }
     hash.Add(node.Children().size());
-    for (auto& child : node.Children()) AddNode(hash, *child, caretOn);
+    for (auto& child : node.Children()) AddNode(hash, *child, walk);
 }
 
 }  // namespace
 
-uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, const host::Rect& canvasArea,
-                         bool caretOn) {
+uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, const host::Rect& canvasArea, bool caretOn,
+                         const host::Node* cover) {
     Hash hash(pixelsPerCanvasPixel);
     hash.Add(canvasArea);
-    AddNode(hash, root, caretOn);
+    Walk walk{cover, caretOn};
+    AddNode(hash, root, walk);
     return hash.Value();
 }
 

@@ -532,9 +532,9 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
             {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
 }
 
-uint64_t Renderer::Fingerprint(const host::Node& root, double time) const {
+uint64_t Renderer::Fingerprint(host::Node& root, double time) {
     Letterbox box = Mapping();
-    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time));
+    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), FindCover(root));
     // A roll or a fade under way changes every frame until it is over.
     if (m_moving) picture ^= std::hash<double>{}(time)*0x9e3779b97f4a7c15ull;
     return picture;

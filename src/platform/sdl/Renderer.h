@@ -79,7 +79,7 @@ public:
     // A number that changes whenever anything Draw would show changes: the tree's shown nodes, their
     // places, pictures, texts, colours and states, a blinking caret, the output's size. Equal
     // numbers mean the frame would come out as the last one did, so it need not be drawn.
-    uint64_t Fingerprint(const host::Node& root, double time) const;
+    uint64_t Fingerprint(host::Node& root, double time);
     static bool CaretOn(double time);
 
     // The canvas in the renderer's output as it is now.
