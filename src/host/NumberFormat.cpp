@@ -31,8 +31,8 @@ std::string_view Print(char* buf, size_t size, T v, std::chars_format format, in
         auto res = std::to_chars(buf, buf + size, v, format, precision);
         return {buf, static_cast<size_t>(res.ptr - buf)};
     } else {
-        const char* spec = format == std::chars_format::scientific ? "%.*e" : "%.*f";
-        int n = std::snprintf(buf, size, spec, precision, static_cast<double>(v));
+        const char* pattern = format == std::chars_format::scientific ? "%.*e" : "%.*f";
+        int n = std::snprintf(buf, size, pattern, precision, static_cast<double>(v));
         return {buf, n > 0 ? std::min(static_cast<size_t>(n), size - 1) : 0};
     }
 }

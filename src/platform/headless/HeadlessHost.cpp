@@ -35,24 +35,9 @@ void HeadlessHost::OpenStore() {
         auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, SqliteOptions{}, &m_lock);
         m_saveFile = backend.get();
         m_backend = std::move(backend);
-        using Loaded = platform::SqliteBackend::Loaded;
-        switch (m_saveFile->Outcome()) {
-        case Loaded::Restored:
-            m_saveStatus.Post(host::SaveNotice::Restored);
-            break;
-        case Loaded::StartedFresh:
-            m_saveStatus.Post(host::SaveNotice::StartedFresh);
-            break;
-        case Loaded::NotLoaded:
-            m_saveStatus.Post(host::SaveNotice::NotLoaded);
-            break;
-        case Loaded::InUse:
-            m_saveStatus.Post(host::SaveNotice::InUse);
-            break;
-        case Loaded::Existing:
-        case Loaded::New:
-            break;
-        }
+        if (const host::SaveNotice notice = platform::NoticeFor(m_saveFile->Outcome());
+            notice != host::SaveNotice::None)
+            m_saveStatus.Post(notice);
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
 }

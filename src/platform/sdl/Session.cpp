@@ -97,25 +97,12 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
-    using Loaded = SqliteBackend::Loaded;
-    switch (m_backend.Outcome()) {
-    case Loaded::InUse:
+    if (const host::SaveNotice notice = NoticeFor(m_backend.Outcome()); notice != host::SaveNotice::None)
+        m_saveStatus.Post(notice);
+    if (m_backend.Outcome() == SqliteBackend::Loaded::InUse) {
         log.Write("the save " + options.savePath + " is open in another window; this one does not start");
-        m_saveStatus.Post(host::SaveNotice::InUse);
         scenes.saveRefused(m_runtime);
         return;
-    case Loaded::Restored:
-        m_saveStatus.Post(host::SaveNotice::Restored);
-        break;
-    case Loaded::StartedFresh:
-        m_saveStatus.Post(host::SaveNotice::StartedFresh);
-        break;
-    case Loaded::NotLoaded:
-        m_saveStatus.Post(host::SaveNotice::NotLoaded);
-        break;
-    case Loaded::Existing:
-    case Loaded::New:
-        break;
     }
     scenes.game(m_runtime);
     m_draw.SetMotion(true);

@@ -483,4 +483,22 @@ void SqliteBackend::Deliver(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) m_log->Write(line);
 }
 
+host::SaveNotice NoticeFor(SqliteBackend::Loaded outcome) {
+    using Loaded = SqliteBackend::Loaded;
+    switch (outcome) {
+    case Loaded::Restored:
+        return host::SaveNotice::Restored;
+    case Loaded::StartedFresh:
+        return host::SaveNotice::StartedFresh;
+    case Loaded::NotLoaded:
+        return host::SaveNotice::NotLoaded;
+    case Loaded::InUse:
+        return host::SaveNotice::InUse;
+    case Loaded::Existing:
+    case Loaded::New:
+        break;
+    }
+    return host::SaveNotice::None;
+}
+
 }  // namespace platform

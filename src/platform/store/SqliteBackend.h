@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/SaveStatus.h"
 #include "host/StoreBackend.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SaveReader.h"
@@ -172,5 +173,9 @@ private:
     std::vector<std::string> m_logLines;
     std::thread m_writer;
 };
+
+// What the player is told about how a launch found its save; None when it loaded as saved or was
+// new.
+host::SaveNotice NoticeFor(SqliteBackend::Loaded outcome);
 
 }  // namespace platform
