@@ -23,9 +23,12 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(host::Log* log) : m_log(log) {
-    m_preparing = SDL_CreateThread(
+MixerAudio::MixerAudio(host::Log* log) : m_log(log), m_go(SDL_CreateSemaphore(0)) {
+    if (m_go) m_preparing = SDL_CreateThread(
         [](void* self) {
+            // Nothing of the sound is on the first frame: wait for it, so the synthesis does not
+            // compete with the start for a core.
+            SDL_SemWait(static_cast<MixerAudio*>(self)->m_go);
             static_cast<MixerAudio*>(self)->Prepare();
             return 0;
         },
@@ -51,7 +54,13 @@ bool MixerAudio::Ready() {
     return true;
 }
 
+void MixerAudio::Start() {
+    if (m_go && !m_started) SDL_SemPost(m_go);
+    m_started = true;
+}
+
 void MixerAudio::Finish() {
+    Start();
     SDL_WaitThread(std::exchange(m_preparing, nullptr), nullptr);
     for (const std::string& line : std::exchange(m_notes, {})) {
         if (m_log)
@@ -70,7 +79,11 @@ void MixerAudio::Finish() {
     }
 }
 
-void MixerAudio::Update() { Ready(); }
+void MixerAudio::Update() {
+    // The first call comes before the first frame is drawn, the second after it.
+    if (++m_updates == 2) Start();
+    Ready();
+}
 
 AudioOutput MixerAudio::Output() {
     if (m_preparing) Finish();
@@ -83,7 +96,11 @@ size_t MixerAudio::ClipCount() {
 }
 
 MixerAudio::~MixerAudio() {
-    if (m_preparing) SDL_WaitThread(m_preparing, nullptr);
+    if (m_preparing) {
+        Start();
+        SDL_WaitThread(m_preparing, nullptr);
+    }
+    if (m_go) SDL_DestroySemaphore(m_go);
     if (m_output != AudioOutput::Silent) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
