@@ -53,9 +53,9 @@ const FrayersID::Keys& FrayersID::KeysFor(std::string_view key) {
     host::PrefStore& store = Store();
     if (m_keys.store == &store && m_keys.prefix == key) return m_keys;
     auto at = [&](std::string_view suffix) { return store.Resolve(host::Key(key, suffix)); };
-    m_keys = Keys{&store,       std::string(key), at("Activate"), at("Trofei"), at("LvlTrofei"), at("Lvl"),
-                  at("Rang"),   at("RealOpet"),   at("Jet"),      at("Man"),    at("Gem"),       at("MaxOpet"),
-                  at("Star")};
+    m_keys =
+        Keys{&store,         std::string(key), at("Activate"), at("Trofei"), at("LvlTrofei"), at("Lvl"), at("Rang"),
+             at("RealOpet"), at("Jet"),        at("Man"),      at("Gem"),    at("MaxOpet"),   at("Star")};
     return m_keys;
 }
 

@@ -305,9 +305,7 @@ TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
     w.Go(game::kCharacterList);
     const std::string key = game::RosterKey(2, 1);
     FrayersID& card = w.Card(2, 1);
-    auto labels = [&] {
-        return std::vector<std::string>{card.LvlTxt->text, card.RangTxt->text, card.TrofeiTxt->text};
-    };
+    auto labels = [&] { return std::vector<std::string>{card.LvlTxt->text, card.RangTxt->text, card.TrofeiTxt->text}; };
     struct Step {
         const char* what;
         std::function<void()> change;

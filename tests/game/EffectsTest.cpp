@@ -7,9 +7,9 @@
 #include "effects/Gradient1.h"
 #include "effects/SpawnSmill.h"
 #include "effects/World.h"
+#include "host/Image.h"
 #include "host/PrefStore.h"
 #include "shell/MotionSwitch.h"
-#include "host/Image.h"
 #include "support/SceneWorld.h"
 #include "support/TestWorld.h"
 

@@ -24,15 +24,16 @@ int MixVolume(float volume) {
 }  // namespace
 
 MixerAudio::MixerAudio(host::Log* log) : m_log(log), m_go(SDL_CreateSemaphore(0)) {
-    if (m_go) m_preparing = SDL_CreateThread(
-        [](void* self) {
-            // Nothing of the sound is on the first frame: wait for it, so the synthesis does not
-            // compete with the start for a core.
-            SDL_SemWait(static_cast<MixerAudio*>(self)->m_go);
-            static_cast<MixerAudio*>(self)->Prepare();
-            return 0;
-        },
-        "fray-audio", this);
+    if (m_go)
+        m_preparing = SDL_CreateThread(
+            [](void* self) {
+                // Nothing of the sound is on the first frame: wait for it, so the synthesis does not
+                // compete with the start for a core.
+                SDL_SemWait(static_cast<MixerAudio*>(self)->m_go);
+                static_cast<MixerAudio*>(self)->Prepare();
+                return 0;
+            },
+            "fray-audio", this);
     if (!m_preparing) Prepare();  // no thread to spare: prepare here and now
 }
 

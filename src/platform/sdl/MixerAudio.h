@@ -24,11 +24,11 @@ enum class AudioOutput { Device, Dummy, Silent };
 
 // The game's sound through SDL_mixer. Every clip is synthesised once into memory, on a thread of
 // its own that also opens the device; it starts once the first frame is drawn (or sound is first
-// waited for), so the window's start does not share its core with the synthesis; what the game plays before that is played as soon as the sound is ready (a one-shot
-// only if it is still fresh). Each voice (an audio source of the tree) owns one mixer channel, so
-// playing a voice again replaces its sound and stopping it stops only its own; one-shots share the
-// other channels. With no sound device the game plays on silently: a failure here is logged, never
-// fatal. Everything but the preparation runs on the frame thread.
+// waited for), so the window's start does not share its core with the synthesis; what the game plays before that is
+// played as soon as the sound is ready (a one-shot only if it is still fresh). Each voice (an audio source of the tree)
+// owns one mixer channel, so playing a voice again replaces its sound and stopping it stops only its own; one-shots
+// share the other channels. With no sound device the game plays on silently: a failure here is logged, never fatal.
+// Everything but the preparation runs on the frame thread.
 class MixerAudio final : public host::Audio {
 public:
     explicit MixerAudio(host::Log* log);
