@@ -132,7 +132,8 @@ TEST_P(RealFitTable, BestFitTextFitsItsBoxWithTheRealFont) {
     EXPECT_LE(block->height, c.boxHeight);
     if (size < c.maxPx) {
         // One size up would not have fitted (without cutting a word).
-        EXPECT_FALSE(TextLayout::Fits(c.text, size + 1, c.boxWidth, c.boxHeight, true, text, WordCuts::Avoid));
+        EXPECT_FALSE(
+            core::TextLayout::Fits(c.text, size + 1, c.boxWidth, c.boxHeight, true, text, core::WordCuts::Avoid));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "host/Log.h"
-#include "platform/sdl/Synth.h"
+#include "platform/core/Synth.h"
 
 namespace platform::sdl {
 
@@ -146,7 +146,7 @@ void MixerAudio::MakeClips() {
     int channels = 2;
     Uint16 format = 0;
     Mix_QuerySpec(&m_rate, &format, &channels);
-    Synth synth(m_rate);
+    core::Synth synth(m_rate);
     auto make = [&](const std::string& key, std::string_view recipe) {
         std::vector<float> mono = synth.Render(recipe);
         Clip clip;
@@ -164,7 +164,7 @@ void MixerAudio::MakeClips() {
         // The vector's buffer does not move when the clip is moved into the map.
         m_clips.emplace(key, std::move(clip));
     };
-    for (const std::string& name : Synth::Names()) make(name, name);
+    for (const std::string& name : core::Synth::Names()) make(name, name);
     make(kBlip, "(unknown)");
 }
 
