@@ -328,7 +328,9 @@ TEST(ExactlyOnce, EveryRewardPathCreditsOnceAcrossLaunchesCutShortAtRandomFrames
                 if (kills == 3 && w.Started() && !w.Busy() && !path.open(w, start)) break;
             }
             ASSERT_LT(frame, 20000) << "the play never settled";
-            // Later launches, each played to its end with whatever they show taken.
+            // Later launches, each played to its end with whatever they show taken. What the play
+            // settled on is in the save by now, as the store's own delay would have put it there.
+            w.store->Flush();
             for (int launch = 0; launch < 3; ++launch) {
                 w.Launch(launch % 2 == 0);
                 for (int i = 0; i < 600; ++i) {
