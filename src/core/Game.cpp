@@ -15,6 +15,7 @@
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 #include "shell/Navigation.h"
+#include "stats/PlayStats.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -138,6 +139,7 @@ void Game::TakeOverPayouts() {
     }
     if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
         ProfilStation::AddStatistic(Stas, Stat::CoinsEarned, Reward->Mani);
+        stats::AddEarned(store, Currency::Coins, Earned::Rewards, Reward->Mani);
         AddSaved("RealMani", Reward->Mani);
         Reward->Mani = 0;
     }
@@ -169,6 +171,7 @@ float Game::AddSaved(std::string_view key, float amount) {
 
 void Game::Clickes() {
     host::PrefStore& store = Store();
+    stats::AddTap(store);
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
         ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);
