@@ -22,126 +22,23 @@
 
 namespace platform::sdl {
 
-namespace {
-
-constexpr float kPressedScale = 0.94f;
-constexpr host::Color kPressedTint{0.88f, 0.88f, 0.88f, 1};
-constexpr host::Color kDisabledTint{1, 1, 1, 0.5f};
-constexpr double kCaretPeriod = 1.0;
-
-host::Color Mul(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-host::Vec2 PivotOf(const host::Node& node) {
-    const host::Rect& r = node.worldRect;
-    return {r.x + node.rect.pivot.x * r.w, r.y + (1 - node.rect.pivot.y) * r.h};
-}
-
-host::Rect Offset(const host::Rect& r, float dx, float dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
-
-// Where rims and shadows go: eight directions around the text for a rim, down-right for a shadow.
-std::vector<host::Vec2> OutlineOffsets(const host::Outline& outline, float distance) {
-    if (outline.shadow) return {{distance, distance}};
-    float d = distance, e = distance * 0.7071f;
-    return {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-e, -e}, {e, -e}, {-e, e}, {e, e}};
-}
-
-void Modify(core::Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
-    if (modifiers.empty()) return;
-    host::VertexStream stream(mesh.vertices);
-    for (auto* m : modifiers) m->ModifyMesh(stream);
-}
-
-enum class Horizontal { Left, Centre, Right };
-enum class Vertical { Top, Middle, Bottom };
-
-Horizontal HorizontalOf(host::Align a) {
-    switch (a) {
-    case host::Align::TopLeft:
-    case host::Align::Left:
-    case host::Align::BottomLeft:
-        return Horizontal::Left;
-    case host::Align::TopRight:
-    case host::Align::Right:
-    case host::Align::BottomRight:
-        return Horizontal::Right;
-    default:
-        return Horizontal::Centre;
-    }
-}
-
-Vertical VerticalOf(host::Align a) {
-    switch (a) {
-    case host::Align::TopLeft:
-    case host::Align::Top:
-    case host::Align::TopRight:
-        return Vertical::Top;
-    case host::Align::BottomLeft:
-    case host::Align::Bottom:
-    case host::Align::BottomRight:
-        return Vertical::Bottom;
-    default:
-        return Vertical::Middle;
-    }
-}
-
-// The block's top-left corner in the box, on whole output pixels so glyphs stay sharp.
-SDL_FPoint Place(const host::Rect& box, float w, float h, host::Align align) {
-    float x = box.x, y = box.y;
-    switch (HorizontalOf(align)) {
-    case Horizontal::Left:
-        break;
-    case Horizontal::Centre:
-        x += (box.w - w) / 2;
-        break;
-    case Horizontal::Right:
-        x += box.w - w;
-        break;
-    }
-    switch (VerticalOf(align)) {
-    case Vertical::Top:
-        break;
-    case Vertical::Middle:
-        y += (box.h - h) / 2;
-        break;
-    case Vertical::Bottom:
-        y += box.h - h;
-        break;
-    }
-    return {std::round(x), std::round(y)};
-}
-
-}  // namespace
-
-// What a node carries that drawing cares about, found in one pass over its components.
-struct Renderer::Parts {
-    host::Image* image = nullptr;
-    host::Text* text = nullptr;
-    host::Button* button = nullptr;
-    host::InputField* field = nullptr;
-    host::ScrollView* scroll = nullptr;
-    host::FadeIn* fade = nullptr;
-    std::vector<const host::Outline*> outlines;  // shadows first: they lie under rims
-    std::vector<host::MeshModifier*> modifiers;
-
-    explicit Parts(const host::Node& node) {
-        for (auto& component : node.Components()) {
-            host::Component* c = component.get();
-            if (!c->enabled) continue;
-            if (!image) image = dynamic_cast<host::Image*>(c);
-            if (!text) text = dynamic_cast<host::Text*>(c);
-            if (!button) button = dynamic_cast<host::Button*>(c);
-            if (!field) field = dynamic_cast<host::InputField*>(c);
-            if (!scroll) scroll = dynamic_cast<host::ScrollView*>(c);
-            if (!fade) fade = dynamic_cast<host::FadeIn*>(c);
-            if (auto* o = dynamic_cast<const host::Outline*>(c)) outlines.push_back(o);
-            if (auto* m = dynamic_cast<host::MeshModifier*>(c)) modifiers.push_back(m);
-        }
-        std::stable_sort(outlines.begin(), outlines.end(), [](auto* a, auto* b) { return a->shadow && !b->shadow; });
-    }
-};
+using core::draw::kDisabledTint;
+using core::draw::kPressedScale;
+using core::draw::kPressedTint;
+using core::draw::Modify;
+using core::draw::Mul;
+using core::draw::Offset;
+using core::draw::OutlineOffsets;
+using core::draw::PivotOf;
+using core::draw::Place;
 
 Renderer::Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
-    : m_renderer(renderer), m_sprites(sprites), m_text(text), m_painter(renderer), m_panels(renderer) {}
+    : m_renderer(renderer),
+      m_sprites(sprites),
+      m_text(text),
+      m_painter(renderer),
+      m_panels(renderer),
+      m_covers([this](std::string_view name) { return m_sprites.Opaque(name); }) {}
 
 core::Letterbox Renderer::Mapping() const {
     int w = 0, h = 0;
@@ -168,14 +65,14 @@ void Renderer::Draw(host::Node& root, double time) {
     m_painter.FillOutputRect(canvas, {0, 0, 0, 1});
     // Whatever lies under the topmost picture that hides the whole canvas is not drawn (nor are its
     // pictures loaded): the start-up logo covers every screen starting underneath it.
-    m_cover = FindCover(root);
+    m_cover = m_covers.Find(root);
     m_covered = m_cover != nullptr;
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
         // Mesh modifiers run while the tree is drawn; none may change it.
         std::optional<host::Runtime::Walk> walk;
         if (host::Runtime* runtime = root.GetRuntime()) walk.emplace(*runtime);
-        DrawNode(root);
+        DrawNode(root, 0);
         m_painter.PopClip();
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -188,43 +85,15 @@ host::Color Renderer::TintFor(const host::Image& image) const {
     return tint;
 }
 
-bool Renderer::CoversCanvas(host::Node& node) {
-    const host::Rect& r = node.worldRect;
-    if (node.rotation != 0 || r.x > 0 || r.y > 0 || r.x + r.w < host::kCanvasWidth || r.y + r.h < host::kCanvasHeight)
-        return false;
-    Parts parts(node);
-    const host::Image* image = parts.image;
-    if (!image || parts.button || !parts.modifiers.empty() || image->color.a < 1) return false;
-    if (image->filled && (image->fillMethod == host::FillMethod::Radial360 || image->fillAmount < 1)) return false;
-    if (!image->sprite) return image->cornerRadius <= 0 && (!image->gradient || image->gradientBottom.a >= 1);
-    if (image->preserveAspect) return false;
-    return m_sprites.Opaque(image->sprite->name);
-}
-
-host::Node* Renderer::FindCover(host::Node& node) {
-    if (!node.activeSelf()) return nullptr;
-    // Under a button or a scroll view a picture may be shrunk or clipped; it hides nothing for sure.
-    for (auto& component : node.Components())
-        if (component->enabled &&
-            (dynamic_cast<host::Button*>(component.get()) || dynamic_cast<host::ScrollView*>(component.get())))
-            return CoversCanvas(node) ? &node : nullptr;
-    host::Node* cover = CoversCanvas(node) ? &node : nullptr;
-    for (auto& child : node.Children())
-        if (host::Node* found = FindCover(*child)) cover = found;
-    return cover;
-}
-
-void Renderer::DrawNode(host::Node& node) {
+void Renderer::DrawNode(host::Node& node, size_t depth) {
     if (!node.activeSelf()) return;
     if (&node == m_cover) m_covered = false;
     size_t tints = m_tints.size(), carets = m_carets.size();
-    Parts parts(node);
+    Parts& parts = m_parts.At(depth);
+    parts.Read(node);
     bool scaled = false, faded = false;
     if (parts.fade && m_motion) {
-        host::FadeIn& fade = *parts.fade;
-        if (fade.lastDraw + 1 != m_draws) fade.shownAt = m_time;  // not drawn last frame: shown anew
-        fade.lastDraw = m_draws;
-        float t = fade.seconds > 0 ? static_cast<float>((m_time - fade.shownAt) / fade.seconds) : 1.0f;
+        float t = core::draw::FadeAlpha(*parts.fade, m_time, m_draws);
         if (t < 1) {
             m_painter.PushAlpha(t);
             faded = true;
@@ -257,7 +126,7 @@ void Renderer::DrawNode(host::Node& node) {
         visible = clipped;
     }
     if (visible)
-        for (auto& child : node.Children()) DrawNode(*child);
+        for (auto& child : node.Children()) DrawNode(*child, depth + 1);
     if (clipped) m_painter.PopClip();
     if (scaled) m_painter.PopTransform();
     if (faded) m_painter.PopAlpha();
@@ -438,9 +307,9 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     m_lastTextPx = size;
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_text.Height(size));
-    SDL_FPoint start = Place(box, 0, lineHeight, text.alignment);
+    host::Vec2 start = Place(box, 0, lineHeight, text.alignment);
     SDL_FRect caret{start.x, start.y, 0, lineHeight};
-    auto endOf = [&](SDL_FPoint at, const TextBlock& block) {
+    auto endOf = [&](host::Vec2 at, const TextBlock& block) {
         return SDL_FRect{at.x + static_cast<float>(block.lastLineRight), at.y + static_cast<float>(block.lastLineTop),
                          0, static_cast<float>(block.lineHeight)};
     };
@@ -455,7 +324,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         rimStyle.plain = true;
         const TextBlock* rim = m_text.Block(shown, rimStyle);
         if (!rim) continue;
-        SDL_FPoint at = Place(box, static_cast<float>(rim->width), static_cast<float>(rim->height), text.alignment);
+        host::Vec2 at = Place(box, static_cast<float>(rim->width), static_cast<float>(rim->height), text.alignment);
         float d = std::max(1.0f, outline->distance * k);
         for (auto offset : OutlineOffsets(*outline, d)) {
             SDL_FRect dst{at.x + std::round(offset.x), at.y + std::round(offset.y), static_cast<float>(rim->width),
@@ -471,7 +340,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         white.plain = true;
         const TextBlock* block = m_text.Block(shown, white);
         if (!block) return caret;
-        SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
+        host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
         SDL_FRect dst{at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)};
         core::Mesh mesh = core::Mesh::Quad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
@@ -481,7 +350,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
 
     const TextBlock* block = m_text.Block(shown, style);
     if (!block) return caret;
-    SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
+    host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
     return endOf(at, *block);
@@ -533,13 +402,11 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
 
 uint64_t Renderer::Fingerprint(host::Node& root, double time) {
     core::Letterbox box = Mapping();
-    uint64_t picture = core::TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), FindCover(root));
-    // A roll or a fade under way changes every frame until it is over.
-    if (m_moving) picture ^= std::hash<double>{}(time)*0x9e3779b97f4a7c15ull;
-    return picture;
+    uint64_t picture = core::TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), m_covers.Find(root));
+    return core::draw::Moving(picture, m_moving, time);
 }
 
-bool Renderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
+bool Renderer::CaretOn(double time) { return core::draw::CaretOn(time); }
 
 void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {
     if (!CaretOn(m_time)) return;
@@ -557,7 +424,7 @@ void Renderer::DrawLabel(const host::Rect& canvas, std::string_view text, float 
     int size = std::max(1, static_cast<int>(std::lround(sizePx * m_painter.Scale())));
     const TextBlock* block = m_text.Block(text, {size, color, static_cast<int>(std::lround(box.w)), alignment, false});
     if (!block) return;
-    SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), alignment);
+    host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), alignment);
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)},
                          {1, 1, 1, color.a});

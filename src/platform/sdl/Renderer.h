@@ -12,6 +12,7 @@
 
 #include "host/Math.h"
 #include "host/Text.h"
+#include "platform/core/DrawKit.h"
 #include "platform/core/Letterbox.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PanelCache.h"
@@ -100,13 +101,11 @@ public:
     // Collects the problems of the frames drawn while set; null stops.
     void SetAudit(DrawAudit* audit) { m_audit = audit; }
 
-    static constexpr host::Color kBarColor{0.02f, 0.03f, 0.11f, 1};
+    static constexpr host::Color kBarColor = core::draw::kBarColor;
 
 private:
-    struct Parts;
-    bool CoversCanvas(host::Node& node);
-    host::Node* FindCover(host::Node& node);
-    void DrawNode(host::Node& node);
+    using Parts = core::draw::NodeParts;
+    void DrawNode(host::Node& node, size_t depth);
     void DrawImage(host::Node& node, const Parts& parts);
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
     // A panel that is not turned, from the cache; false when it must be drawn as geometry.
@@ -138,6 +137,8 @@ private:
     bool m_moving = false;  // the last frame drawn had a roll or a fade under way
     uint64_t m_draws = 0;
     CounterRolls m_rolls;
+    core::draw::CoverFinder m_covers;
+    core::draw::PartsStack m_parts;
 };
 
 }  // namespace platform::sdl

@@ -20,6 +20,8 @@ void GlPainter::Begin(const core::Letterbox& letterbox, int outputWidth, int out
     m_transform = {letterbox.Scale(), {letterbox.CanvasArea().x, letterbox.CanvasArea().y}};
     m_transforms.clear();
     m_clips.clear();
+    m_alphas.clear();
+    m_alpha = 1;
     m_width = outputWidth;
     m_height = outputHeight;
     m_texture = 0;
@@ -49,6 +51,17 @@ void GlPainter::PushScaleAbout(host::Vec2 centre, float factor) {
                 m_transform.offset.y + centre.y * (1 - factor) * m_transform.scale};
     t.scale = m_transform.scale * factor;
     m_transform = t;
+}
+
+void GlPainter::PushAlpha(float alpha) {
+    m_alphas.push_back(m_alpha);
+    m_alpha *= std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void GlPainter::PopAlpha() {
+    if (m_alphas.empty()) return;
+    m_alpha = m_alphas.back();
+    m_alphas.pop_back();
 }
 
 void GlPainter::PopTransform() {
@@ -110,7 +123,7 @@ void GlPainter::Add(const std::vector<host::Vertex>& vertices, const std::vector
         host::Vec2 p = toOutput ? ToOutput(v.position) : v.position;
         host::Vec2 uv = i < uvs.size() ? uvs[i] : host::Vec2{};
         m_vertices.insert(m_vertices.end(), {p.x, p.y, uv.x, uv.y, Channel(v.color.r), Channel(v.color.g),
-                                             Channel(v.color.b), Channel(v.color.a)});
+                                             Channel(v.color.b), Channel(v.color.a * m_alpha)});
     }
     for (int index : indices) {
         if (index < 0 || static_cast<size_t>(index) >= vertices.size()) continue;

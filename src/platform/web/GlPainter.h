@@ -27,6 +27,10 @@ public:
     void PushScaleAbout(host::Vec2 centre, float factor);
     void PopTransform();
 
+    // Multiplies the alpha of everything drawn until the matching pop, for fading in.
+    void PushAlpha(float alpha);
+    void PopAlpha();
+
     // Intersects the clip with a canvas rectangle; false (and nothing pushed) when the result is
     // empty, so the caller can skip a subtree that cannot show.
     bool PushClip(const host::Rect& canvas);
@@ -59,6 +63,8 @@ private:
     Transform m_transform{};
     std::vector<Transform> m_transforms;
     std::vector<Clip> m_clips;
+    std::vector<float> m_alphas;
+    float m_alpha = 1;
     int m_width = 0, m_height = 0;
     int m_texture = 0;
     std::vector<float> m_vertices;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "host/Button.h"
+#include "host/FadeIn.h"
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/MeshModifier.h"
@@ -11,127 +12,26 @@
 #include "host/Outline.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
+#include "platform/core/TreeFingerprint.h"
 #include "platform/web/Browser.h"
 #include "platform/web/WebSprites.h"
 #include "platform/web/WebText.h"
 
 namespace platform::web {
 
-namespace {
+using core::draw::kDisabledTint;
+using core::draw::kPressedScale;
+using core::draw::kPressedTint;
+using core::draw::Modify;
+using core::draw::Mul;
+using core::draw::Offset;
+using core::draw::OutlineOffsets;
+using core::draw::PivotOf;
+using core::draw::Place;
 
-constexpr float kPressedScale = 0.94f;
-constexpr host::Color kPressedTint{0.88f, 0.88f, 0.88f, 1};
-constexpr host::Color kDisabledTint{1, 1, 1, 0.5f};
-constexpr double kCaretPeriod = 1.0;
-
-host::Color Mul(host::Color a, host::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-
-host::Vec2 PivotOf(const host::Node& node) {
-    const host::Rect& r = node.worldRect;
-    return {r.x + node.rect.pivot.x * r.w, r.y + (1 - node.rect.pivot.y) * r.h};
-}
-
-host::Rect Offset(const host::Rect& r, float dx, float dy) { return {r.x + dx, r.y + dy, r.w, r.h}; }
-
-// Where rims and shadows go: eight directions around the text for a rim, down-right for a shadow.
-std::vector<host::Vec2> OutlineOffsets(const host::Outline& outline, float distance) {
-    if (outline.shadow) return {{distance, distance}};
-    float d = distance, e = distance * 0.7071f;
-    return {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-e, -e}, {e, -e}, {-e, e}, {e, e}};
-}
-
-void Modify(core::Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
-    if (modifiers.empty()) return;
-    host::VertexStream stream(mesh.vertices);
-    for (auto* m : modifiers) m->ModifyMesh(stream);
-}
-
-enum class Horizontal { Left, Centre, Right };
-enum class Vertical { Top, Middle, Bottom };
-
-Horizontal HorizontalOf(host::Align a) {
-    switch (a) {
-    case host::Align::TopLeft:
-    case host::Align::Left:
-    case host::Align::BottomLeft:
-        return Horizontal::Left;
-    case host::Align::TopRight:
-    case host::Align::Right:
-    case host::Align::BottomRight:
-        return Horizontal::Right;
-    default:
-        return Horizontal::Centre;
-    }
-}
-
-Vertical VerticalOf(host::Align a) {
-    switch (a) {
-    case host::Align::TopLeft:
-    case host::Align::Top:
-    case host::Align::TopRight:
-        return Vertical::Top;
-    case host::Align::BottomLeft:
-    case host::Align::Bottom:
-    case host::Align::BottomRight:
-        return Vertical::Bottom;
-    default:
-        return Vertical::Middle;
-    }
-}
-
-// The block's top-left corner in the box, on whole output pixels so glyphs stay sharp.
-host::Vec2 Place(const host::Rect& box, float w, float h, host::Align align) {
-    float x = box.x, y = box.y;
-    switch (HorizontalOf(align)) {
-    case Horizontal::Left:
-        break;
-    case Horizontal::Centre:
-        x += (box.w - w) / 2;
-        break;
-    case Horizontal::Right:
-        x += box.w - w;
-        break;
-    }
-    switch (VerticalOf(align)) {
-    case Vertical::Top:
-        break;
-    case Vertical::Middle:
-        y += (box.h - h) / 2;
-        break;
-    case Vertical::Bottom:
-        y += box.h - h;
-        break;
-    }
-    return {std::round(x), std::round(y)};
-}
-
-}  // namespace
-
-// What a node carries that drawing cares about, found in one pass over its components.
-struct WebRenderer::Parts {
-    host::Image* image = nullptr;
-    host::Text* text = nullptr;
-    host::Button* button = nullptr;
-    host::InputField* field = nullptr;
-    host::ScrollView* scroll = nullptr;
-    std::vector<const host::Outline*> outlines;  // shadows first: they lie under rims
-    std::vector<host::MeshModifier*> modifiers;
-
-    explicit Parts(const host::Node& node) {
-        for (auto& component : node.Components()) {
-            host::Component* c = component.get();
-            if (!c->enabled) continue;
-            if (!image) image = dynamic_cast<host::Image*>(c);
-            if (!text) text = dynamic_cast<host::Text*>(c);
-            if (!button) button = dynamic_cast<host::Button*>(c);
-            if (!field) field = dynamic_cast<host::InputField*>(c);
-            if (!scroll) scroll = dynamic_cast<host::ScrollView*>(c);
-            if (auto* o = dynamic_cast<const host::Outline*>(c)) outlines.push_back(o);
-            if (auto* m = dynamic_cast<host::MeshModifier*>(c)) modifiers.push_back(m);
-        }
-        std::stable_sort(outlines.begin(), outlines.end(), [](auto* a, auto* b) { return a->shadow && !b->shadow; });
-    }
-};
+WebRenderer::WebRenderer(WebSprites& sprites, WebText& text)
+    // The page cannot tell whether a picture has see-through pixels, so only flat panels cover.
+    : m_sprites(sprites), m_text(text), m_covers([](std::string_view) { return false; }) {}
 
 core::Letterbox WebRenderer::Mapping() {
     fray_gl_size(&m_width, &m_height);
@@ -140,6 +40,8 @@ core::Letterbox WebRenderer::Mapping() {
 
 void WebRenderer::Begin(const core::Letterbox& box, double time, double wallSeconds) {
     m_time = time;
+    ++m_draws;
+    m_moving = false;
     m_tints.clear();
     m_carets.clear();
     m_text.Sweep(wallSeconds);
@@ -152,8 +54,10 @@ void WebRenderer::DrawTree(host::Node& root) {
     const host::Rect& area = m_box.CanvasArea();
     m_painter.FillOutputRect(area, {0, 0, 0, 1});
     // Nothing of the tree spills onto the bars.
+    m_cover = m_covers.Find(root);
+    m_covered = m_cover != nullptr;
     if (m_painter.PushClip({0, 0, area.w / m_box.Scale(), area.h / m_box.Scale()})) {
-        DrawNode(root);
+        DrawNode(root, 0);
         m_painter.PopClip();
     }
 }
@@ -165,11 +69,21 @@ host::Color WebRenderer::TintFor(const host::Image& image) const {
     return tint;
 }
 
-void WebRenderer::DrawNode(host::Node& node) {
+void WebRenderer::DrawNode(host::Node& node, size_t depth) {
     if (!node.activeSelf()) return;
+    if (&node == m_cover) m_covered = false;
     size_t tints = m_tints.size(), carets = m_carets.size();
-    Parts parts(node);
-    bool scaled = false;
+    Parts& parts = m_parts.At(depth);
+    parts.Read(node);
+    bool scaled = false, faded = false;
+    if (parts.fade) {
+        float t = core::draw::FadeAlpha(*parts.fade, m_time, m_draws);
+        if (t < 1) {
+            m_painter.PushAlpha(t);
+            faded = true;
+            m_moving = true;
+        }
+    }
     if (host::Button* button = parts.button) {
         const host::Image* graphic = button->targetGraphic ? button->targetGraphic : parts.image;
         if (!button->interactable) {
@@ -184,8 +98,8 @@ void WebRenderer::DrawNode(host::Node& node) {
     if (parts.field && parts.field->focused && parts.field->textComponent)
         m_carets.push_back(parts.field->textComponent);
 
-    if (parts.image) DrawImage(node, parts);
-    if (parts.text) {
+    if (parts.image && !m_covered) DrawImage(node, parts);
+    if (parts.text && !m_covered) {
         host::Rect end = DrawText(node, parts);
         if (std::find(m_carets.begin(), m_carets.end(), parts.text) != m_carets.end()) DrawCaret(*parts.text, end);
     }
@@ -196,9 +110,10 @@ void WebRenderer::DrawNode(host::Node& node) {
         visible = clipped;
     }
     if (visible)
-        for (auto& child : node.Children()) DrawNode(*child);
+        for (auto& child : node.Children()) DrawNode(*child, depth + 1);
     if (clipped) m_painter.PopClip();
     if (scaled) m_painter.PopTransform();
+    if (faded) m_painter.PopAlpha();
     m_tints.resize(tints);
     m_carets.resize(carets);
 }
@@ -380,7 +295,12 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
     return endOf(at, *block);
 }
 
-bool WebRenderer::CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod / 2; }
+bool WebRenderer::CaretOn(double time) { return core::draw::CaretOn(time); }
+
+uint64_t WebRenderer::Fingerprint(host::Node& root, const core::Letterbox& box, double time) {
+    uint64_t picture = core::TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), m_covers.Find(root));
+    return core::draw::Moving(picture, m_moving, time);
+}
 
 void WebRenderer::DrawCaret(const host::Text& text, host::Rect end) {
     if (!CaretOn(m_time)) return;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "host/Math.h"
 #include "host/Text.h"
+#include "platform/core/DrawKit.h"
 #include "platform/web/GlPainter.h"
 
 namespace host {
@@ -25,7 +28,7 @@ class WebText;
 // strength, outlines and shadows, fills and mesh modifiers.
 class WebRenderer {
 public:
-    WebRenderer(WebSprites& sprites, WebText& text) : m_sprites(sprites), m_text(text) {}
+    WebRenderer(WebSprites& sprites, WebText& text);
 
     // The canvas in the output as the page is now (sizing the output to the page).
     core::Letterbox Mapping();
@@ -39,13 +42,16 @@ public:
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 
-    static constexpr host::Color kBarColor{0.02f, 0.03f, 0.11f, 1};
+    // Changes whenever the frame would come out differently, and every frame while a fade is under way.
+    uint64_t Fingerprint(host::Node& root, const core::Letterbox& box, double time);
+
+    static constexpr host::Color kBarColor = core::draw::kBarColor;
     // Whether a focused field's caret shows at a runtime time.
     static bool CaretOn(double time);
 
 private:
-    struct Parts;
-    void DrawNode(host::Node& node);
+    using Parts = core::draw::NodeParts;
+    void DrawNode(host::Node& node, size_t depth);
     void DrawImage(host::Node& node, const Parts& parts);
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
     void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
@@ -62,6 +68,12 @@ private:
     double m_time = 0;
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::Text*> m_carets;
+    core::draw::CoverFinder m_covers;
+    core::draw::PartsStack m_parts;
+    host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
+    bool m_covered = false;         // drawing what lies under it
+    bool m_moving = false;          // the last frame drawn had a fade under way
+    uint64_t m_draws = 0;
 };
 
 }  // namespace platform::web

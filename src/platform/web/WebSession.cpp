@@ -7,7 +7,6 @@
 #include "host/Node.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
-#include "platform/core/TreeFingerprint.h"
 #include "platform/web/Browser.h"
 
 namespace platform::web {
@@ -77,7 +76,7 @@ bool WebSession::SaveFailing() const { return m_backend.Failing(); }
 
 uint64_t WebSession::Fingerprint(host::Node& root, double time) {
     m_box = m_draw.Mapping();
-    return core::TreeFingerprint(root, m_box.Scale(), m_box.CanvasArea(), WebRenderer::CaretOn(time));
+    return m_draw.Fingerprint(root, m_box, time);
 }
 
 bool WebSession::OverlayShowing() const { return m_ads.Drawing(); }
