@@ -31,6 +31,20 @@ bool Button::Click() {
     return true;
 }
 
+bool Button::Refuse() {
+    if (onRefused.empty() || !node() || !node()->activeInHierarchy()) return false;
+    auto handlers = onRefused;
+    for (auto& handler : handlers)
+        if (handler.call) handler.call();
+    return true;
+}
+
+double HoldRepeat::WaitAfter(int n) {
+    double wait = kFirstWait;
+    for (int i = 1; i < n && wait > kShortest; ++i) wait *= kFaster;
+    return std::max(wait, kShortest);
+}
+
 void Slider::Settle(float, bool) {
     if (!fill) return;
     fill->filled = true;

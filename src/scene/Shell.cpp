@@ -1,5 +1,6 @@
 // The frame every screen shares: the backdrop, the currency pills, the header with back and home.
 #include "core/Game.h"
+#include "host/Button.h"
 #include "host/FadeIn.h"
 #include "host/Outline.h"
 #include "host/Runtime.h"
@@ -77,7 +78,7 @@ void BuildTopBar(Parts& parts, const Art& art) {
     Picture(back, art.Sprite("BackArrow"));
     host::Button& backButton = Press(back, {host::Bind(nav, &Navigation::NavigationZad)});
     nav.КнопкаНазад = &back;
-    if (host::Runtime* runtime = back.GetRuntime()) runtime->SetBackButton(&backButton);  // Escape
+    backButton.escape = host::Button::Escape::Back;  // Escape, once nothing on top of the screen is open
 
     host::Node& home = Child(*parts.shell, "КнопкаДомой", kHome);
     Picture(home, art.Sprite("Home"));
