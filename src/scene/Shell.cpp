@@ -7,6 +7,7 @@
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
+#include "shell/TapGuard.h"
 
 namespace game::scene {
 
@@ -92,6 +93,17 @@ void BuildHeader(Parts& parts, const Art&) {
     host::Node& title = Fill(header, "NaimenNavigator", 16);
     parts.nav->NaimenNavigator = &Label(title, "", Style::Heading);
     parts.nav->NaimenText = &header;
+}
+
+void BuildTapGuard(Parts& parts) {
+    host::Node& holder = Fill(*parts.shell, "ЗаслонКасаний");
+    TapGuard& guard = holder.Add<TapGuard>();
+    guard.Nav = parts.nav;
+    host::Node& cover = Fill(holder, "Заслон");
+    host::Button& swallow = cover.Add<host::Button>();
+    swallow.clickSound = false;
+    cover.SetActive(false);
+    guard.Guard = &cover;
 }
 
 host::Node& ScreenNode(Parts& parts, std::string name) {
