@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/Button.h"
+#include "host/FontCoverage.h"
 #include "host/Handler.h"
 #include "host/Image.h"
 #include "host/InputField.h"
@@ -70,6 +71,21 @@ size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
+// The code point of one well-formed UTF-8 sequence.
+char32_t Decode(std::string_view seq) {
+    auto byte = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(seq[k])); };
+    switch (seq.size()) {
+    case 1:
+        return byte(0);
+    case 2:
+        return (byte(0) & 0x1f) << 6 | (byte(1) & 0x3f);
+    case 3:
+        return (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
+    default:
+        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3f) << 12 | (byte(2) & 0x3f) << 6 | (byte(3) & 0x3f);
+    }
+}
+
 size_t CodePoints(std::string_view s) {
     size_t count = 0;
     for (size_t i = 0; i < s.size();) {
@@ -113,6 +129,10 @@ void InputField::Type(std::string_view utf8) {
             if ((static_cast<unsigned char>(utf8[i + k]) & 0xc0) != 0x80) continuationOk = false;
         if (!continuationOk || (len == 1 && (lead < 0x20 || lead == 0x7f))) {
             ++i;
+            continue;
+        }
+        if (!FontHas(Decode(utf8.substr(i, len)))) {
+            i += len;  // the font has no glyph for it: it would show as an empty box
             continue;
         }
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;

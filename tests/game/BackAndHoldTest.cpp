@@ -27,8 +27,6 @@ public:
     platform::headless::Driver d{platform::headless::HeadlessOptions{}, game::BuildScene};
 };
 
-constexpr const char* kSettings = "/Canvas/Overlays/Setings/Слайд";
-
 struct Layer {
     const char* name;
     const char* open;   // lines that open it from its screen
