@@ -29,25 +29,8 @@ namespace {
 // them) that `s` starts with at byte `i`, or 0.
 size_t SpaceAt(std::string_view s, size_t i) {
     static constexpr std::string_view kSpaces[] = {
-        " ",
-        "\u00a0",
-        "\u1680",
-        "\u2000",
-        "\u2001",
-        "\u2002",
-        "\u2003",
-        "\u2004",
-        "\u2005",
-        "\u2006",
-        "\u2007",
-        "\u2008",
-        "\u2009",
-        "\u200a",
-        "\u200b",
-        "\u202f",
-        "\u205f",
-        "\u3000",
-        "\ufeff",
+        " ",      "\u00a0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
+        "\u2007", "\u2008", "\u2009", "\u200a", "\u200b", "\u202f", "\u205f", "\u3000", "\ufeff",
     };
     for (std::string_view space : kSpaces)
         if (s.substr(i, space.size()) == space) return space.size();

@@ -38,7 +38,8 @@ TEST(BackKey, ClosesWhatLiesOnTopBeforeGoingBack) {
     const std::string cog = "press /Canvas/Shell/Магазин/НастройкиКнопка\nwait 1\n";
     const Layer layers[] = {
         {"settings", "", "f Setings.activ"},
-        {"language panel", "press /Canvas/Overlays/Setings/Слайд/Окно/Язык/Выбрать\nframes 1", "f Setings.activLocalPanel"},
+        {"language panel", "press /Canvas/Overlays/Setings/Слайд/Окно/Язык/Выбрать\nframes 1",
+         "f Setings.activLocalPanel"},
         {"content policy", "press Setings.polCont(0)\nframes 1", "f Setings.activPolitic"},
     };
     for (const Layer& layer : layers) {
@@ -142,8 +143,7 @@ TEST(HoldRepeat, APassCoinHeldBuysFasterTheLongerItIsHeld) {
 
 // A hold on the trophy button and as many taps leave the same save: same trophies, rank and coins.
 TEST(HoldRepeat, EachRepeatIsTheTrophyATapBuys) {
-    const std::string open =
-        "call FrayersID[Rage=1,FrayID=1].StatsFrays\nsetf Navigation.NavigationInt 4\nframes 2\n";
+    const std::string open = "call FrayersID[Rage=1,FrayID=1].StatsFrays\nsetf Navigation.NavigationInt 4\nframes 2\n";
     Player held("set float RealMani 400\n");
     held.Run(open + "hold InforFrayers.BuiTrofei 6\nframes 2");
     const int bought = std::stoi(held.Q("get float НачалВоин_1Trofei"));

@@ -25,11 +25,11 @@ const NameCase kNames[] = {
     {"   ", "   ", ""},
     {"\u00a0\u2009 \u00a0", "\u00a0\u2009 \u00a0", ""},
     {"", "", ""},
-    {"Ника\U0001F389", "Ника", "Ника"},                  // a party popper: the font has none
-    {"\U0001F389\U0001F680", "", ""},                    // nothing left to save
-    {"Zoë ☺ Ωμέγα", "Zoë ☺ Ωμέγα", "Zoë ☺ Ωμέγα"},     // the font has these
-    {"名前", "", ""},                                    // no CJK in the font
-    {"Tab\there", "Tabhere", "Tabhere"},                 // control characters never
+    {"Ника\U0001F389", "Ника", "Ника"},             // a party popper: the font has none
+    {"\U0001F389\U0001F680", "", ""},               // nothing left to save
+    {"Zoë ☺ Ωμέγα", "Zoë ☺ Ωμέγα", "Zoë ☺ Ωμέγα"},  // the font has these
+    {"名前", "", ""},                               // no CJK in the font
+    {"Tab\there", "Tabhere", "Tabhere"},            // control characters never
     {" \U0001F389 Ника \U0001F389 ", "  Ника  ", "Ника"},
 };
 
@@ -65,9 +65,8 @@ TEST(Name, TheFieldKeepsWhatTheFontDrawsAndConfirmSavesItTrimmed) {
 
 TEST(Name, TheFontTableAtItsEdges) {
     const std::pair<char32_t, bool> cases[] = {
-        {U' ', true},     {U'~', true},     {0x7f, false},    {U'Ё', true},     {U'я', true},
-        {0x2e9, true},    {0x2ea, false},   {0x1f600, true},  {0x1f389, false}, {0x4e00, false},
-        {0x10ffff, false}, {0x1f, false},
+        {U' ', true},   {U'~', true},    {0x7f, false},    {U'Ё', true},    {U'я', true},      {0x2e9, true},
+        {0x2ea, false}, {0x1f600, true}, {0x1f389, false}, {0x4e00, false}, {0x10ffff, false}, {0x1f, false},
     };
     for (auto [c, has] : cases) EXPECT_EQ(host::FontHas(c), has) << std::hex << static_cast<unsigned>(c);
     EXPECT_EQ(game::EditorName::Trimmed("\u200b Ника\u3000"), "Ника");

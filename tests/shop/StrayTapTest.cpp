@@ -73,7 +73,8 @@ TEST(StrayTaps, TappingThroughABoxSpendsNoGems) {
 TEST(StrayTaps, TheStoreTakesNoTapForAMomentAfterABox) {
     StoreVisit v("set float RealJeton 300\n");
     v.Run("press Store[Tips=1].RefordActiv\nframes 2");
-    for (int frame = 0; frame < 3600 && v.BoxOpen(); ++frame) v.Run(frame % 30 == 0 ? "press OpenBox.But\nframes 1" : "frames 1");
+    for (int frame = 0; frame < 3600 && v.BoxOpen(); ++frame)
+        v.Run(frame % 30 == 0 ? "press OpenBox.But\nframes 1" : "frames 1");
     ASSERT_FALSE(v.BoxOpen());
     EXPECT_EQ(v.Q("get float Statistika_1"), "1");
     // The store is back, the guard over it: the tap on the price stops there.

@@ -130,13 +130,12 @@ std::string StateJson(const host::PrefStore& store, std::string_view prefix) {
 }  // namespace
 
 const Driver::CommandEntry Driver::kCommands[] = {
-    {"frames", &Driver::Frames}, {"wait", &Driver::Wait},       {"press", &Driver::Press},
-    {"type", &Driver::Type},     {"scroll", &Driver::Scroll},   {"key", &Driver::Key},
-    {"touch", &Driver::Touch},   {"hold", &Driver::Hold},       {"set", &Driver::Set},
-    {"erase-all", &Driver::EraseAll},
-    {"setf", &Driver::SetField}, {"show", &Driver::Show},       {"hide", &Driver::Hide},
-    {"call", &Driver::Call},     {"restart", &Driver::Restart}, {"ads", &Driver::AdsCommand},
-    {"shot", &Driver::Shot},     {"expect", &Driver::Expect},
+    {"frames", &Driver::Frames},      {"wait", &Driver::Wait},     {"press", &Driver::Press},
+    {"type", &Driver::Type},          {"scroll", &Driver::Scroll}, {"key", &Driver::Key},
+    {"touch", &Driver::Touch},        {"hold", &Driver::Hold},     {"set", &Driver::Set},
+    {"erase-all", &Driver::EraseAll}, {"setf", &Driver::SetField}, {"show", &Driver::Show},
+    {"hide", &Driver::Hide},          {"call", &Driver::Call},     {"restart", &Driver::Restart},
+    {"ads", &Driver::AdsCommand},     {"shot", &Driver::Shot},     {"expect", &Driver::Expect},
 };
 
 std::ostream& operator<<(std::ostream& out, const Result& result) {
@@ -459,9 +458,10 @@ void Driver::Key(std::string_view args, Result& result) {
     for (const PlayerKeyName& k : kPlayerKeys)
         if (k.name == name) playerKey = &k;
     if (!key && !playerKey)
-        throw DriverError("key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or "
-                          "Keypad1, not '" +
-                          std::string(name) + "'");
+        throw DriverError(
+            "key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or "
+            "Keypad1, not '" +
+            std::string(name) + "'");
     if (direction != "down" && direction != "up") throw DriverError("key " + std::string(name) + " wants down or up");
     if (playerKey) {
         // The window acts on the key going down and ignores its release.
