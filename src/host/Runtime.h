@@ -86,6 +86,8 @@ public:
     // centre would, so a button a finger could not reach is not pressed.
     enum class EditKey { Left, Right, Home, End, Enter, Escape };
     void Key(EditKey key);
+    // The shown input field that has the focus, if any: typing goes there, the keyboard follows it.
+    InputField* FocusedField();
     // Told of every button a tap has clicked, after its handlers ran: the platform's feedback.
     void SetClickListener(std::function<void(Button&)> listener) { m_clickListener = std::move(listener); }
     // The button Escape would press now, or null.
