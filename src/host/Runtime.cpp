@@ -213,7 +213,7 @@ InputField* Focused(Node& root) {
 }  // namespace
 
 Button* Runtime::TopButtonAt(Vec2 p) {
-    if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p.x, p.y)) return nullptr;
+    if (!Rect{0, 0, kCanvasWidth, m_canvasHeight}.Contains(p.x, p.y)) return nullptr;
     Walk walk(*this);
     bool blocked = false;
     return TopmostAt<Button>(*m_root, p, blocked);
@@ -359,7 +359,7 @@ void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {
 
 void Runtime::Layout() {
     Walk walk(*this);
-    Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect canvas{0, 0, kCanvasWidth, m_canvasHeight};
     m_root->worldRect = canvas;
     m_root->worldScale = 1;
     Mapping identity{{0, 0}, {0, 0}, 1};

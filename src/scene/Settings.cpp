@@ -184,6 +184,19 @@ void BuildSettings(Parts& parts, const Art& art) {
                                       Clicked(clicks, {host::Bind(setings, &Setings::TelegramUrl)}));
     parts.texts->Add(send.caption, "КАНАЛ", "CHANNEL");
 
+    // Moving the save (where the platform can: the settings show it and grow at their foot).
+    setings.Window = &panel;
+    host::Node& save = Row(panel, "Сохранение", 1400);
+    parts.texts->Add(&RowLabel(save, "Название"), "СОХРАНЕНИЕ", "SAVE");
+    CaptionButton exportSave = ActionButton(save, "Экспорт", {330, 14, 230, 112}, "",
+                                            Clicked(clicks, {host::Bind(setings, &Setings::SaveExport)}), true);
+    parts.texts->Add(exportSave.caption, "ЭКСПОРТ", "EXPORT");
+    CaptionButton importSave = ActionButton(save, "Импорт", {576, 14, 230, 112}, "",
+                                            Clicked(clicks, {host::Bind(setings, &Setings::SaveImport)}), true);
+    parts.texts->Add(importSave.caption, "ИМПОРТ", "IMPORT");
+    setings.SaveRow = &save;
+    save.SetActive(false);
+
     // The language panel: the two languages, each in its own words.
     host::Node& languages = SubPanel(slide, "LocalPanel", {140, 560, 800, 700});
     setings.LocalPanel = &languages;

@@ -12,8 +12,9 @@
 namespace game {
 
 HOST_DEFINE_FIELDS(Setings, SongSfx, Song, Id, Audio, Ani, Bloc, LocButton, LocButtonSprit, PoliticContent, LocalPanel,
-                   GlobasLocas, activ, activPolitic, activLocalPanel, PrivacyAddress, ChannelAddress)
-HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, PrivatePolicy, TelegramUrl)
+                   GlobasLocas, activ, activPolitic, activLocalPanel, PrivacyAddress, ChannelAddress, SaveRow, Window)
+HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, PrivatePolicy, TelegramUrl, SaveExport,
+                     SaveImport)
 
 namespace {
 
@@ -42,6 +43,14 @@ void Setings::Start() {
     Id.resize(2, 0);
     Id[0] = Store().ReadInt("Song");
     Id[1] = Store().ReadInt("SongSfx");
+    // The panel grows at its foot by the save's row where there is one.
+    if (SaveRow && !SaveRow->activeSelf() && Sys().MovesSave()) {
+        SaveRow->SetActive(true);
+        if (Window) {
+            Window->rect.size.y += kSaveRowHeight;
+            Window->localPosition.y -= kSaveRowHeight / 2;
+        }
+    }
 }
 
 void Setings::Update() {
@@ -123,5 +132,9 @@ void Setings::PrivatePolicy() {
 void Setings::TelegramUrl() {
     if (!ChannelAddress.empty()) Sys().OpenUrl(ChannelAddress);
 }
+
+void Setings::SaveExport() { Sys().ExportSave(); }
+
+void Setings::SaveImport() { Sys().ImportSave(); }
 
 }  // namespace game

@@ -66,7 +66,7 @@ void WebAds::Draw(WebRenderer& renderer) const {
     auto panel = [&](const host::Rect& r, float radius, host::Color fill, float border = 0, host::Color edge = {}) {
         paint.Fill(Mesh::RoundedPanel({r, radius, fill, fill, border, edge, radius > 0 ? 1 / scale : 0, scale}));
     };
-    panel({0, 0, host::kCanvasWidth, host::kCanvasHeight}, 0, kShade);
+    panel({0, 0, host::kCanvasWidth, 2 * host::kCanvasHeight}, 0, kShade);  // to the foot of a tall canvas
 
     host::Rect card{120, 560, host::kCanvasWidth - 240, 760};
     panel(card, 24, kPanel, 6, kPanelBorder);
