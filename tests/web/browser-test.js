@@ -329,7 +329,8 @@ async function carrySave(browser, page, url) {
   await page.waitShown(MENU);
   for (let i = 0; i < 5; i++) await page.tap(TAP_AREA);
   await page.saved();
-  const newer = await page.save();
+  // (The income adds a fraction of a token every second: the taps make the difference.)
+  const newer = saved(await page.save(), 'RealJeton');
 
   await page.send('Page.setInterceptFileChooserDialog', {enabled: true});
   const choose = (file) => new Promise((resolve) => {
@@ -346,7 +347,8 @@ async function carrySave(browser, page, url) {
   await pressSaveButton(page, 'Импорт');
   await picked;
   await page.until('the refusal', 'document.getElementById("toast").style.display === "block"', 10);
-  check((await page.save()) === newer && (await page.eval('document.getElementById("toast").textContent.includes("сохранение")')),
+  check(saved(await page.save(), 'RealJeton') >= newer && (await page.stored(SAVE_KEY + '.before-import-1')) === null &&
+        (await page.eval('document.getElementById("toast").textContent.includes("сохранение")')),
         'a damaged file is refused, said so, and the save is as it was');
   picked = choose(back);
   await page.tap(SAVE_ROW + '/Импорт');
@@ -354,7 +356,7 @@ async function carrySave(browser, page, url) {
   await page.until('the game to start again', 'typeof window.frayGame !== "object"', 20).catch(() => {});
   await page.started();
   check(Math.abs(saved(await page.save(), 'RealJeton') - tokens) < 1 &&
-        (await page.stored(SAVE_KEY + '.before-import-1')) === newer,
+        saved(await page.stored(SAVE_KEY + '.before-import-1'), 'RealJeton') >= newer && newer >= tokens + 4,
         'the desktop\'s export replaces the browser\'s save, which is kept aside');
   await page.send('Page.setInterceptFileChooserDialog', {enabled: false});
   fs.rmSync(folder, {recursive: true, force: true});

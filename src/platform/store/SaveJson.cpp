@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "host/Bits.h"
+#include "host/NumberFormat.h"
 
 namespace platform::savejson {
 
 namespace {
 
-// Floats to and from text in the shortest form that reads back as the same float. The browser
-// build's standard library has no floating std::to_chars / from_chars yet; there the C library
-// does the same job.
+// Floats from text (written by host::FormatShortest, the shortest form that reads back as the
+// same float). The browser build's standard library has no floating std::from_chars yet; there
+// the C library does the same job.
 template <typename F>
 bool ParseFloat(std::string_view text, F& value) {
 #if defined(__EMSCRIPTEN__)
@@ -33,21 +34,6 @@ bool ParseFloat(std::string_view text, F& value) {
 #else
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     return ec == std::errc{} && end == text.data() + text.size();
-#endif
-}
-
-std::string ShortestFloat(float f) {
-#if defined(__EMSCRIPTEN__)
-    char digits[32];
-    for (int precision = 1; precision <= 9; ++precision) {
-        std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(f));
-        if (std::strtof(digits, nullptr) == f) break;
-    }
-    return digits;
-#else
-    char digits[32];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, f);
-    return std::string(digits, ec == std::errc{} ? end : digits);
 #endif
 }
 
@@ -390,7 +376,7 @@ std::string Write(const SaveRows& rows) {
             break;
         case StoreValue::Type::Float:
             if (std::isfinite(value.f)) {
-                out += ", \"float\": " + ShortestFloat(value.f);
+                out += ", \"float\": " + host::FormatShortest(value.f);
             } else {
                 char bits[9];
                 std::snprintf(bits, sizeof bits, "%08x", host::FloatBits(value.f));
