@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,24 @@ inline void SetText(host::Text* label, std::string_view text) {
     if (label && label->text != text) label->text.assign(text);
 }
 
+// The label's text made of the parts one after another; composed only when it differs, so a label
+// rewritten every frame with the same words allocates nothing.
+inline void SetJoined(host::Text* label, std::initializer_list<std::string_view> parts) {
+    if (!label) return;
+    std::string_view rest = label->text;
+    bool same = true;
+    for (std::string_view part : parts) {
+        if (rest.substr(0, part.size()) != part) {
+            same = false;
+            break;
+        }
+        rest.remove_prefix(part.size());
+    }
+    if (same && rest.empty()) return;
+    label->text.clear();
+    for (std::string_view part : parts) label->text.append(part);
+}
+
 inline void Tint(host::Text* label, host::Color color) {
     if (label) label->color = color;
 }
@@ -36,9 +55,10 @@ inline void SetSprite(host::Image* image, const host::Sprite* sprite) {
     if (image) image->sprite = sprite;
 }
 
-// The sprite of that name from the bank.
+// The sprite of that name from the bank. The bank keeps one sprite per name, so an image that
+// already shows it is left as it is, without a lookup.
 inline void Paint(host::Image* image, host::SpriteBank& bank, std::string_view sprite) {
-    if (image) image->sprite = bank.Get(sprite);
+    if (image && !(image->sprite && image->sprite->name == sprite)) image->sprite = bank.Get(sprite);
 }
 
 inline void Fill(host::Slider* bar, float value, float maxValue) {

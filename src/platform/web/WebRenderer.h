@@ -29,10 +29,10 @@ public:
 
     // The canvas in the output as the page is now (sizing the output to the page): 1080 wide,
     // and as tall as the screen's shape asks, from 1920 up to kMaxCanvasHeight.
-    Letterbox Mapping();
+    core::Letterbox Mapping();
     static constexpr float kMaxCanvasHeight = 1080.0f * 22 / 9;
     // Starts a frame at that mapping, cleared.
-    void Begin(const Letterbox& box, double time, double wallSeconds);
+    void Begin(const core::Letterbox& box, double time, double wallSeconds);
     void DrawTree(host::Node& root);
     void End() { m_painter.End(); }
 
@@ -58,7 +58,7 @@ private:
     WebSprites& m_sprites;
     WebText& m_text;
     GlPainter m_painter;
-    Letterbox m_box{1, 1};
+    core::Letterbox m_box{1, 1};
     int m_width = 1, m_height = 1;
     double m_time = 0;
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;

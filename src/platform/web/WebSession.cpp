@@ -10,7 +10,7 @@
 #include "host/Node.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
-#include "platform/sdl/TreeFingerprint.h"
+#include "platform/core/TreeFingerprint.h"
 #include "platform/store/SaveJson.h"
 #include "platform/web/Browser.h"
 
@@ -148,8 +148,8 @@ void WebSession::Frame(double nowMs) {
     m_box = m_draw.Mapping();
     m_runtime.SetCanvasHeight(m_box.CanvasArea().h / m_box.Scale());
     m_runtime.Layout();
-    uint64_t picture = platform::sdl::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
-                                                      WebRenderer::CaretOn(m_runtime.Time()));
+    uint64_t picture = core::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
+                                             WebRenderer::CaretOn(m_runtime.Time()));
     if (picture == m_shown) return;
     // The overlay is not in the tree: while it shows every frame is drawn, and so is the first
     // one after it closes.
