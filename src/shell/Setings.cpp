@@ -43,12 +43,13 @@ void Setings::Start() {
     Id.resize(2, 0);
     Id[0] = Store().ReadInt("Song");
     Id[1] = Store().ReadInt("SongSfx");
-    // The panel grows at its foot by the save's row where there is one.
+    // Where there is the save's row, the panel grows upwards to hold it at its foot (its closed
+    // place above the screen stays clear of the screen).
     if (SaveRow && !SaveRow->activeSelf() && Sys().MovesSave()) {
         SaveRow->SetActive(true);
         if (Window) {
             Window->rect.size.y += kSaveRowHeight;
-            Window->localPosition.y -= kSaveRowHeight / 2;
+            Window->localPosition.y += kSaveRowHeight / 2;
         }
     }
 }

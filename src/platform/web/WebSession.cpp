@@ -41,17 +41,19 @@ host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
 // down to the bottom (a list, a panel) stretches with it, as full-height nodes do. Built for
 // 1920, each such node is anchored to the top of its parent; it is anchored to the bottom (or to
 // both edges) instead, at the same place on a 1920 canvas, so the window's layout stays as it is.
-// Animated nodes keep their anchors: their clips move them from where they are anchored.
+// Animated nodes and what they hold keep their anchors: their clips move them as built (the
+// closed settings wait a 1920 canvas above it).
 constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
 
 void FollowEdges(host::Node& node, float height) {
     for (auto& child : node.Children()) {
         host::RectTransform& rt = child->rect;
+        if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
         if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
             FollowEdges(*child, height + rt.size.y);
             continue;
         }
-        if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1 || child->Get<host::Animation>()) continue;
+        if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
         float top = -child->localPosition.y - (1 - rt.pivot.y) * rt.size.y;
         if (top >= height / 2) {
             rt.anchorMin.y = rt.anchorMax.y = 0;
