@@ -351,7 +351,7 @@ async function carrySave(browser, page, url) {
         (await page.eval('document.getElementById("toast").textContent.includes("сохранение")')),
         'a damaged file is refused, said so, and the save is as it was');
   picked = choose(back);
-  await page.tap(SAVE_ROW + '/Импорт');
+  await page.tap(SAVE_ROW + '/Импорт').catch(() => {});  // the page may start again under the tap
   await picked;
   await page.until('the game to start again', 'typeof window.frayGame !== "object"', 20).catch(() => {});
   await page.started();
