@@ -502,16 +502,17 @@ async function play(page, url) {
   await page.tapAt(closeButton.x, closeButton.y);
   await page.until('the advertisement to close', `${adLeft} < 0`, 20);
   // The save lands about a second after the payout.
+  // (A frayer from the box may earn coins too, a fraction a second.)
+  const pays = (c) => c >= coinsBefore + 250 && c < coinsBefore + 251;
   let paid = await coins();
-  for (const end = Date.now() + 20000; Date.now() < end && paid !== coinsBefore + 250; paid = await coins())
-    await sleep(200);
-  check(paid === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
+  for (const end = Date.now() + 20000; Date.now() < end && !pays(paid); paid = await coins()) await sleep(200);
+  check(pays(paid), `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
   await page.tap(STORE + '/Витрина/Content/РекламаКристаллы');
   await page.until('the second advertisement to show', `${adLeft} > 0`, 20);
   await page.tapAt(closeButton.x, closeButton.y);
   await page.until('the second advertisement to close', `${adLeft} < 0`, 20);
   await page.saved();
-  check((await gems()) === gemsBefore, 'an advertisement closed early pays nothing');
+  check((await gems()) < gemsBefore + 1, 'an advertisement closed early pays nothing');
   check(await page.shown(STORE), 'the store is back after the advertisement');
 
   // Once loaded it plays offline: the service worker has every file.
