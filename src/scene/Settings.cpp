@@ -198,14 +198,13 @@ void BuildSettings(Parts& parts, const Art& art) {
 
     // Moving the save (where the platform can: the settings show it and grow at their foot).
     setings.Window = &panel;
-    host::Node& save = Row(panel, "Сохранение", 1400);
-    parts.texts->Add(&RowLabel(save, "Название"), "СОХРАНЕНИЕ", "SAVE");
-    CaptionButton exportSave = ActionButton(save, "Экспорт", {330, 14, 230, 112}, "",
+    host::Node& save = Row(panel, "Сохранение", 1560);
+    CaptionButton exportSave = ActionButton(save, "Экспорт", {16, 14, 386, 112}, "",
                                             Clicked(clicks, {host::Bind(setings, &Setings::SaveExport)}), true);
-    parts.texts->Add(exportSave.caption, "ЭКСПОРТ", "EXPORT");
-    CaptionButton importSave = ActionButton(save, "Импорт", {576, 14, 230, 112}, "",
+    parts.texts->Add(exportSave.caption, "ЭКСПОРТ ИГРЫ", "EXPORT SAVE");
+    CaptionButton importSave = ActionButton(save, "Импорт", {418, 14, 386, 112}, "",
                                             Clicked(clicks, {host::Bind(setings, &Setings::SaveImport)}), true);
-    parts.texts->Add(importSave.caption, "ИМПОРТ", "IMPORT");
+    parts.texts->Add(importSave.caption, "ИМПОРТ ИГРЫ", "IMPORT SAVE");
     setings.SaveRow = &save;
     save.SetActive(false);
 
