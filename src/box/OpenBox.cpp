@@ -402,11 +402,9 @@ void OpenBox::PayCapsule(int shot) {
         store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + CapJet);
         break;
     case 7:
-        if (Pointes) Pointes->Point = CapOps;
-        if (Rewarde) {
-            Rewarde->SobytiePoit = 1;
-            Rewarde->Capsul = 1;
-        }
+        // The pick list holds them in memory only; the save keeps them until a pick is taken.
+        store.WriteFloat(RewardTrofei::kCapsulePickKey, CapOps);
+        HandOutCapsulePick(CapOps);
         break;
     default:
         // A roll that is no number names no outcome; the capsule still closes rather than wait

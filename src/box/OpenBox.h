@@ -171,6 +171,7 @@ private:
 
     void ClearGiftNote();
     void Resume();
+    void HandOutCapsulePick(float points);
     void ResumeCapsule();
     void CompletePoints(const std::string& receiver, int tier, float left);
 
