@@ -7,6 +7,7 @@
 #include "host/PrefStore.h"
 #include "pass/PassTables.h"
 #include "profile/ProfilStation.h"
+#include "stats/PlayStats.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void Mani::RewardMonet() {
     if (!reward || !(reward->SobytieMani > 0)) return;
     if (reward->Mani > 0) {
         ProfilStation::AddStatistic(reward->Stas, Stat::CoinsEarned, reward->Mani);
+        stats::AddEarned(Store(), Currency::Coins, Earned::Rewards, reward->Mani);
         if (reward->TrofeiReturn)
             reward->TrofeiReturn->AddSaved("RealMani", reward->Mani);
         else

@@ -15,6 +15,7 @@
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 #include "shell/Navigation.h"
+#include "stats/PlayStats.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -163,6 +164,7 @@ float Game::AddSaved(std::string_view key, float amount) {
 
 void Game::Clickes() {
     host::PrefStore& store = Store();
+    stats::AddTap(store);
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
         ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);

@@ -249,6 +249,7 @@ void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
         if (OperBox) {
             OperBox->OpBox = opBox;
             OperBox->Taps = taps;
+            OperBox->NoteSource(BoxSource::Pass);
         }
         ProfilStation::AddStatistic(Statis, opened, 1);
     };

@@ -13,6 +13,7 @@
 #include "host/Slider.h"
 #include "host/SpriteBank.h"
 #include "rewards/PointRewrdFloat.h"
+#include "stats/LuckHistory.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -175,6 +176,7 @@ void PointFray::DrawWithoutLuck() {
         IdFray = static_cast<float>(entry.number);
         return;
     }
+    luck::NoteNobody(Store(), RespecPoint, true);
     RespecPoint = 0;
     Rande = 0;
     IdFray = 0;
@@ -197,6 +199,7 @@ void PointFray::SaveTotals() {
 void PointFray::LeaveTierCount() {
     const int tier = detail::WholeTier(Rande);
     if (!Accepted() || full != 0 || tier == 0) return;
+    luck::NoteNobody(Store(), RespecPoint, BoxOpen());  // the rest of the gift: its frayer is full
     RespecPoint = 0;
     const host::Key tierKey("Rare", tier);
     Rars = Store().ReadFloat(tierKey) - 1;
@@ -243,6 +246,7 @@ void PointFray::Skiip() {
         RespecPoint = 0;
         if (MAXopet > kCap) {
             const float excess = MAXopet - kCap;
+            luck::NoteNobody(Store(), excess, BoxOpen());
             MAXopet -= excess;
             SkocPoin -= excess;
         }
