@@ -40,6 +40,7 @@ void HeadlessHost::OpenStore() {
             m_saveStatus.Post(notice);
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
+    if (m_options.wallClock) m_store->UseClock(host::SteadySeconds);
 }
 
 bool HeadlessHost::SaveInUse() const {

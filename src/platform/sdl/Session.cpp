@@ -94,6 +94,8 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
           host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saveStatus}),
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
       m_exitAfterFrames(options.exitAfterFrames) {
+    // A slow frame's step is cut short (kMaxFrameSeconds); the save's delay counts real time.
+    m_store.UseClock(host::SteadySeconds);
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
