@@ -6,8 +6,8 @@
 #include <string>
 
 #include "host/Log.h"
+#include "platform/core/TextLayout.h"
 #include "platform/sdl/FontFinder.h"
-#include "platform/sdl/TextLayout.h"
 #include "platform/sdl/TextRenderer.h"
 
 namespace {
@@ -21,7 +21,7 @@ void BM_WrapLongWord(benchmark::State& state) {
     std::string text;
     for (int64_t i = 0; i < state.range(0); ++i) text += i % 3 ? "W" : "Ж";
     size_t lines = 0;
-    for (auto _ : state) lines = platform::sdl::TextLayout::Wrap(text, 40, 900, font).size();
+    for (auto _ : state) lines = platform::core::TextLayout::Wrap(text, 40, 900, font).size();
     state.counters["lines"] = static_cast<double>(lines);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     SDL_DestroyRenderer(renderer);

@@ -37,6 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
                "ERROR 1: frames wants a whole number of frames, not 'one'\n"},
         Script{"SceneBeforeItsFrame", "press /Canvas/Main/AddBut\n", 1,
                "ERROR 1: there is no scene before the launch's first frame (frames 1 builds it)\n"},
+        Script{"EmptyAnswersPrintEmptyLines", "get string Nobody\nset int A 4\nget int A\nget string A\n", 0,
+               "\n4\n\n"},
+        Script{"SeveralKeysAtOnce",
+               "set int A 1\nset int B -2\nset string S x y\nget int A B Missing\nget float A B\nget string S\n"
+               "get string S A S\n",
+               0, "1 -2 0\n0 0\nx y\nx y |  | x y\n"},
+        Script{"StateAsJson",
+               "set int Ka 1\nset float Kb 0.5\nset string Kc say \"hi\"\\\nset int Other 3\nstate K\nstate Nothing\n",
+               0, "{\"Ka\":1,\"Kb\":0.5,\"Kc\":\"say \\\"hi\\\"\\\\\"}\n{}\n"},
         Script{"KeepsGoingAfterAnError", "bogus\nframes 1\nf Counter#2.Title\n", 1,
                "ERROR 1: unknown command 'bogus'\nbeta\n"}),
     [](const auto& info) { return std::string(info.param.name); });

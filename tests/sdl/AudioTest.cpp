@@ -9,8 +9,8 @@
 #include <string>
 
 #include "host/Log.h"
+#include "platform/core/Synth.h"
 #include "platform/sdl/MixerAudio.h"
-#include "platform/sdl/Synth.h"
 
 namespace platform::sdl {
 namespace {
@@ -33,8 +33,8 @@ class ClipTable : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(ClipTable, IsAudibleShortAndNeverClips) {
     const ClipCase& c = GetParam();
-    ASSERT_TRUE(Synth::Known(c.name));
-    std::vector<float> samples = Synth(kRate).Render(c.name);
+    ASSERT_TRUE(core::Synth::Known(c.name));
+    std::vector<float> samples = core::Synth(kRate).Render(c.name);
     float seconds = static_cast<float>(samples.size()) / kRate;
     EXPECT_GE(seconds, c.minSeconds);
     EXPECT_LE(seconds, c.maxSeconds);
@@ -58,11 +58,11 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClipTable,
 
 TEST(Synth, EveryNamedRecipeIsCoveredAbove) {
     // A recipe added without a case in the table would go unchecked.
-    EXPECT_EQ(Synth::Names().size(), 14u);
+    EXPECT_EQ(core::Synth::Names().size(), 14u);
 }
 
 TEST(Synth, MusicLoopsWithoutASeam) {
-    std::vector<float> music = Synth(kRate).Render(Synth::kMusic);
+    std::vector<float> music = core::Synth(kRate).Render(core::Synth::kMusic);
     float seconds = static_cast<float>(music.size()) / kRate;
     EXPECT_GE(seconds, 8);
     EXPECT_LE(seconds, 16);
@@ -84,13 +84,13 @@ TEST(Synth, MusicLoopsWithoutASeam) {
 }
 
 TEST(Synth, UnknownNamesGiveAShortBlip) {
-    EXPECT_FALSE(Synth::Known("NoSuchSound"));
-    std::vector<float> blip = Synth(kRate).Render("NoSuchSound");
+    EXPECT_FALSE(core::Synth::Known("NoSuchSound"));
+    std::vector<float> blip = core::Synth(kRate).Render("NoSuchSound");
     EXPECT_GT(Peak(blip), 0.1f);
     EXPECT_LT(static_cast<float>(blip.size()) / kRate, 0.3f);
 }
 
-TEST(Synth, SameRecipeSameSamples) { EXPECT_EQ(Synth(kRate).Render("Gift"), Synth(kRate).Render("Gift")); }
+TEST(Synth, SameRecipeSameSamples) { EXPECT_EQ(core::Synth(kRate).Render("Gift"), core::Synth(kRate).Render("Gift")); }
 
 // With no sound device the game must go on: the dummy driver (or nothing) takes its place.
 TEST(MixerAudio, NoSoundDeviceDoesNotFail) {
@@ -108,7 +108,7 @@ TEST(MixerAudio, NoSoundDeviceDoesNotFail) {
         audio.Stop(&music);
         audio.Stop(&effects);
         if (audio.Output() == AudioOutput::Dummy) {
-            EXPECT_EQ(audio.ClipCount(), Synth::Names().size() + 1);  // and the blip
+            EXPECT_EQ(audio.ClipCount(), core::Synth::Names().size() + 1);  // and the blip
         } else {
             EXPECT_EQ(audio.ClipCount(), 0u);
         }

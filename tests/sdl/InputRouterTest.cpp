@@ -13,7 +13,7 @@
 #include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 
 namespace platform::sdl {
 namespace {
@@ -45,7 +45,7 @@ protected:
     host::InputState m_input;
     host::Runtime m_runtime{host::Services{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_input}};
     // A wide window: 1920 x 1080 shows the canvas at 0.5625 with 656.25 px bars at the sides.
-    Letterbox m_window{1920, 1080};
+    core::Letterbox m_window{1920, 1080};
 };
 
 struct DevKeyCase {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 
 namespace platform::sdl {
 namespace {
@@ -86,7 +86,7 @@ TEST(LocalAds, ShowBeforeInitialiseOrWhileShowingFails) {
 TEST(LocalAds, OverlaySwallowsInputOnlyWhileShowing) {
     LocalAds ads;
     ads.Initialize("game", true);
-    Letterbox window(540, 960);
+    core::Letterbox window(540, 960);
     SDL_Event down{};
     down.type = SDL_MOUSEBUTTONDOWN;
     down.button.button = SDL_BUTTON_LEFT;

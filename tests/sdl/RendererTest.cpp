@@ -20,7 +20,7 @@
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/assets/Manifest.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/sdl/Renderer.h"
 
@@ -71,13 +71,13 @@ protected:
 
     // The shot's pixel under a canvas point.
     SDL_Color At(Offscreen& shot, float x, float y) {
-        Letterbox box(static_cast<float>(shot.Width()), static_cast<float>(shot.Height()));
+        core::Letterbox box(static_cast<float>(shot.Width()), static_cast<float>(shot.Height()));
         host::Vec2 p = box.ToOutput({x, y});
         return shot.Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
     }
 
     int CountWhere(Offscreen& shot, const host::Rect& canvas, auto&& test) {
-        Letterbox box(static_cast<float>(shot.Width()), static_cast<float>(shot.Height()));
+        core::Letterbox box(static_cast<float>(shot.Width()), static_cast<float>(shot.Height()));
         host::Vec2 a = box.ToOutput({canvas.x, canvas.y}), b = box.ToOutput({canvas.x + canvas.w, canvas.y + canvas.h});
         int count = 0;
         for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)

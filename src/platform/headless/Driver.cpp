@@ -51,8 +51,8 @@ constexpr AdResultName kAdResults[] = {
 
 bool IsQuery(std::string_view word, std::string_view args) {
     static constexpr std::string_view kQueries[] = {
-        "get",          "has",     "f",      "shown", "active", "name", "text", "sprite",
-        "interactable", "enabled", "slider", "color", "sounds", "urls", "log",  "tree"};
+        "get",     "has",    "f",     "shown",  "active", "name", "text", "sprite", "interactable",
+        "enabled", "slider", "color", "sounds", "urls",   "log",  "tree", "state"};
     for (std::string_view q : kQueries)
         if (word == q) return true;
     return word == "ads" && text::Trim(args) == "shown";
@@ -65,6 +65,48 @@ void NoArguments(std::string_view word, std::string_view args) {
 std::string PathText(const host::Node& node) {
     std::string path = node.Path();
     return path.empty() ? "/" : path;
+}
+
+void AppendJsonString(std::string& out, std::string_view s) {
+    out += '"';
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+// The store as one JSON object; a float that is not finite has no JSON number and is written as
+// null, so a reader never chokes on it.
+std::string StateJson(const host::PrefStore& store, std::string_view prefix) {
+    std::string out = "{";
+    store.ForEach([&](const std::string& key, const host::StoreValue& value) {
+        if (!key.starts_with(prefix)) return;
+        if (out.size() > 1) out += ',';
+        AppendJsonString(out, key);
+        out += ':';
+        switch (value.type) {
+        case host::StoreValue::Type::Int:
+            out += std::to_string(value.i);
+            break;
+        case host::StoreValue::Type::Float:
+            out += std::isfinite(value.f) ? host::FormatShortest(value.f) : "null";
+            break;
+        case host::StoreValue::Type::String:
+            AppendJsonString(out, value.s);
+            break;
+        }
+    });
+    return out + "}";
 }
 
 }  // namespace
@@ -127,7 +169,7 @@ int Driver::RunScript(std::istream& in, std::ostream& out) {
     std::string line;
     while (std::getline(in, line)) {
         Result result = Execute(line);
-        if (!result.output.empty()) out << result.output << '\n' << std::flush;
+        if (result.answered || !result.output.empty()) out << result.output << '\n' << std::flush;
     }
     m_host.Sync();
     return ExitStatus();
@@ -140,6 +182,7 @@ Result Driver::RunLine(std::string_view line) {
         std::string_view rest = expanded;
         std::string_view word = text::TakeWord(rest);
         if (IsQuery(word, rest)) {
+            result.answered = true;
             result.output = Answer(expanded, true);
             return result;
         }
@@ -212,11 +255,27 @@ std::string Driver::AnswerRaw(std::string_view query, bool lines) {
         std::string_view type = text::TakeWord(args);
         if (args.empty()) throw DriverError("get wants int|float|string KEY");
         const host::PrefStore& store = m_host.Store();
-        if (type == "int") return std::to_string(store.ReadInt(args));
-        if (type == "float") return host::FormatShortest(store.ReadFloat(args));
-        if (type == "string") return store.ReadString(args);
-        throw DriverError("get wants int, float or string, not '" + std::string(type) + "'");
+        if (type != "int" && type != "float" && type != "string")
+            throw DriverError("get wants int, float or string, not '" + std::string(type) + "'");
+        auto one = [&](std::string_view key) -> std::string {
+            if (type == "int") return std::to_string(store.ReadInt(key));
+            if (type == "float") return host::FormatShortest(store.ReadFloat(key));
+            return store.ReadString(key);
+        };
+        // A single key may hold spaces; several keys are words.
+        std::string_view keys = text::Trim(args);
+        if (keys.find(' ') == std::string_view::npos || store.Contains(args)) return one(args);
+        std::string answer;
+        const std::string_view separator = type == "string" ? kJoin : std::string_view(" ");
+        for (bool first = true; !text::Trim(keys).empty(); first = false) {
+            std::string_view key = text::TakeWord(keys);
+            if (key.empty()) break;
+            if (!first) answer += separator;
+            answer += one(key);
+        }
+        return answer;
     }
+    if (word == "state") return StateJson(m_host.Store(), sel);
     if (word == "has") {
         if (args.empty()) throw DriverError("has wants a KEY");
         return flag(m_host.Store().Contains(args));

@@ -34,6 +34,9 @@ struct Result {
     bool ok = true;
     std::string output;
     Outcome outcome = Outcome::Done;
+    // The line was a query: a script prints its line even when the answer is empty, so a program
+    // reading one line per query never waits for a line that does not come.
+    bool answered = false;
 };
 std::ostream& operator<<(std::ostream& out, const Result& result);
 
@@ -77,6 +80,12 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 // Queries, and what each prints per kind of target (a reference field counts as the node it
 // points at, a component as the node it sits on, unless said otherwise):
 //   get int|float|string KEY   the stored value; absent: 0, 0, ""
+//   get int|float|string K1 K2 ...   several keys, each value in turn: numbers separated by one
+//                              space, strings by " | " (a key is one word here; one key alone may
+//                              hold spaces, as before)
+//   state [PREFIX]             the whole store (or the keys starting with PREFIX) as one JSON
+//                              object in key order: ints and floats as numbers, strings as JSON
+//                              strings
 //   has KEY                    1/0
 //   f SEL                      int: decimal; float: shortest form that reads back the same
 //                              ("0.1", "48693.676"); bool: 1/0; string: as is; node: its path;
@@ -97,7 +106,8 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 //                              addresses, log lines, placements, joined with " | "
 //   tree [SEL]                 the subtree dump of TreeDump.h, several lines; not usable inside
 //                              expect or {...}
-// Every answer is one line: newlines in it print as \n.
+// Every answer is one line: newlines in it print as \n. A script prints one line per query, an
+// empty one for an empty answer.
 //
 // Exit status (ExitStatus, RunScript): 1 once any expect failed or any line was malformed.
 class Driver {

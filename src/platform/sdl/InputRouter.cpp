@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "host/Runtime.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 
 namespace platform::sdl {
 
@@ -132,7 +132,7 @@ bool InputRouter::Edit(const SDL_KeyboardEvent& key) {
     }
 }
 
-bool InputRouter::Handle(const SDL_Event& event, const Letterbox& window) {
+bool InputRouter::Handle(const SDL_Event& event, const core::Letterbox& window) {
     auto at = [&](int x, int y) { return window.ToCanvas({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -11,9 +11,11 @@ namespace host {
 class Runtime;
 }
 
-namespace platform::sdl {
-
+namespace platform::core {
 class Letterbox;
+}
+
+namespace platform::sdl {
 
 enum class DevKeys { Off, On };
 
@@ -33,7 +35,7 @@ public:
     // Call once per frame before the events of that frame.
     void BeginFrame();
     // True when the event was input for the game.
-    bool Handle(const SDL_Event& event, const Letterbox& window);
+    bool Handle(const SDL_Event& event, const core::Letterbox& window);
     // The window lost focus: whatever was held is let go.
     void ReleaseAll();
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "host/Runtime.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/Mesh.h"
+#include "platform/core/Letterbox.h"
+#include "platform/core/Mesh.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SpriteCache.h"
 
@@ -63,7 +63,7 @@ void LocalAds::TapAt(host::Vec2 canvas) {
     if (m_showing && CloseButton().Contains(canvas.x, canvas.y)) Close();
 }
 
-bool LocalAds::HandleEvent(const SDL_Event& event, const Letterbox& window) {
+bool LocalAds::HandleEvent(const SDL_Event& event, const core::Letterbox& window) {
     if (!m_showing) return false;
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -93,7 +93,7 @@ void LocalAds::Draw(Renderer& renderer) const {
     Painter& paint = renderer.Paint();
     float scale = paint.Scale();
     auto panel = [&](const host::Rect& r, float radius, host::Color fill, float border = 0, host::Color edge = {}) {
-        paint.Fill(Mesh::RoundedPanel({r, radius, fill, fill, border, edge, radius > 0 ? 1 / scale : 0, scale}));
+        paint.Fill(core::Mesh::RoundedPanel({r, radius, fill, fill, border, edge, radius > 0 ? 1 / scale : 0, scale}));
     };
     panel({0, 0, host::kCanvasWidth, host::kCanvasHeight}, 0, kShade);
 
@@ -123,7 +123,7 @@ void LocalAds::Draw(Renderer& renderer) const {
           host::Color{kPanelBorder.r, kPanelBorder.g, kPanelBorder.b, alpha});
     host::Vec2 c{x.x + x.w / 2, x.y + x.h / 2};
     for (float angle : {45.0f, -45.0f}) {
-        Mesh bar = Mesh::RoundedPanel(
+        core::Mesh bar = core::Mesh::RoundedPanel(
             {{c.x - 40, c.y - 8, 80, 16}, 8, {1, 1, 1, alpha}, {1, 1, 1, alpha}, 0, {}, 1 / scale, scale});
         bar.Rotate(c, angle);
         paint.Fill(bar);

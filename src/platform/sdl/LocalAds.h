@@ -9,9 +9,11 @@
 #include "host/Math.h"
 #include "host/Services.h"
 
-namespace platform::sdl {
-
+namespace platform::core {
 class Letterbox;
+}
+
+namespace platform::sdl {
 class Renderer;
 
 // The advertising service of the desktop game: no network, no real advertisements, only a
@@ -39,7 +41,7 @@ public:
 
     void Update(float dt);
     // True when the overlay took the event (every input event while it shows).
-    bool HandleEvent(const SDL_Event& event, const Letterbox& window);
+    bool HandleEvent(const SDL_Event& event, const core::Letterbox& window);
     // A tap at a canvas point while showing: the close button closes when it may.
     void TapAt(host::Vec2 canvas);
     void Draw(Renderer& renderer) const;

@@ -24,7 +24,7 @@ void SetTint(SDL_Texture* texture, host::Color tint, float alpha) {
 
 SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
-void Painter::Begin(const Letterbox& letterbox) {
+void Painter::Begin(const core::Letterbox& letterbox) {
     m_transform = {letterbox.Scale(), {letterbox.CanvasArea().x, letterbox.CanvasArea().y}};
     m_transforms.clear();
     m_clips.clear();
@@ -107,7 +107,7 @@ bool Painter::Visible(const host::Rect& canvas) const {
            o.y < static_cast<float>(c.y + c.h) && o.y + o.h > static_cast<float>(c.y);
 }
 
-void Painter::Fill(const Mesh& mesh, SDL_Texture* texture) {
+void Painter::Fill(const core::Mesh& mesh, SDL_Texture* texture) {
     if (mesh.Empty()) return;
     m_scratch.resize(mesh.vertices.size());
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {

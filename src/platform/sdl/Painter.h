@@ -5,8 +5,8 @@
 #include <SDL.h>
 
 #include "host/Math.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/Mesh.h"
+#include "platform/core/Letterbox.h"
+#include "platform/core/Mesh.h"
 
 namespace platform::sdl {
 
@@ -17,7 +17,7 @@ class Painter {
 public:
     explicit Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
-    void Begin(const Letterbox& letterbox);
+    void Begin(const core::Letterbox& letterbox);
     SDL_Renderer* Sdl() const { return m_renderer; }
 
     // Output pixels per canvas pixel under the current mapping.
@@ -41,7 +41,7 @@ public:
     // Whether any of a canvas rectangle lies inside the clip.
     bool Visible(const host::Rect& canvas) const;
 
-    void Fill(const Mesh& mesh, SDL_Texture* texture = nullptr);
+    void Fill(const core::Mesh& mesh, SDL_Texture* texture = nullptr);
     // A picture (or part of it) stretched over a canvas rectangle, tinted, turned counter-clockwise
     // about a canvas point.
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint,

@@ -16,9 +16,9 @@
 #include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
+#include "platform/core/TreeFingerprint.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
-#include "platform/sdl/TreeFingerprint.h"
 
 namespace platform::sdl {
 
@@ -45,7 +45,7 @@ std::vector<host::Vec2> OutlineOffsets(const host::Outline& outline, float dista
     return {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-e, -e}, {e, -e}, {-e, e}, {e, e}};
 }
 
-void Modify(Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
+void Modify(core::Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
     if (modifiers.empty()) return;
     host::VertexStream stream(mesh.vertices);
     for (auto* m : modifiers) m->ModifyMesh(stream);
@@ -143,10 +143,10 @@ struct Renderer::Parts {
 Renderer::Renderer(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
     : m_renderer(renderer), m_sprites(sprites), m_text(text), m_painter(renderer), m_panels(renderer) {}
 
-Letterbox Renderer::Mapping() const {
+core::Letterbox Renderer::Mapping() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(m_renderer, &w, &h);
-    return Letterbox(static_cast<float>(w), static_cast<float>(h));
+    return core::Letterbox(static_cast<float>(w), static_cast<float>(h));
 }
 
 void Renderer::Draw(host::Node& root, double time) {
@@ -157,7 +157,7 @@ void Renderer::Draw(host::Node& root, double time) {
     m_tints.clear();
     m_carets.clear();
     m_text.Sweep(static_cast<double>(SDL_GetTicks64()) / 1000.0);
-    Letterbox box = Mapping();
+    core::Letterbox box = Mapping();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_Color bar = Painter::ToSdl(kBarColor);
     SDL_SetRenderDrawColor(m_renderer, bar.r, bar.g, bar.b, 255);
@@ -198,8 +198,7 @@ bool Renderer::CoversCanvas(host::Node& node) {
     if (image->filled && (image->fillMethod == host::FillMethod::Radial360 || image->fillAmount < 1)) return false;
     if (!image->sprite) return image->cornerRadius <= 0 && (!image->gradient || image->gradientBottom.a >= 1);
     if (image->preserveAspect) return false;
-    host::Rect out = m_painter.ToOutput(r);
-    return m_sprites.Opaque(image->sprite->name, static_cast<int>(out.w), static_cast<int>(out.h));
+    return m_sprites.Opaque(image->sprite->name);
 }
 
 host::Node* Renderer::FindCover(host::Node& node) {
@@ -299,7 +298,7 @@ void Renderer::DrawPanel(host::Node& node, const Parts& parts, host::Color tint)
     float feather = (image.cornerRadius > 0 || node.rotation != 0) ? 1.0f / scale : 0.0f;
     auto panel = [&](const host::Rect& rect, float radius, host::Color top, host::Color low, float border,
                      host::Color borderColor) {
-        return Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
+        return core::Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
     };
 
     bool turned = node.rotation != 0;
@@ -310,7 +309,7 @@ void Renderer::DrawPanel(host::Node& node, const Parts& parts, host::Color tint)
         host::Rect around = outline->shadow ? Offset(r, d, d) : host::Rect{r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
         float radius = outline->shadow ? image.cornerRadius : image.cornerRadius + d;
         if (!turned && CopyPanel(around, radius, c, c, 0, {}, feather > 0)) continue;
-        Mesh rim = panel(around, radius, c, c, 0, {});
+        core::Mesh rim = panel(around, radius, c, c, 0, {});
         rim.Rotate(pivot, node.rotation);
         m_painter.Fill(rim);
     }
@@ -327,7 +326,7 @@ void Renderer::DrawPanel(host::Node& node, const Parts& parts, host::Color tint)
     host::Color edge = Mul(image.borderColor, colorFactor);
     if (!radial && !turned && parts.modifiers.empty() && CopyPanel(r, radius, tint, bottom, border, edge, feather > 0))
         return;
-    Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint) : panel(r, radius, tint, bottom, border, edge);
+    core::Mesh mesh = radial ? core::Mesh::RadialFill(r, amount, tint) : panel(r, radius, tint, bottom, border, edge);
     Modify(mesh, parts.modifiers);
     mesh.Rotate(pivot, node.rotation);
     m_painter.Fill(mesh);
@@ -412,7 +411,7 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
     }
 
     if (radial || !parts.modifiers.empty()) {
-        Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint, uv) : Mesh::Quad(r, tint, uv);
+        core::Mesh mesh = radial ? core::Mesh::RadialFill(r, amount, tint, uv) : core::Mesh::Quad(r, tint, uv);
         Modify(mesh, parts.modifiers);
         mesh.Rotate(pivot, node.rotation);
         m_painter.Fill(mesh, texture);
@@ -474,7 +473,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         if (!block) return caret;
         SDL_FPoint at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
         SDL_FRect dst{at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)};
-        Mesh mesh = Mesh::Quad(m_painter.ToCanvas(dst), text.color);
+        core::Mesh mesh = core::Mesh::Quad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
         m_painter.Fill(mesh, block->texture);
         return endOf(at, *block);
@@ -524,7 +523,7 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
     if (plain.find_first_not_of(" \n") == std::string::npos) return;
     float canvasPx = k > 0 ? static_cast<float>(sizePx) / k : 0;
     auto quoted = [&] { return " \"" + plain + "\""; };
-    if (!TextLayout::Fits(plain, sizePx, boxW, boxH, text.wrap, m_text))
+    if (!core::TextLayout::Fits(plain, sizePx, boxW, boxH, text.wrap, m_text))
         m_audit->problems.push_back(
             {node.Path(), "overflows its box at " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
     else if (canvasPx + 0.5f < m_audit->minTextPx)
@@ -533,8 +532,8 @@ void Renderer::Audit(const host::Node& node, const host::Text& text, int sizePx,
 }
 
 uint64_t Renderer::Fingerprint(host::Node& root, double time) {
-    Letterbox box = Mapping();
-    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), FindCover(root));
+    core::Letterbox box = Mapping();
+    uint64_t picture = core::TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), FindCover(root));
     // A roll or a fade under way changes every frame until it is over.
     if (m_moving) picture ^= std::hash<double>{}(time)*0x9e3779b97f4a7c15ull;
     return picture;

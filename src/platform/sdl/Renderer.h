@@ -12,7 +12,7 @@
 
 #include "host/Math.h"
 #include "host/Text.h"
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PanelCache.h"
 
@@ -83,7 +83,7 @@ public:
     static bool CaretOn(double time);
 
     // The canvas in the renderer's output as it is now.
-    Letterbox Mapping() const;
+    core::Letterbox Mapping() const;
     Painter& Paint() { return m_painter; }
     TextRenderer& Texts() { return m_text; }
     SpriteCache& Sprites() { return m_sprites; }

@@ -12,8 +12,8 @@
 #include "host/InputField.h"
 #include "host/Log.h"
 #include "host/Node.h"
+#include "platform/core/Letterbox.h"
 #include "platform/sdl/App.h"
-#include "platform/sdl/Letterbox.h"
 
 namespace platform::sdl {
 
@@ -40,7 +40,7 @@ host::InputField* FocusedField(host::Node& node) {
 
 // SDL sends text only while text input is on; it is on exactly while a field has the focus, so
 // the on-screen keyboard of a touch device comes and goes with it.
-void FollowFocus(host::Node& root, const Letterbox& window) {
+void FollowFocus(host::Node& root, const core::Letterbox& window) {
     host::InputField* field = FocusedField(root);
     if (field && !SDL_IsTextInputActive()) {
         host::Rect r = field->node()->worldRect;
@@ -71,10 +71,10 @@ void ReportFirstFrame() {
     std::fprintf(stderr, "first frame: %.1f ms\n", ms);
 }
 
-Letterbox WindowMapping(SDL_Window* window) {
+core::Letterbox WindowMapping(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
-    return Letterbox(static_cast<float>(w), static_cast<float>(h));
+    return core::Letterbox(static_cast<float>(w), static_cast<float>(h));
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     while (running) {
         Uint64 frameStart = SDL_GetTicks64();
         m_router.BeginFrame();
-        Letterbox windowMap = WindowMapping(window);
+        core::Letterbox windowMap = WindowMapping(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {

@@ -11,7 +11,7 @@
 
 #include "host/Math.h"
 #include "host/Text.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/core/TextLayout.h"
 
 namespace host {
 class Log;
@@ -43,7 +43,7 @@ struct TextBlock {
 // with the same text, so rendered blocks and best-fit answers are cached by everything that
 // changes their pixels and dropped once unused for a few seconds. Without a font nothing is drawn
 // and the log says so once; the game goes on.
-class TextRenderer final : public TextMeasure {
+class TextRenderer final : public core::TextMeasure {
 public:
     // The font defaults to the one fontconfig finds.
     TextRenderer(SDL_Renderer* renderer, host::Log* log);
@@ -58,7 +58,7 @@ public:
     const TextBlock* Block(std::string_view text, const TextStyle& style);
 
     // The best-fit size of a label's text (its markup is not measured) in a box, as
-    // TextLayout::BestFit, cached.
+    // core::TextLayout::BestFit, cached.
     int FitSize(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
 
     // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds.

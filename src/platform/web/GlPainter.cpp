@@ -16,7 +16,7 @@ float Channel(float v) { return v > 0 ? std::min(v, 1.0f) : 0.0f; }  // NaN draw
 
 }  // namespace
 
-void GlPainter::Begin(const Letterbox& letterbox, int outputWidth, int outputHeight) {
+void GlPainter::Begin(const core::Letterbox& letterbox, int outputWidth, int outputHeight) {
     m_transform = {letterbox.Scale(), {letterbox.CanvasArea().x, letterbox.CanvasArea().y}};
     m_transforms.clear();
     m_clips.clear();
@@ -126,7 +126,7 @@ void GlPainter::Flush() {
     m_indices.clear();
 }
 
-void GlPainter::Fill(const Mesh& mesh, int texture) {
+void GlPainter::Fill(const core::Mesh& mesh, int texture) {
     if (mesh.Empty()) return;
     Add(mesh.vertices, mesh.uvs, mesh.indices, texture, true);
 }
@@ -134,19 +134,19 @@ void GlPainter::Fill(const Mesh& mesh, int texture) {
 void GlPainter::Copy(int texture, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation,
                      host::Vec2 pivot) {
     if (!texture) return;
-    Mesh quad = Mesh::Quad(canvas, tint, uv);
+    core::Mesh quad = core::Mesh::Quad(canvas, tint, uv);
     if (rotation != 0) quad.Rotate(pivot, rotation);
     Fill(quad, texture);
 }
 
 void GlPainter::CopyOutput(int texture, const host::Rect& output, host::Color tint) {
     if (!texture) return;
-    Mesh quad = Mesh::Quad(output, tint);
+    core::Mesh quad = core::Mesh::Quad(output, tint);
     Add(quad.vertices, quad.uvs, quad.indices, texture, false);
 }
 
 void GlPainter::FillOutputRect(const host::Rect& output, host::Color color) {
-    Mesh quad = Mesh::Quad(output, color);
+    core::Mesh quad = core::Mesh::Quad(output, color);
     Add(quad.vertices, quad.uvs, quad.indices, 0, false);
 }
 

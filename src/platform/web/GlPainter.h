@@ -4,13 +4,10 @@
 #include <vector>
 
 #include "host/Math.h"
-#include "platform/sdl/Letterbox.h"
-#include "platform/sdl/Mesh.h"
+#include "platform/core/Letterbox.h"
+#include "platform/core/Mesh.h"
 
 namespace platform::web {
-
-using platform::sdl::Letterbox;
-using platform::sdl::Mesh;
 
 // Draws canvas-space shapes and pictures into the page's WebGL canvas through the current mapping
 // from canvas pixels to output pixels (the letterbox, times any scaling a pressed button asks for)
@@ -19,7 +16,7 @@ using platform::sdl::Mesh;
 // texture and clip; End (or any change of either) sends what is gathered.
 class GlPainter {
 public:
-    void Begin(const Letterbox& letterbox, int outputWidth, int outputHeight);
+    void Begin(const core::Letterbox& letterbox, int outputWidth, int outputHeight);
     void End() { Flush(); }
 
     float Scale() const { return m_transform.scale; }
@@ -36,7 +33,7 @@ public:
     void PopClip();
     bool Visible(const host::Rect& canvas) const;
 
-    void Fill(const Mesh& mesh, int texture = 0);
+    void Fill(const core::Mesh& mesh, int texture = 0);
     // A picture (or the part `uv` of it) stretched over a canvas rectangle, tinted, turned
     // counter-clockwise about a canvas point.
     void Copy(int texture, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation = 0,

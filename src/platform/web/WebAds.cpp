@@ -64,7 +64,7 @@ void WebAds::Draw(WebRenderer& renderer) const {
     GlPainter& paint = renderer.Paint();
     float scale = paint.Scale();
     auto panel = [&](const host::Rect& r, float radius, host::Color fill, float border = 0, host::Color edge = {}) {
-        paint.Fill(Mesh::RoundedPanel({r, radius, fill, fill, border, edge, radius > 0 ? 1 / scale : 0, scale}));
+        paint.Fill(core::Mesh::RoundedPanel({r, radius, fill, fill, border, edge, radius > 0 ? 1 / scale : 0, scale}));
     };
     panel({0, 0, host::kCanvasWidth, host::kCanvasHeight}, 0, kShade);
 
@@ -89,7 +89,7 @@ void WebAds::Draw(WebRenderer& renderer) const {
           host::Color{kPanelBorder.r, kPanelBorder.g, kPanelBorder.b, alpha});
     host::Vec2 c{x.x + x.w / 2, x.y + x.h / 2};
     for (float angle : {45.0f, -45.0f}) {
-        Mesh bar = Mesh::RoundedPanel(
+        core::Mesh bar = core::Mesh::RoundedPanel(
             {{c.x - 40, c.y - 8, 80, 16}, 8, {1, 1, 1, alpha}, {1, 1, 1, alpha}, 0, {}, 1 / scale, scale});
         bar.Rotate(c, angle);
         paint.Fill(bar);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/sdl/Synth.h"
+#include "platform/core/Synth.h"
 #include "platform/web/Browser.h"
 
 namespace platform::web {
@@ -18,12 +18,11 @@ float Volume(float v) { return v > 0 ? std::min(v, 1.0f) : 0.0f; }
 }  // namespace
 
 std::string WebAudio::Ensure(std::string_view clip) {
-    using platform::sdl::Synth;
-    std::string name = Synth::Known(clip) ? std::string(clip) : std::string();
+    std::string name = core::Synth::Known(clip) ? std::string(clip) : std::string();
     if (m_made.contains(name)) return name;
     int rate = fray_audio_rate();
     if (rate <= 0) return name;  // no Web Audio: the game plays silently
-    std::vector<float> samples = Synth(rate).Render(name.empty() ? std::string_view("(unknown)") : clip);
+    std::vector<float> samples = core::Synth(rate).Render(name.empty() ? std::string_view("(unknown)") : clip);
     fray_audio_clip(name.c_str(), samples.data(), static_cast<int>(samples.size()), rate);
     m_made.insert(name);
     return name;

@@ -40,7 +40,7 @@ std::vector<host::Vec2> OutlineOffsets(const host::Outline& outline, float dista
     return {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-e, -e}, {e, -e}, {-e, e}, {e, e}};
 }
 
-void Modify(Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
+void Modify(core::Mesh& mesh, const std::vector<host::MeshModifier*>& modifiers) {
     if (modifiers.empty()) return;
     host::VertexStream stream(mesh.vertices);
     for (auto* m : modifiers) m->ModifyMesh(stream);
@@ -133,12 +133,12 @@ struct WebRenderer::Parts {
     }
 };
 
-Letterbox WebRenderer::Mapping() {
+core::Letterbox WebRenderer::Mapping() {
     fray_gl_size(&m_width, &m_height);
-    return Letterbox(static_cast<float>(m_width), static_cast<float>(m_height));
+    return core::Letterbox(static_cast<float>(m_width), static_cast<float>(m_height));
 }
 
-void WebRenderer::Begin(const Letterbox& box, double time, double wallSeconds) {
+void WebRenderer::Begin(const core::Letterbox& box, double time, double wallSeconds) {
     m_time = time;
     m_tints.clear();
     m_carets.clear();
@@ -236,16 +236,16 @@ void WebRenderer::DrawPanel(host::Node& node, const Parts& parts, host::Color ti
     float feather = (image.cornerRadius > 0 || node.rotation != 0) ? 1.0f / scale : 0.0f;
     auto panel = [&](const host::Rect& rect, float radius, host::Color top, host::Color low, float border,
                      host::Color borderColor) {
-        return Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
+        return core::Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
     };
 
     for (auto* outline : parts.outlines) {
         host::Color c = outline->color;
         c.a *= tint.a;
         float d = outline->distance * node.worldScale;
-        Mesh rim = outline->shadow
-                       ? panel(Offset(r, d, d), image.cornerRadius, c, c, 0, {})
-                       : panel({r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}, image.cornerRadius + d, c, c, 0, {});
+        core::Mesh rim = outline->shadow
+                             ? panel(Offset(r, d, d), image.cornerRadius, c, c, 0, {})
+                             : panel({r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d}, image.cornerRadius + d, c, c, 0, {});
         rim.Rotate(pivot, node.rotation);
         m_painter.Fill(rim);
     }
@@ -258,9 +258,9 @@ void WebRenderer::DrawPanel(host::Node& node, const Parts& parts, host::Color ti
         m_painter.FillOutputRect({o.x, o.y, o.w, o.h}, tint);
         return;
     }
-    Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint)
-                       : panel(r, image.cornerRadius * node.worldScale, tint, bottom,
-                               image.borderWidth * node.worldScale, Mul(image.borderColor, colorFactor));
+    core::Mesh mesh = radial ? core::Mesh::RadialFill(r, amount, tint)
+                             : panel(r, image.cornerRadius * node.worldScale, tint, bottom,
+                                     image.borderWidth * node.worldScale, Mul(image.borderColor, colorFactor));
     Modify(mesh, parts.modifiers);
     mesh.Rotate(pivot, node.rotation);
     m_painter.Fill(mesh);
@@ -308,7 +308,7 @@ void WebRenderer::DrawSprite(host::Node& node, const Parts& parts, host::Color t
     }
 
     if (radial || !parts.modifiers.empty()) {
-        Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint, uv) : Mesh::Quad(r, tint, uv);
+        core::Mesh mesh = radial ? core::Mesh::RadialFill(r, amount, tint, uv) : core::Mesh::Quad(r, tint, uv);
         Modify(mesh, parts.modifiers);
         mesh.Rotate(pivot, node.rotation);
         m_painter.Fill(mesh, texture);
@@ -366,7 +366,7 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
         if (!block) return caret;
         host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
         host::Rect dst{at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)};
-        Mesh mesh = Mesh::Quad(m_painter.ToCanvas(dst), text.color);
+        core::Mesh mesh = core::Mesh::Quad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
         m_painter.Fill(mesh, block->texture);
         return endOf(at, *block);

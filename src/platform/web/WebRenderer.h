@@ -28,9 +28,9 @@ public:
     WebRenderer(WebSprites& sprites, WebText& text) : m_sprites(sprites), m_text(text) {}
 
     // The canvas in the output as the page is now (sizing the output to the page).
-    Letterbox Mapping();
+    core::Letterbox Mapping();
     // Starts a frame at that mapping, cleared.
-    void Begin(const Letterbox& box, double time, double wallSeconds);
+    void Begin(const core::Letterbox& box, double time, double wallSeconds);
     void DrawTree(host::Node& root);
     void End() { m_painter.End(); }
 
@@ -56,7 +56,7 @@ private:
     WebSprites& m_sprites;
     WebText& m_text;
     GlPainter m_painter;
-    Letterbox m_box{1, 1};
+    core::Letterbox m_box{1, 1};
     int m_width = 1, m_height = 1;
     double m_time = 0;
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;

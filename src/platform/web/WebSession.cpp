@@ -7,7 +7,7 @@
 #include "host/Node.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
-#include "platform/sdl/TreeFingerprint.h"
+#include "platform/core/TreeFingerprint.h"
 #include "platform/web/Browser.h"
 
 namespace platform::web {
@@ -81,8 +81,8 @@ void WebSession::Frame(double nowMs) {
     if (m_router.TakePointerActivity()) FollowFocus();
     m_runtime.Layout();
     m_box = m_draw.Mapping();
-    uint64_t picture = platform::sdl::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
-                                                      WebRenderer::CaretOn(m_runtime.Time()));
+    uint64_t picture = core::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
+                                             WebRenderer::CaretOn(m_runtime.Time()));
     if (picture == m_shown) return;
     // The overlay is not in the tree: while it shows every frame is drawn, and so is the first
     // one after it closes.

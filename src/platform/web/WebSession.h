@@ -82,7 +82,7 @@ private:
     WebRenderer m_draw;
     host::Runtime m_runtime;
     WebInput m_router;
-    Letterbox m_box{1, 1};
+    core::Letterbox m_box{1, 1};
     std::optional<double> m_lastMs;
     // What the canvas shows: a frame like it is not drawn again (the page keeps showing it).
     std::optional<uint64_t> m_shown;

@@ -11,9 +11,6 @@ namespace platform::web {
 
 namespace {
 
-using platform::sdl::TextLayout;
-using platform::sdl::TextLine;
-
 constexpr int kMaxSizePx = 1024;
 
 int32_t Rgb(host::Color c) {
@@ -42,8 +39,8 @@ int WebText::FitSize(std::string_view text, int boxWidth, int boxHeight, int min
            std::to_string(maxPx) + (wrap ? 'w' : 'n');
     auto it = m_fits.find(key);
     if (it == m_fits.end()) {
-        int size = TextLayout::BestFit(host::StripMarkup(text), boxWidth, boxHeight, minPx, std::min(maxPx, kMaxSizePx),
-                                       wrap, *this);
+        int size = core::TextLayout::BestFit(host::StripMarkup(text), boxWidth, boxHeight, minPx,
+                                             std::min(maxPx, kMaxSizePx), wrap, *this);
         it = m_fits.emplace(std::move(key), CachedFit{size, m_now}).first;
     }
     it->second.lastUsed = m_now;
@@ -82,19 +79,19 @@ TextBlock WebText::Render(std::string_view text, const TextStyle& style) {
         plain += run.text;
     }
 
-    std::vector<TextLine> lines = TextLayout::Wrap(plain, size, style.wrapWidth, *this);
+    std::vector<core::TextLine> lines = core::TextLayout::Wrap(plain, size, style.wrapWidth, *this);
     int width = 0;
     for (auto& line : lines) width = std::max(width, line.width);
     int skip = LineSkip(size);
     block.lineHeight = Height(size);
-    block.height = TextLayout::BlockHeight(lines.size(), size, *this);
+    block.height = core::TextLayout::BlockHeight(lines.size(), size, *this);
     block.lastLineTop = static_cast<int>(lines.size() - 1) * skip;
     if (width <= 0 || block.height <= 0) return block;
     block.width = width;
 
     std::vector<int32_t> pieces;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const TextLine& line = lines[i];
+        const core::TextLine& line = lines[i];
         int x0 = 0;
         switch (style.alignment) {
         case host::Align::Top:

@@ -6,11 +6,9 @@
 
 #include "host/Math.h"
 #include "host/Text.h"
-#include "platform/sdl/TextLayout.h"
+#include "platform/core/TextLayout.h"
 
 namespace platform::web {
-
-using platform::sdl::TextMeasure;
 
 // How a block of text is to be drawn, in output pixels (as the window's TextStyle).
 struct TextStyle {
@@ -31,10 +29,10 @@ struct TextBlock {
 };
 
 // Text in the game's one font, drawn by the browser: the same line breaking, best fit and colour
-// runs as the window's text (TextLayout, the markup parser), with the page measuring and painting
+// runs as the window's text (core::TextLayout, the markup parser), with the page measuring and painting
 // the glyphs. Labels are rewritten every frame with the same text, so blocks and best-fit answers
 // are cached and dropped once unused for a few seconds.
-class WebText final : public TextMeasure {
+class WebText final : public core::TextMeasure {
 public:
     ~WebText() override;
 

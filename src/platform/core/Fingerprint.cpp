@@ -12,10 +12,10 @@
 #include "host/Node.h"
 #include "host/Outline.h"
 #include "host/Text.h"
-#include "platform/sdl/Mesh.h"
-#include "platform/sdl/TreeFingerprint.h"
+#include "platform/core/Mesh.h"
+#include "platform/core/TreeFingerprint.h"
 
-namespace platform::sdl {
+namespace platform::core {
 
 namespace {
 
@@ -152,4 +152,4 @@ uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, con
     return hash.Value();
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::core

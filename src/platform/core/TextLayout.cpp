@@ -1,8 +1,8 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/core/TextLayout.h"
 
 #include <algorithm>
 
-namespace platform::sdl {
+namespace platform::core {
 
 namespace {
 
@@ -188,4 +188,4 @@ int TextLayout::BestFit(std::string_view text, int boxWidth, int boxHeight, int 
     return minPx;
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -1,4 +1,4 @@
-#include "platform/sdl/Synth.h"
+#include "platform/core/Synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <numbers>
 #include <utility>
 
-namespace platform::sdl {
+namespace platform::core {
 
 namespace {
 
@@ -554,4 +554,4 @@ const std::vector<std::string>& Synth::Names() {
 
 bool Synth::Known(std::string_view clip) { return Recipes().contains(clip); }
 
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -1,10 +1,10 @@
-#include "platform/sdl/Mesh.h"
+#include "platform/core/Mesh.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace platform::sdl {
+namespace platform::core {
 
 namespace {
 
@@ -149,4 +149,4 @@ void Mesh::MultiplyColor(host::Color tint) {
     for (auto& v : vertices) v.color = {v.color.r * tint.r, v.color.g * tint.g, v.color.b * tint.b, v.color.a * tint.a};
 }
 
-}  // namespace platform::sdl
+}  // namespace platform::core

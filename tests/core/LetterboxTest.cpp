@@ -1,4 +1,4 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-namespace platform::sdl {
+namespace platform::core {
 namespace {
 
 struct WindowCase {
@@ -82,4 +82,4 @@ TEST(Letterbox, MinimisedWindowStillMapsToFiniteCanvasPoints) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -1,10 +1,10 @@
-#include "platform/sdl/Letterbox.h"
+#include "platform/core/Letterbox.h"
 
 #include <algorithm>
 
 #include "host/Runtime.h"
 
-namespace platform::sdl {
+namespace platform::core {
 
 Letterbox::Letterbox(float outputWidth, float outputHeight, float canvasWidth, float canvasHeight) {
     // A minimised window reports a zero size; a zero scale would turn every input point into NaN.
@@ -27,4 +27,4 @@ host::Vec2 Letterbox::ToOutput(host::Vec2 canvas) const {
 
 bool Letterbox::OnCanvas(host::Vec2 output) const { return m_area.Contains(output.x, output.y); }
 
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::core {
 
 // The game's sounds, made from recipes rather than files: short bright effects and one gentle
 // music loop in a major key. Rendering is deterministic (the noise has a fixed seed), so every
@@ -29,4 +29,4 @@ private:
     int m_rate;
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -1,4 +1,4 @@
-#include "platform/sdl/TextLayout.h"
+#include "platform/core/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::core {
 namespace {
 
 // Every code point is half the size wide; lines are the size tall, a quarter more apart.
@@ -184,4 +184,4 @@ TEST(LongWord, CutsWhereMeasuringEveryPrefixWouldAndMeasuresLinearly) {
 }
 
 }  // namespace
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -2,7 +2,7 @@
 
 #include "host/Math.h"
 
-namespace platform::sdl {
+namespace platform::core {
 
 // How the portrait canvas sits in an output of any size: scaled uniformly to fit, centred, with
 // bars on the two sides that are left over. The same mapping serves drawing (output pixels) and
@@ -28,4 +28,4 @@ private:
     host::Rect m_area{};
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::core

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::sdl {
+namespace platform::core {
 
 // One line of laid-out text: a byte range of the (markup-free) text and its width in pixels.
 // `cutWord` marks a line that ends inside a word too wide for a line of its own.
@@ -50,4 +50,4 @@ public:
                        TextMeasure& measure);
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::core

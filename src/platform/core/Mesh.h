@@ -5,7 +5,7 @@
 #include "host/Math.h"
 #include "host/MeshModifier.h"
 
-namespace platform::sdl {
+namespace platform::core {
 
 // Triangles in canvas pixels (y down), coloured per vertex and, for pictures, with texture
 // coordinates. Everything round, partial or tinted per vertex is drawn from one of these, and a
@@ -47,4 +47,4 @@ private:
     int AddVertex(host::Vec2 p, host::Color c, host::Vec2 uv = {});
 };
 
-}  // namespace platform::sdl
+}  // namespace platform::core

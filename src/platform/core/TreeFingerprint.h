@@ -8,7 +8,7 @@ namespace host {
 class Node;
 }
 
-namespace platform::sdl {
+namespace platform::core {
 
 // One number for everything drawing a laid-out tree reads, at a mapping of so many output pixels
 // per canvas pixel: equal numbers mean equal frames, so a frame like the last need not be drawn.
@@ -17,4 +17,4 @@ namespace platform::sdl {
 uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, const host::Rect& canvasArea, bool caretOn,
                          const host::Node* cover = nullptr);
 
-}  // namespace platform::sdl
+}  // namespace platform::core
