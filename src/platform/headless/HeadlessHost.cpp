@@ -32,7 +32,9 @@ void HeadlessHost::OpenStore() {
         m_store.reset();
         m_saveFile = nullptr;
         m_backend.reset();
-        auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, SqliteOptions{}, &m_lock);
+        SqliteOptions saveOptions;
+        saveOptions.openAtLaunch = true;
+        auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, saveOptions, &m_lock);
         m_saveFile = backend.get();
         m_backend = std::move(backend);
         if (const host::SaveNotice notice = platform::NoticeFor(m_saveFile->Outcome());

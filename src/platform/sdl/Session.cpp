@@ -71,6 +71,13 @@ void ReportFirstFrame() {
     std::fprintf(stderr, "first frame: %.1f ms\n", ms);
 }
 
+// The game's own save: opened for writing at once, so the first batch need not make the file.
+SqliteOptions GameSave() {
+    SqliteOptions options;
+    options.openAtLaunch = true;
+    return options;
+}
+
 core::Letterbox WindowMapping(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -81,7 +88,7 @@ core::Letterbox WindowMapping(SDL_Window* window) {
 
 Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics,
                  const host::Scenes& scenes)
-    : m_backend(options.savePath, &log),
+    : m_backend(options.savePath, &log, GameSave()),
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
