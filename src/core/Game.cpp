@@ -15,6 +15,7 @@
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 #include "shell/Navigation.h"
+#include "stats/PlayStats.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -55,7 +56,8 @@ void Game::Update() {
     host::PrefStore& store = Store();
     UpdatePassButton();
 
-    SetText(Name, "<COLOR=#" + store.ReadString("ColorName") + ">" + store.ReadString("PlayerName") + "</COLOR>");
+    widgets::SetJoined(Name,
+                       {"<COLOR=#", store.ReadString("ColorName"), ">", store.ReadString("PlayerName"), "</COLOR>"});
 
     const float shownJeton = std::floor(RealJeton);
     const float shownMani = std::floor(RealMani);
@@ -63,9 +65,18 @@ void Game::Update() {
 
     float unlocked = 0;
     float trophies = 0;
-    for (const std::string& key : RosterKeys()) {
-        unlocked += static_cast<float>(store.ReadInt(host::Key(key, "Activate")));
-        trophies += store.ReadFloat(host::Key(key, "Trofei"));
+    if (m_keysOf != &store) {
+        m_activate.clear();
+        m_trofei.clear();
+        for (const std::string& key : RosterKeys()) {
+            m_activate.push_back(store.Resolve(host::Key(key, "Activate")));
+            m_trofei.push_back(store.Resolve(host::Key(key, "Trofei")));
+        }
+        m_keysOf = &store;
+    }
+    for (size_t i = 0; i < m_activate.size(); ++i) {
+        unlocked += static_cast<float>(store.ReadInt(m_activate[i]));
+        trophies += store.ReadFloat(m_trofei[i]);
     }
     AllFray = unlocked;
     RealTrofei = trophies;
@@ -131,25 +142,9 @@ void Game::UpdateLeague() {
 }
 
 void Game::TakeOverPayouts() {
-    host::PrefStore& store = Store();
     if (Opers && Opers->Gold > 0 && Opers->OpBox == 0) {
         AddSaved("RealMani", Opers->Gold);
         Opers->Gold = 0;
-    }
-    if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
-        ProfilStation::AddStatistic(Stas, Stat::CoinsEarned, Reward->Mani);
-        AddSaved("RealMani", Reward->Mani);
-        Reward->Mani = 0;
-    }
-    if (!RewardBonus) return;
-    const bool idle = (!Opers || Opers->OpBox == 0) && (!Reward || Reward->Activ == 0);
-    if (idle && RewardBonus->Tips == 1 && RewardBonus->RewarFloaty > 0) {
-        store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + RewardBonus->RewarFloaty);
-        RewardBonus->RewarFloaty = 0;
-    }
-    if (idle && RewardBonus->Tips == 2 && RewardBonus->RewarFloaty > 0) {
-        store.WriteFloat("RealGems", store.ReadFloat("RealGems") + RewardBonus->RewarFloaty);
-        RewardBonus->RewarFloaty = 0;
     }
 }
 
@@ -169,6 +164,7 @@ float Game::AddSaved(std::string_view key, float amount) {
 
 void Game::Clickes() {
     host::PrefStore& store = Store();
+    stats::AddTap(store);
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
         ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);

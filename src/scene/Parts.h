@@ -93,6 +93,8 @@ void BuildMainMenu(Parts& parts, const Art& art);
 void BuildCharacterList(Parts& parts, const Art& art);
 void BuildCharacterDetail(Parts& parts, const Art& art);
 void BuildProfile(Parts& parts, const Art& art);
+// The luck page over the profile, with its button in the profile's row of links.
+void BuildLuckPage(Parts& parts, const Art& art, host::Node& profile);
 void BuildIconChoice(Parts& parts, const Art& art);
 void BuildNameEditor(Parts& parts, const Art& art);
 void BuildBoxInfo(Parts& parts, const Art& art);
@@ -123,6 +125,9 @@ void WireCollection(Parts& parts);
 void WirePass(Parts& parts);
 // The marks that give feedback on top of the game's rules (can't afford, current choices, bursts).
 void BuildFeedback(Parts& parts, const Art& art);
+
+// The moment's guard over the shell after a box or a reward closes; last in the shell, over it all.
+void BuildTapGuard(Parts& parts);
 
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);

@@ -9,6 +9,7 @@
 #include "host/Slider.h"
 #include "host/SpriteBank.h"
 #include "host/Text.h"
+#include "pass/PassTables.h"
 #include "profile/ProfilStation.h"
 #include "rewards/NevFray.h"
 #include "rewards/PointFray.h"
@@ -85,7 +86,11 @@ void RewardTrofei::Update() {
     const RoadStep* shown = step ? step : LvlReawerd > kRoadLevels ? RoadLevel(kRoadLevels) : nullptr;
     if (shown) {
         const float level = step ? LvlReawerd : static_cast<float>(kRoadLevels);
-        detail::SetSprite(Icon, Sprites().Get(RoadIcon(shown->reward)));
+        if (shown != m_iconOf) {
+            m_icon = Sprites().Get(RoadIcon(shown->reward));
+            m_iconOf = shown;
+        }
+        detail::SetSprite(Icon, m_icon);
         MaxTrofeiReaward = shown->threshold;
         if (const RoadStep* before = RoadLevel(level - 1)) GrozTrofeiReaward = before->threshold;
     }
@@ -156,6 +161,27 @@ void RewardTrofei::ActivReward() {
     if (!TrofeiReturn || !step) return;
     const float trophies = TrofeiReturn->RealTrofei;
     if (trophies >= MaxTrofeiReaward && trophies >= step->threshold && Activ == 0) Activ = 1;
+}
+
+void RewardTrofei::Taken(float event, int passKind) {
+    host::PrefStore& store = Store();
+    if (event == 1) {
+        LvlReawerd += 1;
+        store.WriteFloat("LvlReawerd", LvlReawerd);
+    } else if (event == 2 && pass::PendingKind(store.ReadInt(pass::kPendingKey)) == passKind) {
+        store.WriteInt(pass::kPendingKey, 0);
+    }
+}
+
+void RewardTrofei::PickTaken() {
+    host::PrefStore& store = Store();
+    if (Capsul == 0) {
+        Taken(1, pass::kPowerPoints);
+    } else if (Capsul == 1 && store.Contains(kCapsulePickKey)) {
+        store.Erase(kCapsulePickKey);
+    } else {
+        Taken(2, pass::kPowerPoints);
+    }
 }
 
 }  // namespace game

@@ -52,7 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"frames 1e12", "frames 1e12 is too long: a command runs at most 15552000 frames (three days of play)"},
         Refused{"frames 1.5", "frames wants a whole number of frames, not '1.5'"},
         Refused{"wait 259201", "wait 259201 is too long: a command runs at most 15552000 frames (three days of play)"},
-        Refused{"key Escape down", "key wants Delete, LeftControl or Keypad1, not 'Escape'"},
+        Refused{
+            "key Tab down",
+            "key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or Keypad1, not 'Tab'"},
+        Refused{"key Escape sideways", "key Escape wants down or up"}, Refused{"hold", "hold wants SEL SECONDS"},
+        Refused{"hold Counter[Title=alpha].Bump soon", "hold wants SEL SECONDS"},
         Refused{"touch hold", "touch wants begin or end"}, Refused{"ads ready 2", "ads ready wants 0 or 1"},
         Refused{"ads result maybe", "ads result wants finished, skipped or failed"},
         Refused{"restart now", "restart takes no arguments"},
