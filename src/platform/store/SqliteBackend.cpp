@@ -69,6 +69,9 @@ SqliteBackend::SqliteBackend(std::string path, host::Log* log, SqliteOptions opt
     {
         std::lock_guard dbLock(m_dbMutex);
         LoadAtLaunch();
+        // A file that cannot be opened now is tried again, and said, with the first batch.
+        std::string reason;
+        if (m_mayWrite && m_options.openAtLaunch) EnsureOpen(reason);
     }
     if (m_mayWrite) {
         try {
@@ -160,12 +163,6 @@ void SqliteBackend::WriterLoop() {
     // priority (nice) starved it for seconds on a busy machine, and a kill then lost them.
     sched_param batch{};
     ::pthread_setschedparam(::pthread_self(), SCHED_BATCH, &batch);
-    if (m_options.openAtLaunch) {
-        // A file that cannot be opened now is tried again, and said, with the first batch.
-        std::lock_guard dbLock(m_dbMutex);
-        std::string reason;
-        EnsureOpen(reason);
-    }
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [&] { return m_stop || !m_queue.empty() || m_syncDone != m_syncRequested; });

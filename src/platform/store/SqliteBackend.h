@@ -35,8 +35,8 @@ struct SqliteOptions {
     // How often, while changes are being saved, the save is copied into the backups.
     double backupIntervalSeconds = 120.0;
     int backups = 3;
-    // The game opens the file for writing at once, on the writer thread, so its first batch does
-    // not wait for a new file to be made; a tool that may only read leaves that to its first write.
+    // The game opens the file for writing as it starts, so its first batch does not wait for a new
+    // file to be made; a tool that may only read leaves that to its first write.
     bool openAtLaunch = false;
 };
 
