@@ -61,6 +61,8 @@ WebSession::WebSession(const host::SceneBuilder& builder)
       m_frames(m_runtime, &m_touch, this, this, &m_saves) {
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     builder(m_runtime);
+    // The page keeps its animation frames; an untouched one draws fewer of them.
+    m_frames.UseRest(true);
 }
 
 void WebSession::Frame(double nowMs) {
@@ -90,6 +92,7 @@ void WebSession::Draw(host::Node& root, double time) {
 }
 
 void WebSession::Pointer(int kind, int pointer, float x, float y) {
+    m_frames.Touched();
     host::Vec2 p = m_box.ToCanvas({x, y});
     if (m_ads.Showing()) {
         // The overlay takes every tap; a finger already down on the game is let go.

@@ -54,10 +54,17 @@ public:
     bool FieldAt(float x, float y);
     // A wheel or touchpad scroll at an output point, in notches (positive: further down, right).
     void Wheel(float x, float y, float dx, float dy) {
+        m_frames.Touched();
         if (!m_ads.Showing()) m_touch.Wheel(m_box.ToCanvas({x, y}), {dx, dy});
     }
-    void Text(std::string_view utf8) { m_runtime.TextInput(std::string(utf8)); }
-    void Backspace() { m_runtime.Backspace(); }
+    void Text(std::string_view utf8) {
+        m_frames.Touched();
+        m_runtime.TextInput(std::string(utf8));
+    }
+    void Backspace() {
+        m_frames.Touched();
+        m_runtime.Backspace();
+    }
 
     // The page is hidden (or shown again): the save is written at once, time stands still.
     void Hidden(bool hidden);
