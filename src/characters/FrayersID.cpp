@@ -4,6 +4,7 @@
 #include "characters/InforFrayers.h"
 #include "core/Roster.h"
 #include "core/Widgets.h"
+#include "host/Bits.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "shell/Navigation.h"
@@ -35,49 +36,67 @@ void FrayersID::Update() {
 
     // The portrait's sprite is the key prefix, as everywhere a controller only holds a picture; the
     // sprite, and so its name, lives as long as the tree.
-    const std::string_view key = SpriteName(IconFrayllers);
-    ActivFray = Store().ReadInt(host::Key(key, "Activate"));
+    const Keys& keys = KeysFor(SpriteName(IconFrayllers));
+    ActivFray = Store().ReadInt(keys.activate);
     if (ActivFray == 0) {
         for (host::Node* area : {Astarlvl, Atrofei, Aopet, Aopen, Agems, Amani, Ajeton, AmaxLvlTxt}) Show(area, false);
         Show(Ablock, true);
     } else if (ActivFray > 0) {
-        DrawUnlocked(key);
+        DrawUnlocked(keys);
     }
 
     Paint(FonOpet, bank, Lvl <= kTopBoughtLevel ? "ПодЛвлФрейер" : "ПодЛвлФрейерMAX");
     FollowUnlockOnList();
 }
 
-void FrayersID::DrawUnlocked(std::string_view key) {
+const FrayersID::Keys& FrayersID::KeysFor(std::string_view key) {
+    host::PrefStore& store = Store();
+    if (m_keys.store == &store && m_keys.prefix == key) return m_keys;
+    auto at = [&](std::string_view suffix) { return store.Resolve(host::Key(key, suffix)); };
+    m_keys =
+        Keys{&store,         std::string(key), at("Activate"), at("Trofei"), at("LvlTrofei"), at("Lvl"), at("Rang"),
+             at("RealOpet"), at("Jet"),        at("Man"),      at("Gem"),    at("MaxOpet"),   at("Star")};
+    return m_keys;
+}
+
+void FrayersID::ShowNumber(Shown which, host::Text* label, float value) {
+    const uint32_t bits = host::FloatBits(value);
+    if (m_shownValid[which] && m_shownBits[which] == bits) return;
+    m_shownValid[which] = true;
+    m_shownBits[which] = bits;
+    SetText(label, host::FormatGeneral(value));
+}
+
+void FrayersID::DrawUnlocked(const Keys& key) {
     host::PrefStore& store = Store();
     Show(Astarlvl, true);
     Show(Aopen, true);
     Show(Atrofei, true);
     Show(Ablock, false);
 
-    Trofei = store.ReadFloat(host::Key(key, "Trofei"));
-    LvlTrofei = store.ReadFloat(host::Key(key, "LvlTrofei"));
-    Lvl = store.ReadFloat(host::Key(key, "Lvl"));
-    Rang = store.ReadFloat(host::Key(key, "Rang"));
-    RealOpet = store.ReadFloat(host::Key(key, "RealOpet"));
+    Trofei = store.ReadFloat(key.trofei);
+    LvlTrofei = store.ReadFloat(key.lvlTrofei);
+    Lvl = store.ReadFloat(key.lvl);
+    Rang = store.ReadFloat(key.rang);
+    RealOpet = store.ReadFloat(key.realOpet);
 
     // Written before this frame's MaxOpet is looked up: "<R>MaxOpet" follows a level one frame late.
     // Values this card has not looked up yet (its first frame after a launch or an unlock, or a
     // need above level 8 since the launch) are not written: they would replace the saved rates and
     // need, or those an unlock has just written, with zeros.
     if (m_ratesLookedUp) {
-        store.WriteFloat(host::Key(key, "Jet"), Jeton);
-        store.WriteFloat(host::Key(key, "Man"), Mani);
-        store.WriteFloat(host::Key(key, "Gem"), Gems);
+        store.WriteFloat(key.jet, Jeton);
+        store.WriteFloat(key.man, Mani);
+        store.WriteFloat(key.gem, Gems);
     }
-    if (m_needLookedUp) store.WriteFloat(host::Key(key, "MaxOpet"), MaxOpet);
+    if (m_needLookedUp) store.WriteFloat(key.maxOpet, MaxOpet);
 
-    SetText(TrofeiTxt, host::FormatGeneral(Trofei));
-    SetText(LvlTxt, host::FormatGeneral(Lvl));
-    SetText(RangTxt, host::FormatGeneral(Rang));
-    SetText(JetonTxt, host::FormatGeneral(Jeton));
-    SetText(ManiTxt, host::FormatGeneral(Mani));
-    SetText(GemsTxt, host::FormatGeneral(Gems));
+    ShowNumber(kTrofeiShown, TrofeiTxt, Trofei);
+    ShowNumber(kLvlShown, LvlTxt, Lvl);
+    ShowNumber(kRangShown, RangTxt, Rang);
+    ShowNumber(kJetonShown, JetonTxt, Jeton);
+    ShowNumber(kManiShown, ManiTxt, Mani);
+    ShowNumber(kGemsShown, GemsTxt, Gems);
 
     Fill(Sopet, RealOpet, MaxOpet);
     if (Trofei <= kMostTrophies - 1)
@@ -88,11 +107,11 @@ void FrayersID::DrawUnlocked(std::string_view key) {
     // A character unlocked by another part has no level or rank saved yet.
     if (Lvl == 0) {
         Lvl = 1;
-        store.WriteFloat(host::Key(key, "Lvl"), 1);
+        store.WriteFloat(key.lvl, 1);
     }
     if (Rang == 0) {
         Rang = 1;
-        store.WriteFloat(host::Key(key, "Rang"), 1);
+        store.WriteFloat(key.rang, 1);
     }
 
     host::SpriteBank& bank = Sprites();
@@ -119,7 +138,7 @@ void FrayersID::DrawUnlocked(std::string_view key) {
         Show(Aopet, false);
     }
 
-    store.WriteFloat(host::Key(key, "Star"), Lvl == kTopBoughtLevel ? 1.0f : 0.0f);
+    store.WriteFloat(key.star, Lvl == kTopBoughtLevel ? 1.0f : 0.0f);
 }
 
 void FrayersID::FollowUnlockOnList() {

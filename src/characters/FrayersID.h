@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Image;
@@ -83,8 +87,23 @@ public:
     void StatsFrays();
 
 private:
-    void DrawUnlocked(std::string_view key);
+    // The card's keys, resolved once for the character it shows.
+    struct Keys {
+        const host::PrefStore* store = nullptr;
+        std::string prefix;
+        host::PrefStore::Handle activate, trofei, lvlTrofei, lvl, rang, realOpet, jet, man, gem, maxOpet, star;
+    };
+    enum Shown { kTrofeiShown, kLvlShown, kRangShown, kJetonShown, kManiShown, kGemsShown, kShownCount };
+
+    const Keys& KeysFor(std::string_view key);
+    void DrawUnlocked(const Keys& keys);
     void FollowUnlockOnList();
+    // Writes the number only when it differs from what the label was last given.
+    void ShowNumber(Shown which, host::Text* label, float value);
+
+    Keys m_keys;
+    uint32_t m_shownBits[kShownCount] = {};
+    bool m_shownValid[kShownCount] = {};
 
     bool m_ratesLookedUp = false;
     bool m_needLookedUp = false;

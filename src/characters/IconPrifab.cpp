@@ -1,6 +1,7 @@
 #include "characters/IconPrifab.h"
 
 #include "core/Game.h"
+#include "host/Bits.h"
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
@@ -23,12 +24,30 @@ void IconPrifab::Record(size_t icon) {
 }
 
 void IconPrifab::Update() {
+    // Every unlock depends only on the store, the trophy total and the icons: while they stay the
+    // same, what was found last frame holds.
+    const host::PrefStore& store = Store();
+    const uint32_t trophies = host::FloatBits(Game ? Game->RealTrofei : 0.0f);
+    if (!m_looked || store.Version() != m_version || trophies != m_trophyBits || m_unlocked.size() != Icon.size())
+        Unlock();
+    m_trophyBits = trophies;
+
+    // The first icon keeps the look the tree gave it.
+    for (size_t i = 1; i < Icon.size() && i < kIconCount; ++i) {
+        if (!NodeOf(Icon, i)) continue;
+        const std::vector<const host::Sprite*>& looks = m_unlocked[i] ? Icons : IconBlack;
+        if (i < looks.size()) Icon[i]->sprite = looks[i];
+    }
+}
+
+void IconPrifab::Unlock() {
     host::PrefStore& store = Store();
     // The first icon is free; an existing record, whatever its value, is the player's own.
     if (const host::Node* first = NodeOf(Icon, 0); first && !store.Contains(first->Name())) Record(0);
 
+    const float level = store.ReadFloat("Lvl");
     for (size_t i = 0; i < kLevels.size(); ++i)
-        if (store.ReadFloat("Lvl") == kLevels[i]) Record(kFirstLevelIcon + i);
+        if (level == kLevels[i]) Record(kFirstLevelIcon + i);
     if (Game)
         for (size_t i = 0; i < kTrophies.size(); ++i)
             if (Game->RealTrofei == kTrophies[i]) Record(kFirstTrophyIcon + i);
@@ -37,14 +56,11 @@ void IconPrifab::Update() {
     for (size_t i = 0; i < roster.size(); ++i)
         if (store.ReadInt(CharacterKey(roster[i].tier, roster[i].number, "Activate")) >= 1) Record(kCharacterIcons[i]);
 
-    // The first icon keeps the look the tree gave it.
-    for (size_t i = 1; i < Icon.size() && i < kIconCount; ++i) {
-        const host::Node* node = NodeOf(Icon, i);
-        if (!node) continue;
-        const bool unlocked = store.ReadFloat(node->Name()) == 1.0f;
-        const std::vector<const host::Sprite*>& looks = unlocked ? Icons : IconBlack;
-        if (i < looks.size()) Icon[i]->sprite = looks[i];
-    }
+    m_unlocked.assign(Icon.size(), 0);
+    for (size_t i = 1; i < Icon.size(); ++i)
+        if (const host::Node* node = NodeOf(Icon, i)) m_unlocked[i] = store.ReadFloat(node->Name()) == 1.0f;
+    m_version = store.Version();
+    m_looked = true;
 }
 
 }  // namespace game

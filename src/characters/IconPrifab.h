@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/Roster.h"
@@ -52,6 +53,13 @@ public:
 
 private:
     void Record(size_t icon);
+    void Unlock();
+
+    // What the last look at the store found, kept while nothing it depends on changes.
+    std::vector<char> m_unlocked;
+    uint64_t m_version = 0;
+    uint32_t m_trophyBits = 0;
+    bool m_looked = false;
 };
 
 }  // namespace game

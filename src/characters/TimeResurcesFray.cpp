@@ -1,11 +1,13 @@
 #include "characters/TimeResurcesFray.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/Game.h"
 #include "core/Roster.h"
 #include "core/Widgets.h"
+#include "host/Bits.h"
 #include "host/Log.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
@@ -40,12 +42,38 @@ constexpr size_t kTokenSlot = 0, kCoinSlot = 1, kGemSlot = 2;
 }  // namespace
 
 void TimeResurcesFray::Update() {
+    // The totals follow the store alone: summed again only once it has changed (or someone else
+    // set them).
     const host::PrefStore& store = Store();
+    const uint32_t bits[3] = {host::FloatBits(Jeton), host::FloatBits(Mani), host::FloatBits(Gem)};
+    if (!m_summed || m_keysOf != &store || store.Version() != m_summedAt || !std::equal(bits, bits + 3, m_summedBits))
+        Sum();
+
+    // Tokens flow from the first frame, whatever the total; coins and gems once a total reaches
+    // 0.1, and then for the rest of the run even if it falls again.
+    if (Activ[kTokenSlot] == 0) Launch(kTokenSlot, TokenIncome());
+    if (static_cast<double>(Mani) >= 0.1 && Activ[kCoinSlot] == 0) Launch(kCoinSlot, CoinIncome());
+    if (static_cast<double>(Gem) >= 0.1 && Activ[kGemSlot] == 0) Launch(kGemSlot, GemIncome());
+}
+
+void TimeResurcesFray::Sum() {
+    host::PrefStore& store = Store();
+    if (m_keysOf != &store) {
+        m_tokenKeys.clear();
+        m_coinKeys.clear();
+        m_gemKeys.clear();
+        for (const std::string& key : RosterKeys()) {
+            m_tokenKeys.push_back(store.Resolve(host::Key(key, "Jet")));
+            m_coinKeys.push_back(store.Resolve(host::Key(key, "Man")));
+        }
+        for (const std::string* key : GemEarners()) m_gemKeys.push_back(store.Resolve(host::Key(*key, "Gem")));
+        m_keysOf = &store;
+    }
     // Single-precision sums in the canonical order, from the first term on.
     float tokens = 0, coins = 0, gems = 0;
-    for (const std::string& key : RosterKeys()) tokens += store.ReadFloat(host::Key(key, "Jet"));
-    for (const std::string& key : RosterKeys()) coins += store.ReadFloat(host::Key(key, "Man"));
-    for (const std::string* key : GemEarners()) gems += store.ReadFloat(host::Key(*key, "Gem"));
+    for (host::PrefStore::Handle key : m_tokenKeys) tokens += store.ReadFloat(key);
+    for (host::PrefStore::Handle key : m_coinKeys) coins += store.ReadFloat(key);
+    for (host::PrefStore::Handle key : m_gemKeys) gems += store.ReadFloat(key);
     Jeton = tokens;
     Mani = coins;
     Gem = gems;
@@ -54,11 +82,11 @@ void TimeResurcesFray::Update() {
     SetText(ManiTex, host::FormatGeneral(Mani));
     SetText(GemTex, host::FormatGeneral(Gem));
 
-    // Tokens flow from the first frame, whatever the total; coins and gems once a total reaches
-    // 0.1, and then for the rest of the run even if it falls again.
-    if (Activ[kTokenSlot] == 0) Launch(kTokenSlot, TokenIncome());
-    if (static_cast<double>(Mani) >= 0.1 && Activ[kCoinSlot] == 0) Launch(kCoinSlot, CoinIncome());
-    if (static_cast<double>(Gem) >= 0.1 && Activ[kGemSlot] == 0) Launch(kGemSlot, GemIncome());
+    m_summedAt = store.Version();
+    m_summedBits[0] = host::FloatBits(Jeton);
+    m_summedBits[1] = host::FloatBits(Mani);
+    m_summedBits[2] = host::FloatBits(Gem);
+    m_summed = true;
 }
 
 void TimeResurcesFray::Launch(size_t slot, host::Routine routine) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Text;
@@ -51,7 +53,15 @@ private:
     void Launch(size_t slot, host::Routine routine);
     void Credit(std::string_view currency, Stat statistic, float perMinute);
 
+    void Sum();
+
     int m_started = 0;
+    // The rate keys, resolved once, and what the totals were last summed from.
+    std::vector<host::PrefStore::Handle> m_tokenKeys, m_coinKeys, m_gemKeys;
+    const host::PrefStore* m_keysOf = nullptr;
+    uint64_t m_summedAt = 0;
+    uint32_t m_summedBits[3] = {};
+    bool m_summed = false;
 };
 
 }  // namespace game

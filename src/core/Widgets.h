@@ -36,9 +36,10 @@ inline void SetSprite(host::Image* image, const host::Sprite* sprite) {
     if (image) image->sprite = sprite;
 }
 
-// The sprite of that name from the bank.
+// The sprite of that name from the bank. The bank keeps one sprite per name, so an image that
+// already shows it is left as it is, without a lookup.
 inline void Paint(host::Image* image, host::SpriteBank& bank, std::string_view sprite) {
-    if (image) image->sprite = bank.Get(sprite);
+    if (image && !(image->sprite && image->sprite->name == sprite)) image->sprite = bank.Get(sprite);
 }
 
 inline void Fill(host::Slider* bar, float value, float maxValue) {

@@ -14,7 +14,7 @@ constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 void AnimationBg::Update() {
     host::Node* self = node();
-    if (!self || m_leaving) return;
+    if (!self || m_leaving || m_choice.Reduced(Store())) return;
     // In the node's own space: along its turned axes, in world units converted to canvas pixels.
     const float dx = DeltaTime() * 0.5f * speed * host::kPixelsPerUnit;
     const float dy = DeltaTime() * 0.9f * speed * host::kPixelsPerUnit;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/Motion.h"
 #include "host/Behaviour.h"
 
 namespace game {
@@ -20,6 +21,7 @@ public:
 
 private:
     bool m_leaving = false;
+    MotionChoice m_choice;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@ namespace game {
 
 void AnimationSpiral::Update() {
     host::Node* self = node();
-    if (!self) return;
+    if (!self || m_choice.Reduced(Store())) return;
     // Kept within one turn so a node that turns for hours keeps its float precision.
     self->rotation = std::fmod(self->rotation + DeltaTime() * 30.0f * Speed, 360.0f);
 }

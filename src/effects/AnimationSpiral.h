@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/Motion.h"
 #include "host/Behaviour.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
 
     void Update() override;
     std::unique_ptr<host::Component> Clone() const override;
+
+private:
+    MotionChoice m_choice;
 };
 
 }  // namespace game

@@ -25,7 +25,9 @@ host::Routine SpawnSmill::SpawnSmills() {
 }
 
 void SpawnSmill::Release() {
-    if (!Smill || !SmillRoditell) return;
+    // With reduced motion the waves already out stand still and no new one leaves; the release
+    // keeps its beat.
+    if (!Smill || !SmillRoditell || m_choice.Reduced(Store())) return;
     for (size_t k = 0; k < kWaveSize && k < PositionSmil.size(); ++k) {
         host::Node& copy = Smill->CopyUnder(*SmillRoditell);
         // The template waits hidden so that it never drifts off itself; each copy is shown.

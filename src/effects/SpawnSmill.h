@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "effects/Motion.h"
 #include "host/Behaviour.h"
 #include "host/Math.h"
 
@@ -25,6 +26,8 @@ public:
 
 private:
     host::Routine SpawnSmills();
+
+    MotionChoice m_choice;
 };
 
 }  // namespace game

@@ -23,13 +23,63 @@ PrefStore::PrefStore(StoreBackend* backend, Log* log) : m_backend(backend), m_lo
     }
     m_entries.reserve(saved.size());
     for (auto& [key, value] : saved) m_entries.insert_or_assign(std::move(key), Slot{std::move(value), false});
+    m_present = m_entries.size();
 }
 
 const StoreValue* PrefStore::Find(std::string_view key) const {
     if (m_trace) [[unlikely]]
         m_trace->emplace_back(key);
     auto it = m_entries.find(key);
-    return it == m_entries.end() ? nullptr : &it->second.value;
+    return it == m_entries.end() || !it->second.present ? nullptr : &it->second.value;
+}
+
+const StoreValue* PrefStore::Find(Handle key) const {
+    if (!key.m_entry) return nullptr;
+    if (m_trace) [[unlikely]]
+        m_trace->emplace_back(key.m_entry->first);
+    return key.m_entry->second.present ? &key.m_entry->second.value : nullptr;
+}
+
+PrefStore::Handle PrefStore::Resolve(std::string_view key) {
+    auto it = m_entries.find(key);
+    if (it == m_entries.end()) {
+        it = m_entries.try_emplace(std::string(key)).first;
+        it->second.present = false;
+    }
+    return Handle(&*it);
+}
+
+int32_t PrefStore::ReadInt(Handle key) const {
+    const StoreValue* value = Find(key);
+    return value && value->type == StoreValue::Type::Int ? value->i : 0;
+}
+
+float PrefStore::ReadFloat(Handle key) const {
+    const StoreValue* value = Find(key);
+    return value && value->type == StoreValue::Type::Float ? value->f : 0.0f;
+}
+
+const std::string& PrefStore::ReadString(Handle key) const {
+    const StoreValue* value = Find(key);
+    return value && value->type == StoreValue::Type::String ? value->s : kEmptyString;
+}
+
+bool PrefStore::Contains(Handle key) const { return key.m_entry && key.m_entry->second.present; }
+
+void PrefStore::WriteInt(Handle key, int32_t v) {
+    if (key.m_entry) SetInt(*key.m_entry, Revive(*key.m_entry), v);
+}
+
+void PrefStore::WriteFloat(Handle key, float v) {
+    if (key.m_entry) SetFloat(*key.m_entry, Revive(*key.m_entry), v);
+}
+
+bool PrefStore::Revive(Map::value_type& entry) {
+    if (entry.second.present) return false;
+    entry.second.present = true;
+    entry.second.value = StoreValue{};
+    ++m_present;
+    return true;
 }
 
 int32_t PrefStore::ReadInt(std::string_view key) const {
@@ -50,24 +100,33 @@ const std::string& PrefStore::ReadString(std::string_view key) const {
 bool PrefStore::Contains(std::string_view key) const { return Find(key) != nullptr; }
 
 std::pair<PrefStore::Map::value_type*, bool> PrefStore::Entry(std::string_view key) {
-    if (auto it = m_entries.find(key); it != m_entries.end()) return {&*it, false};
+    if (auto it = m_entries.find(key); it != m_entries.end()) return {&*it, Revive(*it)};
+    ++m_present;
     return {&*m_entries.try_emplace(std::string(key)).first, true};
 }
 
 void PrefStore::WriteInt(std::string_view key, int32_t v) {
     auto [entry, created] = Entry(key);
-    StoreValue& value = entry->second.value;
+    SetInt(*entry, created, v);
+}
+
+void PrefStore::SetInt(Map::value_type& entry, bool created, int32_t v) {
+    StoreValue& value = entry.second.value;
     if (!created && value.type == StoreValue::Type::Int && value.i == v) return;
     value.type = StoreValue::Type::Int;
     value.i = v;
     value.f = 0.0f;
     value.s.clear();
-    MarkDirty(*entry);
+    MarkDirty(entry);
 }
 
 void PrefStore::WriteFloat(std::string_view key, float v) {
     auto [entry, created] = Entry(key);
-    StoreValue& value = entry->second.value;
+    SetFloat(*entry, created, v);
+}
+
+void PrefStore::SetFloat(Map::value_type& entry, bool created, float v) {
+    StoreValue& value = entry.second.value;
     if (!created && value.type == StoreValue::Type::Float && FloatBits(value.f) == FloatBits(v)) {
         return;
     }
@@ -75,7 +134,7 @@ void PrefStore::WriteFloat(std::string_view key, float v) {
     value.i = 0;
     value.f = v;
     value.s.clear();
-    MarkDirty(*entry);
+    MarkDirty(entry);
 }
 
 void PrefStore::WriteString(std::string_view key, std::string_view v) {
@@ -91,15 +150,20 @@ void PrefStore::WriteString(std::string_view key, std::string_view v) {
 
 void PrefStore::Erase(std::string_view key) {
     auto it = m_entries.find(key);
-    if (it == m_entries.end()) return;
+    if (it == m_entries.end() || !it->second.present) return;
     if (it->second.dirty) std::erase(m_dirty, &*it);
-    // The node's own key string becomes the erasure record: no copy.
-    m_erased.push_back(std::move(m_entries.extract(it).key()));
+    it->second = Slot{StoreValue{}, false, false};
+    --m_present;
+    m_erased.push_back(it->first);
+    ++m_version;
     NoteChange();
 }
 
 void PrefStore::EraseAll() {
-    m_entries.clear();
+    // Every slot stays, absent, for the handles that point at it.
+    for (auto& entry : m_entries) entry.second = Slot{StoreValue{}, false, false};
+    m_present = 0;
+    ++m_version;
     m_dirty.clear();
     m_erased.clear();
     m_eraseAll = true;
@@ -111,6 +175,7 @@ void PrefStore::MarkDirty(Map::value_type& entry) {
         entry.second.dirty = true;
         m_dirty.push_back(&entry);
     }
+    ++m_version;
     NoteChange();
 }
 
@@ -141,7 +206,8 @@ void PrefStore::Flush() {
         batch.changes.reserve(m_erased.size() + m_dirty.size());
         for (const std::string& key : m_erased) {
             // Written again after the erase: the new value says it all.
-            if (!m_entries.contains(key)) batch.changes.push_back({key, std::nullopt});
+            auto it = m_entries.find(key);
+            if (it == m_entries.end() || !it->second.present) batch.changes.push_back({key, std::nullopt});
         }
         for (const Map::value_type* entry : m_dirty) batch.changes.push_back({entry->first, entry->second.value});
         try {

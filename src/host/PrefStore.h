@@ -24,6 +24,8 @@ class Log;
 // host::Key. Changes reach the backend in batches: Tick flushes half a second after the first
 // unflushed change, so a crash or a kill loses at most the last second of play (the delay and
 // the writer's commit); Sync makes everything durable (pause, exit).
+// A key read every frame is best resolved once to a Handle: its reads and writes skip hashing and
+// comparing the key, and it stays valid for the store's life, whatever is written or erased.
 // Frame thread only.
 class PrefStore {
 public:
@@ -32,6 +34,8 @@ public:
     explicit PrefStore(StoreBackend* backend = nullptr, Log* log = nullptr);
     PrefStore(const PrefStore&) = delete;
     PrefStore& operator=(const PrefStore&) = delete;
+
+    class Handle;
 
     int32_t ReadInt(std::string_view key) const;
     float ReadFloat(std::string_view key) const;
@@ -46,6 +50,20 @@ public:
     void Erase(std::string_view key);
     void EraseAll();
 
+    // The key's handle; the first call for a key allocates, once. A default Handle reads as an
+    // absent key and ignores writes.
+    Handle Resolve(std::string_view key);
+    int32_t ReadInt(Handle key) const;
+    float ReadFloat(Handle key) const;
+    const std::string& ReadString(Handle key) const;
+    void WriteInt(Handle key, int32_t v);
+    void WriteFloat(Handle key, float v);
+    bool Contains(Handle key) const;
+
+    // Changes whenever any value is written with something new or erased: a caller that derives
+    // something from many keys can skip the work while it stays the same.
+    uint64_t Version() const { return m_version; }
+
     void Tick(double nowSeconds);
     void Flush();
     void Sync();
@@ -54,22 +72,25 @@ public:
     // Benchmarks only: every key read from now on is appended to `sink` (nullptr stops it), so a
     // frame's reads can be replayed against a plain map.
     void TraceReads(std::vector<std::string>* sink) { m_trace = sink; }
-    size_t Size() const { return m_entries.size(); }
+    size_t Size() const { return m_present; }
 
     // Every key in byte order, as f(const std::string& key, const StoreValue& value).
     template <class F>
     void ForEach(F&& f) const {
         std::vector<const Map::value_type*> sorted;
-        sorted.reserve(m_entries.size());
-        for (const auto& entry : m_entries) sorted.push_back(&entry);
+        sorted.reserve(m_present);
+        for (const auto& entry : m_entries)
+            if (entry.second.present) sorted.push_back(&entry);
         std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->first < b->first; });
         for (const auto* entry : sorted) f(entry->first, entry->second.value);
     }
 
 private:
+    // An erased key keeps its slot, marked absent, so handles to it stay valid.
     struct Slot {
         StoreValue value;
         bool dirty = false;
+        bool present = true;
     };
     struct KeyHash {
         using is_transparent = void;
@@ -78,14 +99,21 @@ private:
     using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
     const StoreValue* Find(std::string_view key) const;
-    // The entry for a key, created empty if new; second = whether it was created.
+    const StoreValue* Find(Handle key) const;
+    // The entry for a key, created empty if new; second = whether it was absent.
     std::pair<Map::value_type*, bool> Entry(std::string_view key);
+    // Makes an absent entry present (empty); whether it was absent.
+    bool Revive(Map::value_type& entry);
+    void SetInt(Map::value_type& entry, bool created, int32_t v);
+    void SetFloat(Map::value_type& entry, bool created, float v);
     void MarkDirty(Map::value_type& entry);
     void NoteChange();
 
     StoreBackend* m_backend;
     Log* m_log;
     Map m_entries;
+    size_t m_present = 0;
+    uint64_t m_version = 0;
     // Nodes of an unordered_map keep their address, so the dirty list can point at them.
     std::vector<Map::value_type*> m_dirty;
     std::vector<std::string> m_erased;
@@ -94,6 +122,17 @@ private:
     std::optional<double> m_pendingSince;
     bool m_backendFailing = false;
     std::vector<std::string>* m_trace = nullptr;
+};
+
+class PrefStore::Handle {
+public:
+    Handle() = default;
+    bool operator==(const Handle&) const = default;
+
+private:
+    friend class PrefStore;
+    explicit Handle(PrefStore::Map::value_type* entry) : m_entry(entry) {}
+    PrefStore::Map::value_type* m_entry = nullptr;
 };
 
 }  // namespace host

@@ -126,7 +126,7 @@ void FrayPassLocal::Screen(bool russian) {
 
 void SpashPassGold::Update() {
     host::Node* self = node();
-    if (!self) return;
+    if (!self || m_choice.Reduced(Store())) return;
     if (spash == 0) self->rotation += DeltaTime() * -3 * 2.7f;
     if (spash == 1) self->rotation += DeltaTime() * 3 * 1.7f;
     self->rotation = std::fmod(self->rotation, 360.0f);  // a long session must not lose precision

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "effects/Motion.h"
 #include "host/Behaviour.h"
 
 namespace host {
@@ -63,6 +64,9 @@ public:
     int spash = 0;
 
     void Update() override;
+
+private:
+    MotionChoice m_choice;
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "box/Skip.h"
 #include "box/SpsAnim.h"
 #include "effects/Gradient1.h"
+#include "effects/Motion.h"
 #include "host/Animation.h"
 #include "host/Animator.h"
 #include "host/AudioSource.h"
@@ -78,6 +79,7 @@ void Glow(host::Node& parent, const Art& art, float size, float dy = 0) {
     auto& spin = glow.Add<host::Animation>();
     spin.AddClip(Spin(14));
     spin.playAutomatically = true;
+    glow.Add<HoldStill>().Animations = {&spin};
 }
 
 // The closed box: waits with a little shake, squashes and bursts when tapped.

@@ -2,6 +2,7 @@
 // the store, the characters, the season pass and the profile.
 #include "core/Game.h"
 #include "core/LocalGames.h"
+#include "effects/Motion.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
 #include "scene/Parts.h"
@@ -102,6 +103,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     host::Node& floating = Centred(stage, "Парение", 560, 560, 0, 60);
     floating.Add<host::Animation>().AddClip(FloatClip());
     floating.Get<host::Animation>()->playAutomatically = true;
+    floating.Add<HoldStill>().Animations = {floating.Get<host::Animation>()};
     host::Node& hero = Centred(floating, "Боец", 560, 560);
     Picture(hero, art.Sprite("НачалВоин_1"));
     auto& bounce = hero.Add<host::Animation>();

@@ -10,6 +10,7 @@
 #include "scene/Parts.h"
 #include "shell/Links.h"
 #include "shell/Logo.h"
+#include "shell/MotionSwitch.h"
 #include "shell/Navigation.h"
 #include "shell/Setings.h"
 #include "shell/SetingsLocal.h"
@@ -139,7 +140,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     ani.AddClip(Move("SetingsAnimationClosed", 0, kAway, setings, 0));
     setings.Ani = &ani;
 
-    host::Node& panel = Child(slide, "Окно", {90, 260, 900, 1400});
+    host::Node& panel = Child(slide, "Окно", {90, 200, 900, 1560});
     Panel(panel, palette::kPanel, 36, 8);
     // A child box over the panel's own area keeps its taps from reaching the backdrop beneath.
     Press(Fill(panel, "Подложка"), {});
@@ -173,11 +174,22 @@ void BuildSettings(Parts& parts, const Art& art) {
                                         Clicked(clicks, {host::Bind(setings, &Setings::LocasPanels, 0)}), true);
     parts.texts->Add(choose.caption, "РУССКИЙ", "ENGLISH");
 
-    words.FanPoli = &LinkButton(panel, "ПолитикаКонтента", {40, 690, 820, 150},
+    // Reduced motion: the decorations stand still.
+    host::Node& calm = Row(panel, "Движение", 650);
+    MotionSwitch& motion = calm.Add<MotionSwitch>();
+    motion.Loc = parts.local;
+    motion.Caption = &RowLabel(calm, "Название");
+    Switch motionSwitch = MakeSwitch(calm, "Переключатель", Clicked(clicks, {host::Bind(motion, &MotionSwitch::Flip)}));
+    motion.On = motionSwitch.on;
+    motion.Off = motionSwitch.off;
+    motion.OnCaption = motionSwitch.onCaption;
+    motion.OffCaption = motionSwitch.offCaption;
+
+    words.FanPoli = &LinkButton(panel, "ПолитикаКонтента", {40, 830, 820, 150},
                                 Clicked(clicks, {host::Bind(setings, &Setings::polCont, 0)}));
-    words.politic = &LinkButton(panel, "Конфиденциальность", {40, 870, 820, 150},
+    words.politic = &LinkButton(panel, "Конфиденциальность", {40, 1010, 820, 150},
                                 Clicked(clicks, {host::Bind(setings, &Setings::PrivatePolicy)}));
-    host::Node& report = Child(panel, "Ошибка", {40, 1060, 820, 300});
+    host::Node& report = Child(panel, "Ошибка", {40, 1200, 820, 300});
     Panel(report, palette::kCard, 28, 0);
     words.TelegaError = &Label(Child(report, "TelegaError", {30, 20, 760, 120}), "", Style::Body);
     CaptionButton send = ActionButton(report, "Канал", {210, 160, 400, 120}, "",

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "CharacterWorld.h"
 #include "characters/localFray.h"
 #include "host/Slider.h"
@@ -291,6 +295,42 @@ TEST(Card, ProgressSurvivesARestart) {
     EXPECT_EQ(w.Get(CharacterWorld::Key(6, 2, "MaxOpet")), 340);
     EXPECT_EQ(w.Get(CharacterWorld::Key(5, 3, "MaxOpet")), 550) << "a need not looked up since the launch stays";
     EXPECT_EQ(w.Get(CharacterWorld::Key(5, 3, "Star")), 1);
+}
+
+// A card rewrites its numbers only when they change, so each change must still reach its labels:
+// written by another part, wiped with the whole save, or unlocked again after the wipe.
+TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
+    CharacterWorld w;
+    w.Own(2, 1, 3, 4);
+    w.Go(game::kCharacterList);
+    const std::string key = game::RosterKey(2, 1);
+    FrayersID& card = w.Card(2, 1);
+    auto labels = [&] { return std::vector<std::string>{card.LvlTxt->text, card.RangTxt->text, card.TrofeiTxt->text}; };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> shown;
+    };
+    const Step steps[] = {
+        {"as saved", [] {}, {"3", "4", "0"}},
+        {"level", [&] { w.Set(key + "Lvl", 5); }, {"5", "4", "0"}},
+        {"rank and trophies", [&] { w.Set(key + "Rang", 7), w.Set(key + "Trofei", 125.5f); }, {"5", "7", "125.5"}},
+        {"the same again", [&] { w.Set(key + "Lvl", 5); }, {"5", "7", "125.5"}},
+        {"wiped and unlocked anew",
+         [&] {
+             w.store->EraseAll();
+             w.store->WriteFloat("StartGame", 1);
+             w.store->WriteInt(key + "Activate", 1);
+         },
+         {"1", "1", "0"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        w.Frames(2);
+        EXPECT_EQ(labels(), step.shown);
+        EXPECT_EQ(card.Lvl, w.Get(key + "Lvl"));
+    }
 }
 
 }  // namespace

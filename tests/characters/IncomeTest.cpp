@@ -180,4 +180,24 @@ TEST(Income, StartsAgainAfterARestart) {
     EXPECT_NEAR(w.Get("RealMani") - coins, 0.05, 1e-6);
 }
 
+// The totals are summed again only after the store changed, or after someone set them: a rate
+// written, erased or wiped, and a total overwritten, each shows in the next frame.
+TEST(Income, TotalsFollowEveryChangeOfTheRates) {
+    IncomeWorld w;
+    w.Frames(1);
+    const float first = w.Income().Jeton;
+    w.Set("РедкийВоин_1Jet", 0.5f);
+    w.Frames(1);
+    EXPECT_EQ(w.Income().Jeton, first + 0.5f);
+    w.Income().Jeton = 99;
+    w.Frames(1);
+    EXPECT_EQ(w.Income().Jeton, first + 0.5f) << "summed again over a total set from outside";
+    w.store->Erase("РедкийВоин_1Jet");
+    w.Frames(1);
+    EXPECT_EQ(w.Income().Jeton, first);
+    w.store->EraseAll();
+    w.Frames(1);
+    EXPECT_EQ(w.Income().JetonTex->text, "0") << "wiped";
+}
+
 }  // namespace

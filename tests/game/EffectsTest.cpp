@@ -8,6 +8,8 @@
 #include "effects/SpawnSmill.h"
 #include "effects/World.h"
 #include "host/Image.h"
+#include "host/PrefStore.h"
+#include "shell/MotionSwitch.h"
 #include "support/SceneWorld.h"
 #include "support/TestWorld.h"
 
@@ -190,6 +192,56 @@ TEST(BackgroundWave, TheGamesWaveComesAndGoes) {
             EXPECT_LT(p.x, 4.01f);
             EXPECT_LT(p.y, 6.01f);
         }
+}
+
+// Reduced motion: the switch saves the choice, the decorations stand where they are while it is
+// on and move again once it is off, and every rule keeps its time: the store of a game played
+// with it on holds exactly what one played with it off holds.
+TEST(ReducedMotion, DecorationsStandStillAndTheRulesKeepTheirTime) {
+    testing_support::SceneWorld calm, moving;
+    for (testing_support::SceneWorld* w : {&calm, &moving}) {
+        w->store->WriteFloat("StartGame", 1);
+        w->store->WriteString("PlayerName", "Tester");
+        w->SkipLogo();
+        w->Frames(12 * 30, 1.0f / 30);  // a wave is out
+    }
+    EXPECT_EQ(calm.store->ReadInt(game::kReducedMotionKey), 0) << "off unless chosen";
+    calm.Find<game::MotionSwitch>().Flip();
+    EXPECT_EQ(calm.store->ReadInt(game::kReducedMotionKey), 1);
+    calm.Frames(1);
+    moving.Frames(1);
+
+    host::Node& wave = *calm.Root().Find("Canvas/Волна");
+    host::Node& hover = *calm.Root().FindDeep("Парение");
+    auto pose = [&] {
+        std::vector<float> out{hover.localPosition.y};
+        for (auto& child : wave.Children()) {
+            out.push_back(child->localPosition.x);
+            out.push_back(child->localPosition.y);
+            for (auto& piece : child->Children()) out.push_back(piece->rotation);
+        }
+        return out;
+    };
+    const std::vector<float> still = pose();
+    ASSERT_GT(wave.Children().size(), 1u);
+    for (testing_support::SceneWorld* w : {&calm, &moving}) w->Frames(25 * 30, 1.0f / 30);
+    EXPECT_EQ(pose(), still) << "nothing drifts, turns or hovers, and no new wave leaves";
+
+    // The rules ran the same 25 seconds: income, statistics, every saved key alike.
+    auto saved = [](host::PrefStore& store) {
+        std::vector<std::pair<std::string, host::StoreValue>> out;
+        store.ForEach([&](const std::string& key, const host::StoreValue& value) {
+            if (key != game::kReducedMotionKey) out.emplace_back(key, value);
+        });
+        return out;
+    };
+    EXPECT_GT(calm.store->ReadFloat("RealJeton"), 0);
+    EXPECT_EQ(saved(*calm.store), saved(*moving.store));
+
+    calm.Find<game::MotionSwitch>().Flip();
+    EXPECT_EQ(calm.store->ReadInt(game::kReducedMotionKey), 0);
+    calm.Frames(30, 1.0f / 30);
+    EXPECT_NE(pose(), still) << "moving again once it is off";
 }
 
 }  // namespace

@@ -114,8 +114,10 @@ TEST_F(SpriteCacheTest, PrerenderedPicturesAreUsedUpToTheirSizeThenTheSvg) {
     png("token@full.png", 64, 32, 255);
     SpriteCache cache(m_renderer, m_manifest, &m_log);
     cache.UsePrerendered(m_dir.string(), pictures.string());
+    // Asking whether it hides what is under it decodes only the half-size picture.
+    EXPECT_TRUE(cache.Opaque("Token"));
+    EXPECT_EQ(WidthOf(cache.Get("Token")), 32);
     EXPECT_EQ(WidthOf(cache.Get("Token", 30, 15)), 32);
-    EXPECT_TRUE(cache.Opaque("Token", 30, 15));
     EXPECT_EQ(WidthOf(cache.Get("Token", 60, 30)), 64);
     EXPECT_GE(WidthOf(cache.Get("Token", 500, 250)) * 5 / 4, 500);
     EXPECT_TRUE(m_log.Lines().empty());
@@ -127,9 +129,9 @@ TEST_F(SpriteCacheTest, OnlyPicturesWithoutAnySeeThroughPixelAreOpaque) {
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">)"
           R"(<circle cx="16" cy="16" r="16" fill="#ff8a2b"/></svg>)");
     SpriteCache cache(m_renderer, m_manifest, &m_log);
-    EXPECT_TRUE(cache.Opaque("Solid", 64, 32));
-    EXPECT_FALSE(cache.Opaque("Round", 32, 32));
-    EXPECT_FALSE(cache.Opaque("NotInTheManifest", 32, 32));
+    EXPECT_TRUE(cache.Opaque("Solid"));
+    EXPECT_FALSE(cache.Opaque("Round"));
+    EXPECT_FALSE(cache.Opaque("NotInTheManifest"));
 }
 
 struct BadCase {

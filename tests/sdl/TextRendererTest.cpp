@@ -30,12 +30,15 @@ protected:
 };
 
 TEST_F(TextRendererTest, FindsABoldFontWithCyrillic) {
-    std::string path = FontFinder::BoldCyrillic();
-    ASSERT_FALSE(path.empty());
-    TextRenderer text(m_renderer, &m_log, path);
-    EXPECT_TRUE(text.HasFont());
-    // Cyrillic letters have real widths, not the zero of missing glyphs.
-    EXPECT_GT(text.Width("Жя", 40), text.Width("Ж", 40));
+    // The packaged path and the fontconfig fallback both give a usable face.
+    for (const std::string& path : {FontFinder::BoldCyrillic(), FontFinder::AskFontconfig()}) {
+        SCOPED_TRACE(path);
+        ASSERT_FALSE(path.empty());
+        TextRenderer text(m_renderer, &m_log, path);
+        EXPECT_TRUE(text.HasFont());
+        // Cyrillic letters have real widths, not the zero of missing glyphs.
+        EXPECT_GT(text.Width("Жя", 40), text.Width("Ж", 40));
+    }
 }
 
 TEST_F(TextRendererTest, SameLabelEveryFrameReusesOneTexture) {

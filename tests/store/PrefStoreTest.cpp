@@ -296,6 +296,99 @@ TEST_F(PrefStoreTest, ReadsAndRewritesOfKnownKeysDoNotAllocate) {
     EXPECT_EQ(store.ReadFloat("НачалВоин_10Lvl"), 4.0f);
 }
 
+// A handle reads what the store holds by key, whatever happened to the key since it was resolved:
+// written by key or by handle, erased, wiped, written again; and what it writes is what the key
+// reads and what the backend gets.
+TEST_F(PrefStoreTest, HandlesReadAndWriteWhatTheKeyHolds) {
+    store.WriteFloat("Lvl", 3.0f);
+    host::PrefStore::Handle level = store.Resolve("Lvl");
+    host::PrefStore::Handle count = store.Resolve("Count");  // absent when resolved
+    host::PrefStore::Handle name = store.Resolve("Name");
+    // Resolving an absent key adds nothing that shows.
+    EXPECT_EQ(store.Size(), 1u);
+    EXPECT_FALSE(store.Contains("Count"));
+    EXPECT_FALSE(store.Contains(count));
+    store.ForEach([](const std::string& key, const StoreValue&) { EXPECT_EQ(key, "Lvl"); });
+
+    auto expect = [&](float lvl, int32_t n, const std::string& text, const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(store.ReadFloat(level), lvl);
+        EXPECT_EQ(store.ReadFloat(level), store.ReadFloat("Lvl"));
+        EXPECT_EQ(store.ReadInt(count), n);
+        EXPECT_EQ(store.Contains(count), store.Contains("Count"));
+        EXPECT_EQ(store.ReadString(name), text);
+    };
+    expect(3.0f, 0, "", "resolved");
+
+    store.WriteInt("Count", 5);
+    store.WriteString("Name", "Имя");
+    expect(3.0f, 5, "Имя", "written by key");
+
+    store.WriteFloat(level, 4.0f);
+    store.WriteInt(count, 6);
+    expect(4.0f, 6, "Имя", "written by handle");
+    EXPECT_EQ(store.ReadInt(level), 0);  // still only through its own type
+
+    store.Erase("Count");
+    expect(4.0f, 0, "Имя", "one erased");
+    store.WriteInt(count, 7);
+    expect(4.0f, 7, "Имя", "written again by handle");
+    EXPECT_EQ(store.Size(), 3u);
+
+    store.Flush();
+    store.EraseAll();
+    expect(0.0f, 0, "", "wiped");
+    EXPECT_EQ(store.Size(), 0u);
+    store.WriteFloat(level, 1.0f);
+    expect(1.0f, 0, "", "written after the wipe");
+    store.Flush();
+    host::PrefStore restarted = Restart();
+    EXPECT_EQ(restarted.Size(), 1u);
+    EXPECT_EQ(restarted.ReadFloat("Lvl"), 1.0f);
+
+    // An import: a wipe, then every key written by name.
+    store.EraseAll();
+    store.WriteFloat("Lvl", 9.0f);
+    store.WriteInt("Count", 2);
+    expect(9.0f, 2, "", "imported");
+
+    host::PrefStore::Handle none;
+    EXPECT_EQ(store.ReadFloat(none), 0.0f);
+    store.WriteFloat(none, 1.0f);
+    EXPECT_EQ(store.Size(), 2u);
+}
+
+// What a frame does through handles allocates nothing, and the version moves only with a change.
+TEST_F(PrefStoreTest, HandleReadsAndRewritesDoNotAllocateAndVersionFollowsChanges) {
+    host::PrefStore::Handle level = store.Resolve("НачалВоин_10Lvl");
+    host::PrefStore::Handle absent = store.Resolve("НачалВоин_11Lvl");
+    store.WriteFloat(level, 3.0f);
+    store.Flush();
+    uint64_t version = store.Version();
+
+    long before = t_allocations;
+    float read = store.ReadFloat(level);
+    store.WriteFloat(level, 3.0f);  // the same value: no change
+    float none = store.ReadFloat(absent);
+    long allocations = t_allocations - before;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(read, 3.0f);
+    EXPECT_EQ(none, 0.0f);
+    EXPECT_EQ(store.Version(), version);
+    EXPECT_FALSE(store.HasPendingChanges());
+
+    store.WriteFloat(level, 4.0f);
+    EXPECT_NE(store.Version(), version);
+    version = store.Version();
+    store.Erase("НачалВоин_10Lvl");
+    EXPECT_NE(store.Version(), version);
+    version = store.Version();
+    store.Erase("НачалВоин_10Lvl");  // nothing left to erase
+    EXPECT_EQ(store.Version(), version);
+    store.EraseAll();
+    EXPECT_NE(store.Version(), version);
+}
+
 // Fails to load, and fails the first `failures` writes, the way a broken backend might.
 class FlakyBackend final : public host::StoreBackend {
 public:

@@ -2,6 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sys/stat.h>
+
 namespace platform::sdl {
 
 namespace {
@@ -71,6 +73,14 @@ std::string AnyCyrillic(FcConfig* config) {
 }  // namespace
 
 std::string FontFinder::BoldCyrillic() {
+    // Where Debian's fonts-dejavu-core puts the face: opening it by path skips fontconfig's cache
+    // read, a noticeable share of start-up.
+    struct stat info {};
+    if (stat(kDejaVuBold, &info) == 0 && S_ISREG(info.st_mode)) return kDejaVuBold;
+    return AskFontconfig();
+}
+
+std::string FontFinder::AskFontconfig() {
     // A private configuration, so nothing of fontconfig stays alive in the process afterwards.
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return {};

@@ -23,13 +23,17 @@ int MixVolume(float volume) {
 
 }  // namespace
 
-MixerAudio::MixerAudio(host::Log* log) : m_log(log) {
-    m_preparing = SDL_CreateThread(
-        [](void* self) {
-            static_cast<MixerAudio*>(self)->Prepare();
-            return 0;
-        },
-        "fray-audio", this);
+MixerAudio::MixerAudio(host::Log* log) : m_log(log), m_go(SDL_CreateSemaphore(0)) {
+    if (m_go)
+        m_preparing = SDL_CreateThread(
+            [](void* self) {
+                // Nothing of the sound is on the first frame: wait for it, so the synthesis does not
+                // compete with the start for a core.
+                SDL_SemWait(static_cast<MixerAudio*>(self)->m_go);
+                static_cast<MixerAudio*>(self)->Prepare();
+                return 0;
+            },
+            "fray-audio", this);
     if (!m_preparing) Prepare();  // no thread to spare: prepare here and now
 }
 
@@ -51,7 +55,13 @@ bool MixerAudio::Ready() {
     return true;
 }
 
+void MixerAudio::Start() {
+    if (m_go && !m_started) SDL_SemPost(m_go);
+    m_started = true;
+}
+
 void MixerAudio::Finish() {
+    Start();
     SDL_WaitThread(std::exchange(m_preparing, nullptr), nullptr);
     for (const std::string& line : std::exchange(m_notes, {})) {
         if (m_log)
@@ -70,7 +80,11 @@ void MixerAudio::Finish() {
     }
 }
 
-void MixerAudio::Update() { Ready(); }
+void MixerAudio::Update() {
+    // The first call comes before the first frame is drawn, the second after it.
+    if (++m_updates == 2) Start();
+    Ready();
+}
 
 AudioOutput MixerAudio::Output() {
     if (m_preparing) Finish();
@@ -83,7 +97,11 @@ size_t MixerAudio::ClipCount() {
 }
 
 MixerAudio::~MixerAudio() {
-    if (m_preparing) SDL_WaitThread(m_preparing, nullptr);
+    if (m_preparing) {
+        Start();
+        SDL_WaitThread(m_preparing, nullptr);
+    }
+    if (m_go) SDL_DestroySemaphore(m_go);
     if (m_output != AudioOutput::Silent) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();

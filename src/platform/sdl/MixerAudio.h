@@ -23,12 +23,12 @@ namespace platform::sdl {
 enum class AudioOutput { Device, Dummy, Silent };
 
 // The game's sound through SDL_mixer. Every clip is synthesised once into memory, on a thread of
-// its own that also opens the device, so the window does not wait for sound to show its first
-// frame; what the game plays before that is played as soon as the sound is ready (a one-shot
-// only if it is still fresh). Each voice (an audio source of the tree) owns one mixer channel, so
-// playing a voice again replaces its sound and stopping it stops only its own; one-shots share the
-// other channels. With no sound device the game plays on silently: a failure here is logged, never
-// fatal. Everything but the preparation runs on the frame thread.
+// its own that also opens the device; it starts once the first frame is drawn (or sound is first
+// waited for), so the window's start does not share its core with the synthesis; what the game plays before that is
+// played as soon as the sound is ready (a one-shot only if it is still fresh). Each voice (an audio source of the tree)
+// owns one mixer channel, so playing a voice again replaces its sound and stopping it stops only its own; one-shots
+// share the other channels. With no sound device the game plays on silently: a failure here is logged, never fatal.
+// Everything but the preparation runs on the frame thread.
 class MixerAudio final : public host::Audio {
 public:
     explicit MixerAudio(host::Log* log);
@@ -69,6 +69,8 @@ private:
     };
 
     void Prepare();
+    // Lets the preparation begin.
+    void Start();
     bool Ready();
     void Finish();
     bool OpenDevice();
@@ -89,6 +91,9 @@ private:
     // SDL keeps per-thread state for the audio it opens and frees it only for threads of its own.
     SDL_Thread* m_preparing = nullptr;
     std::atomic<bool> m_prepared{false};
+    SDL_sem* m_go;
+    bool m_started = false;
+    int m_updates = 0;
     std::vector<std::string> m_notes;  // written by the preparation, logged by the frame thread
     std::vector<Early> m_early;
 };

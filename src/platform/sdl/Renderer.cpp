@@ -198,8 +198,7 @@ bool Renderer::CoversCanvas(host::Node& node) {
     if (image->filled && (image->fillMethod == host::FillMethod::Radial360 || image->fillAmount < 1)) return false;
     if (!image->sprite) return image->cornerRadius <= 0 && (!image->gradient || image->gradientBottom.a >= 1);
     if (image->preserveAspect) return false;
-    host::Rect out = m_painter.ToOutput(r);
-    return m_sprites.Opaque(image->sprite->name, static_cast<int>(out.w), static_cast<int>(out.h));
+    return m_sprites.Opaque(image->sprite->name);
 }
 
 host::Node* Renderer::FindCover(host::Node& node) {

@@ -289,8 +289,10 @@ float SpriteCache::Aspect(std::string_view name) {
     return static_cast<float>(entry->width) / static_cast<float>(entry->height);
 }
 
-bool SpriteCache::Opaque(std::string_view name, int wantWidth, int wantHeight) {
-    Entry* entry = Load(name, wantWidth, wantHeight);
+bool SpriteCache::Opaque(std::string_view name) {
+    // A picture's opacity does not depend on its size: the smallest one loaded answers, and a
+    // picture hidden under the logo is not decoded at full size just to be asked.
+    Entry* entry = Load(name, 0, 0);
     return entry && entry->opaque;
 }
 

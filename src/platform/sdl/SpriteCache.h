@@ -46,7 +46,7 @@ public:
     // The picture's own width / height, for pictures that keep their aspect.
     float Aspect(std::string_view name);
     // Whether every pixel of the picture is fully opaque, so nothing drawn under it can show.
-    bool Opaque(std::string_view name, int wantWidth, int wantHeight);
+    bool Opaque(std::string_view name);
 
     static constexpr int kMaxRasterSide = 2048;
 
