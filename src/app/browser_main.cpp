@@ -35,6 +35,10 @@ EMSCRIPTEN_KEEPALIVE void fray_pointer(int kind, int pointer, float x, float y) 
     if (Session()) Session()->Pointer(kind, pointer, x, y);
 }
 
+EMSCRIPTEN_KEEPALIVE void fray_wheel(float x, float y, float dx, float dy) {
+    if (Session()) Session()->Wheel(x, y, dx, dy);
+}
+
 EMSCRIPTEN_KEEPALIVE int fray_field_at(float x, float y) { return Session() && Session()->FieldAt(x, y) ? 1 : 0; }
 
 EMSCRIPTEN_KEEPALIVE void fray_text(const char* utf8) {

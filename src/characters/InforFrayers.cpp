@@ -46,8 +46,8 @@ void InforFrayers::Update() {
     }
 
     // Without a portrait there is no key prefix, and an empty one would name the player's own
-    // "Lvl" and "Opet": show nothing rather than touch those.
-    const std::string key(SpriteName(IconFrayllers));
+    // "Lvl" and "Opet": show nothing rather than touch those. The name lives in the sprite bank.
+    const std::string_view key = SpriteName(IconFrayllers);
     if (key.empty()) return;
     Lvl = store.ReadFloat(host::Key(key, "Lvl"));
     Rang = store.ReadFloat(host::Key(key, "Rang"));

@@ -55,7 +55,8 @@ void Game::Update() {
     host::PrefStore& store = Store();
     UpdatePassButton();
 
-    SetText(Name, "<COLOR=#" + store.ReadString("ColorName") + ">" + store.ReadString("PlayerName") + "</COLOR>");
+    widgets::SetJoined(Name,
+                       {"<COLOR=#", store.ReadString("ColorName"), ">", store.ReadString("PlayerName"), "</COLOR>"});
 
     const float shownJeton = std::floor(RealJeton);
     const float shownMani = std::floor(RealMani);
@@ -63,9 +64,18 @@ void Game::Update() {
 
     float unlocked = 0;
     float trophies = 0;
-    for (const std::string& key : RosterKeys()) {
-        unlocked += static_cast<float>(store.ReadInt(host::Key(key, "Activate")));
-        trophies += store.ReadFloat(host::Key(key, "Trofei"));
+    if (m_keysOf != &store) {
+        m_activate.clear();
+        m_trofei.clear();
+        for (const std::string& key : RosterKeys()) {
+            m_activate.push_back(store.Resolve(host::Key(key, "Activate")));
+            m_trofei.push_back(store.Resolve(host::Key(key, "Trofei")));
+        }
+        m_keysOf = &store;
+    }
+    for (size_t i = 0; i < m_activate.size(); ++i) {
+        unlocked += static_cast<float>(store.ReadInt(m_activate[i]));
+        trophies += store.ReadFloat(m_trofei[i]);
     }
     AllFray = unlocked;
     RealTrofei = trophies;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Button;
@@ -83,6 +84,10 @@ private:
     void UpdatePassButton();
     void UpdateLeague();
     void TakeOverPayouts();
+
+    // Every character's "<R>Activate" and "<R>Trofei", resolved once.
+    std::vector<host::PrefStore::Handle> m_activate, m_trofei;
+    const host::PrefStore* m_keysOf = nullptr;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "host/Text.h"
@@ -29,8 +30,10 @@ void GlobalLocal::Update() {
     if (!Navi || Navi->NavigationInt != kCharacterList || !Navi->NaimenNavigator) return;
     const std::string owned = host::FormatGeneral(allFray ? allFray->AllFray : 0.0f);
     const std::string total = std::to_string(kRosterSize);
-    if (GlobLoc == 1) Navi->NaimenNavigator->text = "<COLOR=#42cfff>" + owned + " из " + total + "</COLOR> БОЙЦОВ";
-    if (GlobLoc == 2) Navi->NaimenNavigator->text = "FRAYERS <COLOR=#42cfff>" + owned + "/" + total + "</COLOR>";
+    if (GlobLoc == 1)
+        widgets::SetJoined(Navi->NaimenNavigator, {"<COLOR=#42cfff>", owned, " из ", total, "</COLOR> БОЙЦОВ"});
+    if (GlobLoc == 2)
+        widgets::SetJoined(Navi->NaimenNavigator, {"FRAYERS <COLOR=#42cfff>", owned, "/", total, "</COLOR>"});
 }
 
 }  // namespace game

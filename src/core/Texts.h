@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ public:
     // Writes this language's text into the label; nothing without a language or a label.
     void Write(host::Text* label, std::string_view ru, std::string_view en) const {
         if (*this) widgets::SetText(label, Russian() ? ru : en);
+    }
+
+    // The same for a text made of parts, composed only when the label shows something else.
+    void Join(host::Text* label, std::initializer_list<std::string_view> ru,
+              std::initializer_list<std::string_view> en) const {
+        if (*this) widgets::SetJoined(label, Russian() ? ru : en);
     }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,24 @@ inline void Show(host::Node* node, bool shown) {
 // allocates nothing.
 inline void SetText(host::Text* label, std::string_view text) {
     if (label && label->text != text) label->text.assign(text);
+}
+
+// The label's text made of the parts one after another; composed only when it differs, so a label
+// rewritten every frame with the same words allocates nothing.
+inline void SetJoined(host::Text* label, std::initializer_list<std::string_view> parts) {
+    if (!label) return;
+    std::string_view rest = label->text;
+    bool same = true;
+    for (std::string_view part : parts) {
+        if (rest.substr(0, part.size()) != part) {
+            same = false;
+            break;
+        }
+        rest.remove_prefix(part.size());
+    }
+    if (same && rest.empty()) return;
+    label->text.clear();
+    for (std::string_view part : parts) label->text.append(part);
 }
 
 inline void Tint(host::Text* label, host::Color color) {

@@ -204,13 +204,18 @@ std::vector<InputField*> AllFields(Node& node) {
     return out;
 }
 
-InputField* Focused(Node& root) {
-    for (InputField* f : AllFields(root))
-        if (f->focused && f->node()->activeInHierarchy()) return f;
+// The first focused field of the shown part of the tree, found without collecting.
+InputField* Focused(Node& node) {
+    if (!node.activeSelf()) return nullptr;
+    if (auto* f = node.Get<InputField>(); f && f->focused) return f;
+    for (auto& child : node.Children())
+        if (InputField* f = Focused(*child)) return f;
     return nullptr;
 }
 
 }  // namespace
+
+InputField* Runtime::FocusedField() { return Focused(*m_root); }
 
 Button* Runtime::TopButtonAt(Vec2 p) {
     if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p.x, p.y)) return nullptr;

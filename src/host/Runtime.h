@@ -84,6 +84,8 @@ public:
     // field's submit button, Escape presses the back button; both as a tap at its centre would.
     enum class EditKey { Left, Right, Home, End, Enter, Escape };
     void Key(EditKey key);
+    // The shown input field that has the focus, if any: typing goes there, the keyboard follows it.
+    InputField* FocusedField();
     // Told of every button a tap has clicked, after its handlers ran: the platform's feedback.
     void SetClickListener(std::function<void(Button&)> listener) { m_clickListener = std::move(listener); }
     // The button Escape presses (the shell's back arrow); null for none.

@@ -6,6 +6,7 @@
 
 #include "core/GlobalLocal.h"
 #include "core/Roster.h"
+#include "core/Widgets.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
 #include "host/Text.h"
@@ -41,11 +42,9 @@ constexpr std::array<Words, 4> kBoxKinds{{
     {"КАПСУЛА", "CAPSULE"},
 }};
 
-void Set(host::Text* label, std::string text) {
-    if (label) label->text = std::move(text);
-}
+void Set(host::Text* label, std::string_view text) { widgets::SetText(label, text); }
 
-void Set(host::Text* label, Words words, bool russian) { Set(label, std::string(russian ? words.ru : words.en)); }
+void Set(host::Text* label, Words words, bool russian) { Set(label, russian ? words.ru : words.en); }
 
 }  // namespace
 
@@ -105,17 +104,26 @@ void FrayPassLocal::Screen(bool russian) {
     const std::string missing = std::to_string(static_cast<long long>(store.ReadInt("PassCoinMax")) -
                                                static_cast<long long>(store.ReadInt("PassCoin")));
     const std::string shown = std::to_string(season + 1);
-    auto pick = [russian](const char* ru, const char* en) { return std::string(russian ? ru : en); };
+    auto pick = [russian](std::string_view ru, std::string_view en) { return russian ? ru : en; };
+    using widgets::SetJoined;
 
-    Set(LvlFrayPass, russian ? shown + "-Й УРОВЕНЬ" : "LEVEL " + shown);
+    if (russian)
+        SetJoined(LvlFrayPass, {shown, "-Й УРОВЕНЬ"});
+    else
+        SetJoined(LvlFrayPass, {"LEVEL ", shown});
     Set(FreePass, pick("БЕСПЛАТНО", "FREE"));
     Set(FrayPassActiv, pick("АКТИВИРОВАТЬ", "ACTIVATE"));
     Set(PanelNextLvlGem, pick("ПРОЙТИ УРОВЕНЬ?", "ADVANCE TIER?"));
-    Set(PanelNextLvlGem1, russian ? "Купить " + missing + " PassCoin и перейти на следующий уровень"
-                                  : "Bui " + missing + " PassCoin and advance to the next Tier?");
+    if (russian)
+        SetJoined(PanelNextLvlGem1, {"Купить ", missing, " PassCoin и перейти на следующий уровень"});
+    else
+        SetJoined(PanelNextLvlGem1, {"Bui ", missing, " PassCoin and advance to the next Tier?"});
     Set(PanelByuFrayPass, pick("КУПИТЬ FRAY PASS", "GET FRAY PASS!"));
     Set(PanelByuFrayPass1, pick("Разблокируй награды FRAY PASS", "Unlock FRAY PASS Rewards"));
-    Set(PanelByuFrayPass2, russian ? "FRAY PASS + УРОВНИ (" + bundle + ")" : "FRAY PASS " + bundle + " TIERS");
+    if (russian)
+        SetJoined(PanelByuFrayPass2, {"FRAY PASS + УРОВНИ (", bundle, ")"});
+    else
+        SetJoined(PanelByuFrayPass2, {"FRAY PASS ", bundle, " TIERS"});
     Set(PanelByuFray1Pass2, pick("НАБОР FRAY PASS", "FRAY PASS BUNDLE"));
     Set(Warning, pick("ПОДТВЕРДИТЬ?", "CONFIRM?"));
     Set(Warning1, pick("Не все награды были собраны !", "Not all rewards were collected !"));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Widgets.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "host/Slider.h"
@@ -49,7 +50,7 @@ void ProfilStation::Update() {
     const float opet = store.ReadFloat("Opet");
     const float maxOpet = store.ReadFloat("maxOpet");
     const float lvl = store.ReadFloat("Lvl");
-    if (OpetTex) OpetTex->text = host::FormatGeneral(opet) + "/" + host::FormatGeneral(maxOpet);
+    widgets::SetJoined(OpetTex, {host::FormatGeneral(opet), "/", host::FormatGeneral(maxOpet)});
     for (host::Text* label : LvlTex)
         if (label) label->text = host::FormatGeneral(lvl);
     for (host::Slider* bar : SlidOpet) {
@@ -64,8 +65,8 @@ void ProfilStation::Update() {
         store.WriteFloat("Lvl", lvl + 1);
     }
 
-    if (Name)
-        Name->text = "<COLOR=#" + store.ReadString("ColorName") + ">" + store.ReadString("PlayerName") + "</COLOR>";
+    widgets::SetJoined(Name,
+                       {"<COLOR=#", store.ReadString("ColorName"), ">", store.ReadString("PlayerName"), "</COLOR>"});
 }
 
 }  // namespace game

@@ -35,8 +35,8 @@ void LocalSTORE::Update() {
         texts.Write(Stor->NameGroop, "КРИСТАЛЛЫ", "GEM PACKS");
         if (Stor->Kupon > 0) {
             const std::string percent = host::FormatGeneral(Stor->Kupon);
-            texts.Write(Stor->KuponText, "НА " + percent + "% <COLOR=#c4f424>БОЛЬШЕ</COLOR>",
-                        percent + "% <COLOR=#c4f424>MORE</COLOR>");
+            texts.Join(Stor->KuponText, {"НА ", percent, "% <COLOR=#c4f424>БОЛЬШЕ</COLOR>"},
+                       {percent, "% <COLOR=#c4f424>MORE</COLOR>"});
         }
         break;
     case 6:

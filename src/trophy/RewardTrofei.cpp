@@ -85,7 +85,11 @@ void RewardTrofei::Update() {
     const RoadStep* shown = step ? step : LvlReawerd > kRoadLevels ? RoadLevel(kRoadLevels) : nullptr;
     if (shown) {
         const float level = step ? LvlReawerd : static_cast<float>(kRoadLevels);
-        detail::SetSprite(Icon, Sprites().Get(RoadIcon(shown->reward)));
+        if (shown != m_iconOf) {
+            m_icon = Sprites().Get(RoadIcon(shown->reward));
+            m_iconOf = shown;
+        }
+        detail::SetSprite(Icon, m_icon);
         MaxTrofeiReaward = shown->threshold;
         if (const RoadStep* before = RoadLevel(level - 1)) GrozTrofeiReaward = before->threshold;
     }

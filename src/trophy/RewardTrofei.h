@@ -7,6 +7,7 @@ class Image;
 class Node;
 class Slider;
 class Text;
+struct Sprite;
 }  // namespace host
 
 namespace game {
@@ -19,6 +20,7 @@ class PointFray;
 class PointRewrdFloat;
 class ProfilStation;
 struct RoadReward;
+struct RoadStep;
 
 // The trophy road: the current level's reward icon, threshold and bar on the main menu, the
 // collect control, and the hand-out of the level's reward to whichever controller delivers it.
@@ -68,6 +70,10 @@ public:
 
 private:
     void HandOut(const RoadReward& reward);
+
+    // The icon of the level last shown, looked up once a level.
+    const RoadStep* m_iconOf = nullptr;
+    const host::Sprite* m_icon = nullptr;
 };
 
 }  // namespace game

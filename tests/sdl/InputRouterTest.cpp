@@ -96,7 +96,6 @@ TEST_F(InputRouterTest, FocusLostLetsGoOfHeldKeys) {
 
 TEST_F(InputRouterTest, MousePositionsArriveInCanvasPixels) {
     InputRouter router(m_runtime, m_input, DevKeys::Off);
-    router.BeginFrame();
     router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 960, 540), m_window);  // the window's centre
     EXPECT_NEAR(m_input.pointer.x, 540, 0.5f);
     EXPECT_NEAR(m_input.pointer.y, 960, 0.5f);
@@ -129,12 +128,12 @@ TEST_F(InputRouterTest, TouchPhasesLastAFrameEach) {
         {{Mouse(SDL_MOUSEMOTION, 1000, 600)}, host::TouchPhase::None, 0, false},
     };
     for (size_t i = 0; i < steps.size(); ++i) {
-        router.BeginFrame();
         for (auto& e : steps[i].events) router.Handle(e, m_window);
         EXPECT_EQ(m_input.touchPhase, steps[i].phase) << "frame " << i;
         EXPECT_EQ(m_input.touchCount, steps[i].count) << "frame " << i;
         EXPECT_EQ(m_input.pointerHeld, steps[i].held) << "frame " << i;
         m_runtime.Tick(1.0f / 60);
+        router.Touch().Age();  // as the frame driver does after every tick
     }
 }
 
@@ -145,13 +144,12 @@ TEST_F(InputRouterTest, AClickInsideOneFramePressesTheButtonOnce) {
     int clicks = 0;
     button.onClick.push_back({nullptr, "buy", {}, [&] { ++clicks; }});
     InputRouter router(m_runtime, m_input, DevKeys::Off);
-    router.BeginFrame();
     router.Handle(Mouse(SDL_MOUSEBUTTONDOWN, 960, 540), m_window);
     router.Handle(Mouse(SDL_MOUSEBUTTONUP, 960, 540), m_window);
     m_runtime.Tick(1.0f / 60);
     EXPECT_EQ(clicks, 0);  // held through the first frame, as a finger would be
     EXPECT_TRUE(button.pressed);
-    router.BeginFrame();
+    router.Touch().Age();
     m_runtime.Tick(1.0f / 60);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(button.pressed);

@@ -3,6 +3,7 @@
 #include "host/MemoryBackend.h"
 #include "host/PrefStore.h"
 #include "host/Runtime.h"
+#include "platform/core/FrameDriver.h"
 #include "platform/store/SqliteBackend.h"
 
 namespace platform::headless {
@@ -35,9 +36,7 @@ void HeadlessHost::OpenStore() {
         auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, SqliteOptions{}, &m_lock);
         m_saveFile = backend.get();
         m_backend = std::move(backend);
-        if (const host::SaveNotice notice = platform::NoticeFor(m_saveFile->Outcome());
-            notice != host::SaveNotice::None)
-            m_saveStatus.Post(notice);
+        m_saves.Launched(platform::NoticeFor(m_saveFile->Outcome()));
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
 }
@@ -46,13 +45,7 @@ bool HeadlessHost::SaveInUse() const {
     return m_saveFile && m_saveFile->Outcome() == platform::SqliteBackend::Loaded::InUse;
 }
 
-void HeadlessHost::NoteSave() {
-    // Said once a run: a disk that stays full is no news the second time.
-    if (m_saveFile && !m_toldCannotSave && m_saveFile->Failing()) {
-        m_toldCannotSave = true;
-        m_saveStatus.Post(host::SaveNotice::CannotSave);
-    }
-}
+bool HeadlessHost::SaveFailing() const { return m_saveFile && m_saveFile->Failing(); }
 
 void HeadlessHost::Launch() {
     host::Services services;
@@ -63,7 +56,7 @@ void HeadlessHost::Launch() {
     services.ads = &m_ads;
     services.audio = &m_audio;
     services.input = &m_input;
-    services.saveStatus = &m_saveStatus;
+    services.saveStatus = &m_saves.Status();
     m_runtime = std::make_unique<host::Runtime>(services);
     if (m_manifest.Size() > 0)
         m_runtime->Sprites().SetCatalog([this](std::string_view name) { return m_manifest.Has(name); });
@@ -74,20 +67,8 @@ void HeadlessHost::Launch() {
 void HeadlessHost::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!m_runtime) Launch();
-        m_runtime->Tick(m_options.dt);
-        AfterFrame();
-        NoteSave();
-    }
-}
-
-void HeadlessHost::AfterFrame() {
-    // A touch is "began" for exactly one frame and "ended" for exactly one, as on a phone.
-    if (m_input.touchPhase == host::TouchPhase::Began) {
-        m_input.touchPhase = host::TouchPhase::Stationary;
-    } else if (m_input.touchPhase == host::TouchPhase::Ended) {
-        m_input.touchPhase = host::TouchPhase::None;
-        m_input.touchCount = 0;
-        m_input.pointerHeld = false;
+        // No screen: the driver's scripts set the touch phases themselves, the frame ages them.
+        core::FrameDriver(*m_runtime, nullptr, this, nullptr, &m_saves).Frame(m_options.dt);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
+#include "platform/core/FrameDriver.h"
+#include "platform/core/SaveNotices.h"
 #include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessOptions.h"
 #include "platform/headless/HeadlessSystem.h"
@@ -45,7 +47,7 @@ using SceneBuilder = host::SceneBuilder;
 // A save file is locked for the host's whole life, across restarts, so no other game can slip in
 // between two launches; a save another game holds is neither read nor written (SaveInUse), and
 // the notices about the save reach the scene through the save status, as in the window.
-class HeadlessHost {
+class HeadlessHost final : core::FrameHooks {
 public:
     HeadlessHost(HeadlessOptions options, SceneBuilder builder);
     ~HeadlessHost();
@@ -72,7 +74,7 @@ public:
     host::InputState& Input() { return m_input; }
     HeadlessAds& Ads() { return m_ads; }
     HeadlessSystem& System() { return m_system; }
-    const host::SaveStatus& SaveStatus() const { return m_saveStatus; }
+    const host::SaveStatus& SaveStatus() const { return m_saves.Status(); }
     // Another game holds the save file: the launch must not go on.
     bool SaveInUse() const;
 
@@ -82,8 +84,7 @@ public:
 private:
     void OpenStore();
     void Launch();
-    void AfterFrame();
-    void NoteSave();
+    bool SaveFailing() const override;
 
     HeadlessOptions m_options;
     SceneBuilder m_builder;
@@ -94,8 +95,7 @@ private:
     HeadlessSystem m_system;
     HeadlessAds m_ads;
     SilentAudio m_audio;
-    host::SaveStatus m_saveStatus;
-    bool m_toldCannotSave = false;
+    core::SaveNotices m_saves;
     SaveLock m_lock;
     // Declared before the store, which writes to it until its last flush.
     std::unique_ptr<host::StoreBackend> m_backend;

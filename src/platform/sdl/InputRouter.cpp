@@ -8,54 +8,7 @@
 namespace platform::sdl {
 
 InputRouter::InputRouter(host::Runtime& runtime, host::InputState& input, DevKeys devKeys)
-    : m_runtime(runtime), m_input(input), m_devKeys(devKeys) {}
-
-void InputRouter::BeginFrame() {
-    switch (m_input.touchPhase) {
-    case host::TouchPhase::Began:
-    case host::TouchPhase::Moved:
-        m_input.touchPhase = host::TouchPhase::Stationary;
-        break;
-    case host::TouchPhase::Ended:
-        m_input.touchPhase = host::TouchPhase::None;
-        m_input.touchCount = 0;
-        break;
-    default:
-        break;
-    }
-    if (m_pendingUp) {
-        host::Vec2 p = *m_pendingUp;
-        m_pendingUp.reset();
-        Up(p);
-    }
-}
-
-void InputRouter::Down(host::Vec2 p) {
-    m_runtime.PointerDown(p);
-    m_input.pointer = p;
-    m_input.pointerHeld = true;
-    m_input.touchCount = 1;
-    m_input.touchPhase = host::TouchPhase::Began;
-}
-
-void InputRouter::Move(host::Vec2 p) {
-    m_input.pointer = p;
-    if (!m_input.pointerHeld || m_pendingUp) return;
-    m_runtime.PointerMove(p);
-    if (m_input.touchPhase != host::TouchPhase::Began) m_input.touchPhase = host::TouchPhase::Moved;
-}
-
-void InputRouter::Up(host::Vec2 p) {
-    if (!m_input.pointerHeld) return;
-    if (m_input.touchPhase == host::TouchPhase::Began) {
-        m_pendingUp = p;  // let the game see this frame's Began first
-        return;
-    }
-    m_runtime.PointerUp(p);
-    m_input.pointer = p;
-    m_input.pointerHeld = false;
-    m_input.touchPhase = host::TouchPhase::Ended;
-}
+    : m_runtime(runtime), m_input(input), m_devKeys(devKeys), m_touch(runtime, input) {}
 
 void InputRouter::Key(SDL_Scancode code, bool down) {
     if (m_devKeys != DevKeys::On) return;
@@ -74,19 +27,6 @@ void InputRouter::Key(SDL_Scancode code, bool down) {
         return;
     }
     m_input.keys[static_cast<int>(key)] = down;
-}
-
-void InputRouter::ReleaseAll() {
-    for (bool& key : m_input.keys) key = false;
-    if (m_pendingUp) {
-        m_input.touchPhase = host::TouchPhase::Moved;  // the Began frame is over by now
-        host::Vec2 p = *m_pendingUp;
-        m_pendingUp.reset();
-        Up(p);
-    } else if (m_input.pointerHeld) {
-        m_input.touchPhase = host::TouchPhase::Moved;
-        Up(m_input.pointer);
-    }
 }
 
 bool InputRouter::Edit(const SDL_KeyboardEvent& key) {
@@ -137,30 +77,22 @@ bool InputRouter::Handle(const SDL_Event& event, const core::Letterbox& window) 
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) return false;
-        if (m_pendingUp) {  // a second press in the same frame: finish the first touch first
-            m_input.touchPhase = host::TouchPhase::Moved;
-            host::Vec2 p = *m_pendingUp;
-            m_pendingUp.reset();
-            Up(p);
-        }
-        Down(at(event.button.x, event.button.y));
+        m_touch.Down(0, at(event.button.x, event.button.y));
         return true;
     case SDL_MOUSEMOTION:
-        Move(at(event.motion.x, event.motion.y));
+        m_touch.Move(0, at(event.motion.x, event.motion.y));
         return true;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) return false;
-        Up(at(event.button.x, event.button.y));
+        m_touch.Up(0, at(event.button.x, event.button.y));
         return true;
     case SDL_MOUSEWHEEL: {
-        // A notch is most of a card row; a touchpad sends fractions of notches, smoothly.
-        constexpr float kNotchPixels = 160;
         float dy = event.wheel.preciseY, dx = event.wheel.preciseX;
         if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
             dy = -dy;
             dx = -dx;
         }
-        m_runtime.Wheel(at(event.wheel.mouseX, event.wheel.mouseY), {dx * kNotchPixels, -dy * kNotchPixels});
+        m_touch.Wheel(at(event.wheel.mouseX, event.wheel.mouseY), {dx, -dy});  // SDL's y is up
         return true;
     }
     case SDL_TEXTINPUT:

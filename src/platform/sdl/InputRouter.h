@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include <SDL.h>
 
 #include "host/Math.h"
 #include "host/Services.h"
+#include "platform/core/Touch.h"
 
 namespace host {
 class Runtime;
@@ -25,24 +24,18 @@ enum class DevKeys { Off, On };
 // (Delete, Left Control, keypad 1) reach the game only with DevKeys::On: in the game they erase progress, so a stray
 // key press must do nothing.
 //
-// Phases last one frame: a press shows Began for the frame it arrives in, then Stationary or
-// Moved; a release shows Ended for one frame, then None. A press and release inside one frame are
-// spread over two frames, so the game sees the touch begin before it ends.
+// The finger and its phases are the platform core's (core::Touch); the frame driver ages them.
 class InputRouter {
 public:
     InputRouter(host::Runtime& runtime, host::InputState& input, DevKeys devKeys);
 
-    // Call once per frame before the events of that frame.
-    void BeginFrame();
     // True when the event was input for the game.
     bool Handle(const SDL_Event& event, const core::Letterbox& window);
     // The window lost focus: whatever was held is let go.
-    void ReleaseAll();
+    void ReleaseAll() { m_touch.ReleaseAll(); }
+    core::Touch& Touch() { return m_touch; }
 
 private:
-    void Down(host::Vec2 p);
-    void Move(host::Vec2 p);
-    void Up(host::Vec2 p);
     void Key(SDL_Scancode code, bool down);
     // The editing keys (caret, Backspace, Enter, Escape, paste); true when the key was one.
     bool Edit(const SDL_KeyboardEvent& key);
@@ -50,7 +43,7 @@ private:
     host::Runtime& m_runtime;
     host::InputState& m_input;
     DevKeys m_devKeys;
-    std::optional<host::Vec2> m_pendingUp;
+    core::Touch m_touch;
 };
 
 }  // namespace platform::sdl

@@ -26,33 +26,7 @@ std::string AbsoluteFolder(const std::string& folder) {
     return ec ? folder : path.string();
 }
 
-constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
 constexpr Uint64 kFrameMs = 16;
-
-// The focused, shown input field, if any.
-host::InputField* FocusedField(host::Node& node) {
-    if (!node.activeSelf()) return nullptr;
-    if (auto* field = node.Get<host::InputField>(); field && field->focused) return field;
-    for (auto& child : node.Children())
-        if (auto* field = FocusedField(*child)) return field;
-    return nullptr;
-}
-
-// SDL sends text only while text input is on; it is on exactly while a field has the focus, so
-// the on-screen keyboard of a touch device comes and goes with it.
-void FollowFocus(host::Node& root, const core::Letterbox& window) {
-    host::InputField* field = FocusedField(root);
-    if (field && !SDL_IsTextInputActive()) {
-        host::Rect r = field->node()->worldRect;
-        host::Vec2 a = window.ToOutput({r.x, r.y}), b = window.ToOutput({r.x + r.w, r.y + r.h});
-        SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
-                      static_cast<int>(b.y - a.y)};
-        SDL_SetTextInputRect(&area);
-        SDL_StartTextInput();
-    } else if (!field && SDL_IsTextInputActive()) {
-        SDL_StopTextInput();
-    }
-}
 
 // The pictures rasterised at build time, or those under $FRAY_PICTURES.
 std::string PictureDir() {
@@ -91,14 +65,14 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_text(renderer, &log),
       m_draw(renderer, m_sprites, m_text),
       m_runtime(
-          host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saveStatus}),
+          host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
+      m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves),
       m_exitAfterFrames(options.exitAfterFrames) {
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
-    if (const host::SaveNotice notice = NoticeFor(m_backend.Outcome()); notice != host::SaveNotice::None)
-        m_saveStatus.Post(notice);
+    m_saves.Launched(NoticeFor(m_backend.Outcome()));
     if (m_backend.Outcome() == SqliteBackend::Loaded::InUse) {
         log.Write("the save " + options.savePath + " is open in another window; this one does not start");
         scenes.saveRefused(m_runtime);
@@ -112,29 +86,48 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     });
 }
 
-void Session::NoteSave() {
-    // Once a launch: a disk that stays full is no news the second time.
-    if (!m_toldCannotSave && m_backend.Failing()) {
-        m_toldCannotSave = true;
-        m_saveStatus.Post(host::SaveNotice::CannotSave);
+void Session::BeforeTick(float dt) {
+    m_ads.Update(dt);
+    m_audio.Update();
+}
+
+bool Session::SaveFailing() const { return m_backend.Failing(); }
+
+uint64_t Session::Fingerprint(host::Node& root, double time) { return m_draw.Fingerprint(root, time); }
+
+bool Session::OverlayShowing() const { return m_ads.Showing(); }
+
+void Session::Draw(host::Node& root, double time) {
+    m_draw.Draw(root, time);
+    m_ads.Draw(m_draw);
+    SDL_RenderPresent(m_renderer);
+}
+
+// SDL sends text only while text input is on; it is on exactly while a field has the focus, so
+// the on-screen keyboard of a touch device comes and goes with it.
+void Session::FocusChanged(host::InputField* field) {
+    if (field) {
+        core::Letterbox window = WindowMapping(m_window);
+        host::Rect r = field->node()->worldRect;
+        host::Vec2 a = window.ToOutput({r.x, r.y}), b = window.ToOutput({r.x + r.w, r.y + r.h});
+        SDL_Rect area{static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                      static_cast<int>(b.y - a.y)};
+        SDL_SetTextInputRect(&area);
+        SDL_StartTextInput();
+    } else if (SDL_IsTextInputActive()) {
+        SDL_StopTextInput();
     }
 }
 
 int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
+    m_window = window;
+    m_renderer = renderer;
     bool running = true, hidden = false;
-    // A frame is drawn only when it would differ from the one on screen; the window system asks
-    // for a fresh one (exposed) after resizes and uncovering.
-    bool stale = true;
-    uint64_t shown = 0;
-    // The advertisement overlay is drawn over the game but is not part of its picture: the frame
-    // after it closes must be drawn even when the game below looks the same (a skipped video).
-    bool overlayDrawn = false;
     int drawnFrames = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
         Uint64 frameStart = SDL_GetTicks64();
-        m_router.BeginFrame();
         core::Letterbox windowMap = WindowMapping(window);
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -151,7 +144,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                stale = true;
+                m_frames.Invalidate();
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
@@ -168,14 +161,14 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     hidden = false;
-                    stale = true;
+                    m_frames.Invalidate();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     windowMap = WindowMapping(window);
-                    stale = true;
+                    m_frames.Invalidate();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    stale = true;
+                    m_frames.Invalidate();
                     break;
                 default:
                     break;
@@ -187,32 +180,13 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / frequency), 0.0f, kMaxFrameSeconds);
+        const float dt = core::FrameDriver::Clamp(static_cast<double>(now - last) / frequency);
         last = now;
-
-        m_ads.Update(dt);
-        NoteSave();
-        m_audio.Update();
-        m_runtime.Tick(dt);
-        m_runtime.Layout();
-        // Every frame: a field shown by a frame step (the name editor at the first launch) gets
-        // the keyboard at once, before the player touches anything.
-        FollowFocus(m_runtime.Root(), windowMap);
-        if (!hidden) {
-            uint64_t picture = m_draw.Fingerprint(m_runtime.Root(), m_runtime.Time());
-            const bool overlay = m_ads.Showing();
-            if (stale || picture != shown || overlay || overlayDrawn) {
-                m_draw.Draw(m_runtime.Root(), m_runtime.Time());
-                m_ads.Draw(m_draw);
-                overlayDrawn = overlay;
-                SDL_RenderPresent(renderer);
-                shown = picture;
-                stale = false;
-                if (m_exitAfterFrames > 0) {
-                    if (++drawnFrames == 1) ReportFirstFrame();
-                    if (drawnFrames >= m_exitAfterFrames) running = false;
-                }
-            }
+        // A frame is drawn only when it would differ from the one on screen; the window system
+        // asks for a fresh one (exposed) after resizes and uncovering.
+        if (m_frames.Frame(dt, !hidden) && m_exitAfterFrames > 0) {
+            if (++drawnFrames == 1) ReportFirstFrame();
+            if (drawnFrames >= m_exitAfterFrames) running = false;
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
         // sleeps, and input wakes it at once.

@@ -9,6 +9,8 @@
 #include "host/SceneBuilder.h"
 #include "host/Services.h"
 #include "platform/assets/Manifest.h"
+#include "platform/core/FrameDriver.h"
+#include "platform/core/SaveNotices.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/LocalAds.h"
 #include "platform/sdl/MixerAudio.h"
@@ -34,7 +36,7 @@ struct WindowOptions;
 // `log` takes what the player running the game from a terminal should see (the save's troubles);
 // `diagnostics` takes the game's own chatter (the income's lines). A save that another window
 // has open makes this one show only the notice saying so, and Run return kSaveInUseStatus.
-class Session {
+class Session final : core::Screen, core::FrameHooks {
 public:
     static constexpr int kSaveInUseStatus = 3;
 
@@ -47,10 +49,14 @@ public:
     int Run(SDL_Window* window, SDL_Renderer* renderer);
 
 private:
-    void NoteSave();
+    void BeforeTick(float dt) override;
+    bool SaveFailing() const override;
+    uint64_t Fingerprint(host::Node& root, double time) override;
+    bool OverlayShowing() const override;
+    void Draw(host::Node& root, double time) override;
+    void FocusChanged(host::InputField* field) override;
 
-    host::SaveStatus m_saveStatus;
-    bool m_toldCannotSave = false;
+    core::SaveNotices m_saves;
     SqliteBackend m_backend;
     host::PrefStore m_store;
     host::Random m_random;
@@ -64,6 +70,9 @@ private:
     Renderer m_draw;
     host::Runtime m_runtime;
     InputRouter m_router;
+    core::FrameDriver m_frames;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
     int m_exitAfterFrames = 0;
 };
 

@@ -14,17 +14,7 @@ namespace platform::web {
 
 namespace {
 
-constexpr float kMaxFrameSeconds = 0.1f;  // after a stall the game skips ahead, it does not race
-
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
-
-host::InputField* FocusedField(host::Node& node) {
-    if (!node.activeSelf()) return nullptr;
-    if (auto* field = node.Get<host::InputField>(); field && field->focused) return field;
-    for (auto& child : node.Children())
-        if (auto* field = FocusedField(*child)) return field;
-    return nullptr;
-}
 
 // The topmost shown input field under a canvas point, as the runtime's hit test finds it.
 host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
@@ -65,30 +55,35 @@ WebSession::WebSession(const host::SceneBuilder& builder)
       m_random(Seed()),
       m_sprites(&m_log),
       m_draw(m_sprites, m_text),
-      m_runtime(host::Services{&m_store, &m_random, &m_log, &m_system, &m_ads, &m_audio, &m_input}),
-      m_router(m_runtime, m_input) {
+      m_runtime(host::Services{&m_store, &m_random, &m_log, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
+      m_touch(m_runtime, m_input),
+      m_frames(m_runtime, &m_touch, this, this, &m_saves) {
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     builder(m_runtime);
 }
 
 void WebSession::Frame(double nowMs) {
-    float dt = m_lastMs ? std::clamp(static_cast<float>((nowMs - *m_lastMs) / 1000.0), 0.0f, kMaxFrameSeconds) : 0.0f;
+    float dt = m_lastMs ? core::FrameDriver::Clamp((nowMs - *m_lastMs) / 1000.0) : 0.0f;
     m_lastMs = nowMs;
+    m_nowMs = nowMs;
     if (m_hidden) return;
-    m_ads.Update(dt);
-    m_runtime.Tick(dt);
-    m_router.BeginFrame();  // the phases of this frame's input last until the next frame
-    if (m_router.TakePointerActivity()) FollowFocus();
-    m_runtime.Layout();
+    m_frames.Frame(dt);
+}
+
+void WebSession::BeforeTick(float dt) { m_ads.Update(dt); }
+
+bool WebSession::SaveFailing() const { return m_backend.Failing(); }
+
+uint64_t WebSession::Fingerprint(host::Node& root, double time) {
     m_box = m_draw.Mapping();
-    uint64_t picture = core::TreeFingerprint(m_runtime.Root(), m_box.Scale(), m_box.CanvasArea(),
-                                             WebRenderer::CaretOn(m_runtime.Time()));
-    if (picture == m_shown) return;
-    // The overlay is not in the tree: while it shows every frame is drawn, and so is the first
-    // one after it closes.
-    m_shown = m_ads.Showing() ? std::nullopt : std::optional<uint64_t>(picture);
-    m_draw.Begin(m_box, m_runtime.Time(), nowMs / 1000.0);
-    m_draw.DrawTree(m_runtime.Root());
+    return core::TreeFingerprint(root, m_box.Scale(), m_box.CanvasArea(), WebRenderer::CaretOn(time));
+}
+
+bool WebSession::OverlayShowing() const { return m_ads.Showing(); }
+
+void WebSession::Draw(host::Node& root, double time) {
+    m_draw.Begin(m_box, time, m_nowMs / 1000.0);
+    m_draw.DrawTree(root);
     m_ads.Draw(m_draw);
     m_draw.End();
 }
@@ -98,21 +93,21 @@ void WebSession::Pointer(int kind, int pointer, float x, float y) {
     if (m_ads.Showing()) {
         // The overlay takes every tap; a finger already down on the game is let go.
         if (kind == kDown) m_ads.Tap(p);
-        m_router.ReleaseAll();
+        m_touch.ReleaseAll();
         return;
     }
     switch (kind) {
     case kDown:
-        m_router.Down(pointer, p);
+        m_touch.Down(pointer, p);
         break;
     case kMove:
-        m_router.Move(pointer, p);
+        m_touch.Move(pointer, p);
         break;
     case kUp:
-        m_router.Up(pointer, p);
+        m_touch.Up(pointer, p);
         break;
     default:
-        m_router.ReleaseAll();
+        m_touch.ReleaseAll();
         break;
     }
 }
@@ -122,28 +117,27 @@ bool WebSession::FieldAt(float x, float y) {
     return FieldUnder(m_runtime.Root(), m_box.ToCanvas({x, y})) != nullptr;
 }
 
-void WebSession::FollowFocus() {
-    host::InputField* field = FocusedField(m_runtime.Root());
-    if (field && !m_keyboard) {
+// The page shows its keyboard over a hidden text box placed on the field.
+void WebSession::FocusChanged(host::InputField* field) {
+    if (field) {
         host::Rect r = m_box.CanvasArea();
         host::Rect f = field->node()->worldRect;
         float k = m_box.Scale();
         fray_keyboard(1, static_cast<int>(r.x + f.x * k), static_cast<int>(r.y + f.y * k), static_cast<int>(f.w * k),
                       static_cast<int>(f.h * k));
-    } else if (!field && m_keyboard) {
+    } else {
         fray_keyboard(0, 0, 0, 0, 0);
     }
-    m_keyboard = field != nullptr;
 }
 
 void WebSession::Hidden(bool hidden) {
     if (hidden) {
-        m_router.ReleaseAll();
+        m_touch.ReleaseAll();
         m_store.Sync();
     }
     m_hidden = hidden;
-    m_lastMs.reset();  // no time passes while hidden
-    m_shown.reset();   // a page shown again may have lost what it showed
+    m_lastMs.reset();       // no time passes while hidden
+    m_frames.Invalidate();  // a page shown again may have lost what it showed
 }
 
 host::Node* WebSession::NodeAt(std::string_view path) {

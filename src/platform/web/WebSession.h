@@ -10,10 +10,12 @@
 #include "host/Runtime.h"
 #include "host/SceneBuilder.h"
 #include "host/Services.h"
+#include "platform/core/FrameDriver.h"
+#include "platform/core/SaveNotices.h"
+#include "platform/core/Touch.h"
 #include "platform/web/BrowserStore.h"
 #include "platform/web/WebAds.h"
 #include "platform/web/WebAudio.h"
-#include "platform/web/WebInput.h"
 #include "platform/web/WebRenderer.h"
 #include "platform/web/WebSprites.h"
 #include "platform/web/WebSystem.h"
@@ -36,7 +38,7 @@ public:
 // Everything runs on the page's one thread: the page calls the input functions from its event
 // handlers, which never run inside a frame, so input lands between two frames as the runtime
 // expects.
-class WebSession {
+class WebSession final : core::Screen, core::FrameHooks {
 public:
     explicit WebSession(const host::SceneBuilder& builder);
     WebSession(const WebSession&) = delete;
@@ -50,6 +52,10 @@ public:
     // Whether an input field lies under an output point, so the page can bring up the keyboard
     // while the tap is still a user gesture.
     bool FieldAt(float x, float y);
+    // A wheel or touchpad scroll at an output point, in notches (positive: further down, right).
+    void Wheel(float x, float y, float dx, float dy) {
+        if (!m_ads.Showing()) m_touch.Wheel(m_box.ToCanvas({x, y}), {dx, dy});
+    }
     void Text(std::string_view utf8) { m_runtime.TextInput(std::string(utf8)); }
     void Backspace() { m_runtime.Backspace(); }
 
@@ -65,10 +71,16 @@ public:
     float AdRemaining() const { return m_ads.Remaining(); }
 
 private:
-    void FollowFocus();
+    void BeforeTick(float dt) override;
+    bool SaveFailing() const override;
+    uint64_t Fingerprint(host::Node& root, double time) override;
+    bool OverlayShowing() const override;
+    void Draw(host::Node& root, double time) override;
+    void FocusChanged(host::InputField* field) override;
     host::Node* NodeAt(std::string_view path);
 
     ConsoleLog m_log;
+    core::SaveNotices m_saves;
     LocalStorage m_storage;
     BrowserStore m_backend;
     host::PrefStore m_store;
@@ -81,13 +93,12 @@ private:
     WebText m_text;
     WebRenderer m_draw;
     host::Runtime m_runtime;
-    WebInput m_router;
+    core::Touch m_touch;
+    core::FrameDriver m_frames;
     core::Letterbox m_box{1, 1};
     std::optional<double> m_lastMs;
-    // What the canvas shows: a frame like it is not drawn again (the page keeps showing it).
-    std::optional<uint64_t> m_shown;
+    double m_nowMs = 0;
     bool m_hidden = false;
-    bool m_keyboard = false;
 };
 
 }  // namespace platform::web

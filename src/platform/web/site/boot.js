@@ -104,6 +104,14 @@
     });
     canvas.addEventListener('pointercancel', (e) => game._fray_pointer(3, e.pointerId, 0, 0));
     canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+    // The wheel and a touchpad's two-finger scroll, in notches as the window counts them (a
+    // notch is 100 pixels or 3 lines in the browsers we know).
+    canvas.addEventListener('wheel', (e) => {
+      e.preventDefault();
+      const per = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 1 : 100;
+      const [x, y] = at(e);
+      game._fray_wheel(x, y, e.deltaX / per, e.deltaY / per);
+    }, {passive: false});
     // No double-tap zoom, no pinch, no page scroll.
     document.addEventListener('touchmove', (e) => e.preventDefault(), {passive: false});
     document.addEventListener('dblclick', (e) => e.preventDefault());

@@ -1,40 +1,37 @@
-#include "platform/web/WebInput.h"
+#include "platform/core/Touch.h"
 
 #include <utility>
 
 #include "host/Runtime.h"
 
-namespace platform::web {
+namespace platform::core {
 
-void WebInput::BeginFrame() {
-    switch (m_input.touchPhase) {
+void Touch::AgePhases(host::InputState& input) {
+    switch (input.touchPhase) {
     case host::TouchPhase::Began:
     case host::TouchPhase::Moved:
-        m_input.touchPhase = host::TouchPhase::Stationary;
+        input.touchPhase = host::TouchPhase::Stationary;
         break;
     case host::TouchPhase::Ended:
-        m_input.touchPhase = host::TouchPhase::None;
-        m_input.touchCount = 0;
+        input.touchPhase = host::TouchPhase::None;
+        input.touchCount = 0;
+        input.pointerHeld = false;
         break;
     default:
         break;
     }
-    if (m_pendingUp) {
-        host::Vec2 p = *m_pendingUp;
-        m_pendingUp.reset();
-        Release(p);
-    }
 }
 
-bool WebInput::TakePointerActivity() { return std::exchange(m_activity, false); }
+void Touch::Age() {
+    AgePhases(m_input);
+    if (m_pendingUp) Release(*std::exchange(m_pendingUp, std::nullopt));
+}
 
-void WebInput::Down(int pointer, host::Vec2 p) {
+void Touch::Down(int pointer, host::Vec2 p) {
     if (m_pointer) return;
     if (m_pendingUp) {  // a second tap in the same frame: the first one ends first
         m_input.touchPhase = host::TouchPhase::Moved;
-        host::Vec2 up = *m_pendingUp;
-        m_pendingUp.reset();
-        Release(up);
+        Release(*std::exchange(m_pendingUp, std::nullopt));
     }
     m_pointer = pointer;
     m_runtime.PointerDown(p);
@@ -42,18 +39,17 @@ void WebInput::Down(int pointer, host::Vec2 p) {
     m_input.pointerHeld = true;
     m_input.touchCount = 1;
     m_input.touchPhase = host::TouchPhase::Began;
-    m_activity = true;
 }
 
-void WebInput::Move(int pointer, host::Vec2 p) {
-    if (m_pointer != pointer) return;
-    m_input.pointer = p;
-    if (!m_input.pointerHeld || m_pendingUp) return;
+void Touch::Move(int pointer, host::Vec2 p) {
+    if (m_pointer && *m_pointer != pointer) return;
+    m_input.pointer = p;  // a mouse hovering with no button held still points
+    if (!m_pointer || !m_input.pointerHeld || m_pendingUp) return;
     m_runtime.PointerMove(p);
     if (m_input.touchPhase != host::TouchPhase::Began) m_input.touchPhase = host::TouchPhase::Moved;
 }
 
-void WebInput::Up(int pointer, host::Vec2 p) {
+void Touch::Up(int pointer, host::Vec2 p) {
     if (m_pointer != pointer) return;
     m_pointer.reset();
     if (m_input.touchPhase == host::TouchPhase::Began) {
@@ -63,16 +59,20 @@ void WebInput::Up(int pointer, host::Vec2 p) {
     Release(p);
 }
 
-void WebInput::Release(host::Vec2 p) {
+void Touch::Wheel(host::Vec2 p, host::Vec2 notches) {
+    m_runtime.Wheel(p, {notches.x * kNotchPixels, notches.y * kNotchPixels});
+}
+
+void Touch::Release(host::Vec2 p) {
     if (!m_input.pointerHeld) return;
     m_runtime.PointerUp(p);
     m_input.pointer = p;
     m_input.pointerHeld = false;
     m_input.touchPhase = host::TouchPhase::Ended;
-    m_activity = true;
 }
 
-void WebInput::ReleaseAll() {
+void Touch::ReleaseAll() {
+    for (bool& key : m_input.keys) key = false;
     m_pointer.reset();
     host::Vec2 p = m_pendingUp ? *m_pendingUp : m_input.pointer;
     m_pendingUp.reset();
@@ -81,4 +81,4 @@ void WebInput::ReleaseAll() {
     Release(p);
 }
 
-}  // namespace platform::web
+}  // namespace platform::core

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace host {
+class InputField;
+class Node;
+class Runtime;
+}  // namespace host
+
+namespace platform::core {
+
+class SaveNotices;
+class Touch;
+
+// What a host shows its frames on. The headless host has none.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    // The picture the tree would give now, as a number: equal numbers, equal pictures.
+    virtual uint64_t Fingerprint(host::Node& root, double time) = 0;
+    // Whether something outside the tree is drawn over it this frame (the advertisement).
+    virtual bool OverlayShowing() const { return false; }
+    // Draws the tree and what lies over it, and presents the frame.
+    virtual void Draw(host::Node& root, double time) = 0;
+    // The focused input field changed (null: none has the focus): the keyboard comes or goes.
+    virtual void FocusChanged(host::InputField* field) { (void)field; }
+};
+
+// What a host steps around the game's tick: the advertisement's clock and the sound queue
+// before it, the save's health after it (the tick is when the store flushes).
+class FrameHooks {
+public:
+    virtual ~FrameHooks() = default;
+    virtual void BeforeTick(float dt) { (void)dt; }
+    virtual bool SaveFailing() const { return false; }
+};
+
+// One frame, the same on every host: what came in since the last frame has reached the runtime's
+// queue and the touch phases; the hooks step; the game ticks (input, controllers, routines,
+// animations); the phases age, so a Began or Ended is seen by exactly one tick; a save that has
+// started failing is told once; the tree is laid
+// out; the focused field is followed; and, on a host with a screen that is visible, the frame is
+// drawn and presented only when its fingerprint differs from the one on screen (or the overlay
+// shows, or showed last frame, or the screen lost what it showed).
+class FrameDriver {
+public:
+    // `touch` null: the host sets the phases itself and the driver only ages them.
+    FrameDriver(host::Runtime& runtime, Touch* touch, FrameHooks* hooks, Screen* screen, SaveNotices* saves)
+        : m_runtime(runtime), m_touch(touch), m_hooks(hooks), m_screen(screen), m_saves(saves) {}
+
+    // Returns whether a frame was presented.
+    bool Frame(float dt, bool visible = true);
+    // The screen lost its picture (a resize, an exposed window, a page shown again).
+    void Invalidate() { m_shown.reset(); }
+
+    // Frame times are capped: after a stall the game skips ahead, it does not race.
+    static constexpr float kMaxFrameSeconds = 0.1f;
+    static float Clamp(double seconds);
+
+private:
+    host::Runtime& m_runtime;
+    Touch* m_touch;
+    FrameHooks* m_hooks;
+    Screen* m_screen;
+    SaveNotices* m_saves;
+    std::optional<uint64_t> m_shown;
+    bool m_overlayDrawn = false;
+    host::InputField* m_focus = nullptr;
+};
+
+}  // namespace platform::core
