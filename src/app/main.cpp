@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/GlobalLocal.h"
+#include "host/PrefStore.h"
 #include "host/Runtime.h"
 #include "platform/assets/Manifest.h"
 #include "platform/headless/Driver.h"
@@ -18,6 +19,7 @@
 #include "platform/sdl/StderrLog.h"
 #include "platform/store/SaveTransfer.h"
 #include "scene/Scene.h"
+#include "stats/LuckHistory.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr std::string_view kUsage =
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
     "  fray save export FILE [--save PATH]   write the whole save to FILE as readable JSON\n"
     "  fray save import FILE [--save PATH]   replace the save with FILE, keeping the old one aside\n"
+    "  fray history [--save PATH] [--csv]    the luck history: the last 1,000 boxes and capsules opened,\n"
+    "                the chances each was rolled with, what it gave, and frayers found against expected\n"
     "  fray --help | --version\n"
     "\n"
     "  --save PATH   the save file (default $XDG_DATA_HOME/fray/save.db, else ~/.local/share/fray/save.db;\n"
@@ -100,12 +104,52 @@ int Save(const std::vector<std::string_view>& args) {
     return status;
 }
 
+int History(const std::vector<std::string_view>& args) {
+    std::string savePath = DefaultSavePath();
+    bool csv = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--save" && i + 1 < args.size()) {
+            savePath = std::string(args[++i]);
+        } else if (args[i] == "--csv") {
+            csv = true;
+        } else {
+            std::cerr << "fray history: unknown argument '" << args[i] << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    namespace transfer = platform::savetransfer;
+    platform::sdl::StderrLog log;
+    std::vector<std::pair<std::string, host::StoreValue>> rows;
+    std::string message;
+    if (int status = transfer::Read(savePath, log, rows, message); status != transfer::kDone) {
+        std::cerr << "fray history: " << message << "\n";
+        return status;
+    }
+    host::PrefStore store;
+    for (const auto& [key, value] : rows) {
+        switch (value.type) {
+        case host::StoreValue::Type::Int:
+            store.WriteInt(key, value.i);
+            break;
+        case host::StoreValue::Type::Float:
+            store.WriteFloat(key, value.f);
+            break;
+        case host::StoreValue::Type::String:
+            store.WriteString(key, value.s);
+            break;
+        }
+    }
+    std::cout << game::luck::Listing(store, csv);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "drive") return Drive({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "save") return Save({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "history") return History({args.begin() + 1, args.end()});
 
     platform::sdl::WindowOptions window;
     window.savePath = DefaultSavePath();

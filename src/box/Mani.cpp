@@ -1,8 +1,13 @@
 #include "box/Mani.h"
 
 #include "box/Helpers.h"
+#include "core/Game.h"
 #include "host/Button.h"
 #include "host/NumberFormat.h"
+#include "host/PrefStore.h"
+#include "pass/PassTables.h"
+#include "profile/ProfilStation.h"
+#include "stats/PlayStats.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -21,8 +26,17 @@ void Mani::Update() {
 }
 
 void Mani::RewardMonet() {
-    if (!reward) return;
-    if (reward->SobytieMani == 1) reward->LvlReawerd += 1;
+    if (!reward || !(reward->SobytieMani > 0)) return;
+    if (reward->Mani > 0) {
+        ProfilStation::AddStatistic(reward->Stas, Stat::CoinsEarned, reward->Mani);
+        stats::AddEarned(Store(), Currency::Coins, Earned::Rewards, reward->Mani);
+        if (reward->TrofeiReturn)
+            reward->TrofeiReturn->AddSaved("RealMani", reward->Mani);
+        else
+            Store().WriteFloat("RealMani", Store().ReadFloat("RealMani") + reward->Mani);
+    }
+    reward->Mani = 0;
+    reward->Taken(reward->SobytieMani, pass::kCoins);
     reward->SobytieMani = 0;
     reward->Activ = 0;
 }

@@ -13,8 +13,8 @@ namespace game {
 
 class RewardTrofei;
 
-// The trophy road's coin reward card: shows the pending coins and collects them. The coins
-// themselves are credited by the main screen once the road is idle again.
+// The trophy road's coin reward card: shows the pending coins; its button credits them, with the
+// road's advance or the end of the pass's mark in the same step.
 class Mani final : public host::Behaviour {
 public:
     HOST_REFLECTED(Mani)

@@ -25,6 +25,7 @@
 #include "rewards/PointRewrdFloat.h"
 #include "rewards/StarFray.h"
 #include "shop/AdRewards.h"
+#include "stats/PlayStats.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -170,6 +171,7 @@ void OpenBox::RunBox(const Kind& kind) {
             host::PrefStore& store = Store();
             store.WriteFloat("Opet", store.ReadFloat("Opet") + kind.experience);
             ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, Gold);
+            stats::AddEarned(store, Currency::Coins, Earned::Boxes, Gold);
             Taps = coins;
         }
     }
@@ -182,7 +184,10 @@ void OpenBox::RunBox(const Kind& kind) {
         detail::SetText(ManiTxt, host::FormatGeneral(Gold));
         if (animator) animator->SetFloat(kind.parameter, 0);
         detail::Show(model, false);
-        if (!m_keepOutcome) Outcome();
+        if (!m_keepOutcome) {
+            Outcome();
+            NoteRollChances();
+        }
         // The count at the top of these steps is only taken from the next frame on, while the lock
         // is open already: a tap in that very next frame would count down the previous opening's
         // count, lose this box's gifts and leave the summary without its gift count. So the count
@@ -368,6 +373,7 @@ void OpenBox::RunCapsule() {
 
 void OpenBox::PayCapsule(int shot) {
     host::PrefStore& store = Store();
+    RecordCapsule(shot);
     detail::Show(But, false);
     detail::Show(ShotReward, false);
     Scip = 0;
@@ -375,6 +381,7 @@ void OpenBox::PayCapsule(int shot) {
     detail::Show(CapsulaObj, false);
 
     auto startBox = [this](int kind, int taps, Stat opened) {
+        NoteSource(BoxSource::Capsule);
         Shot = 0;
         OpBox = kind;
         Taps = taps;
@@ -392,21 +399,21 @@ void OpenBox::PayCapsule(int shot) {
         return;
     case 4:
         ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, CapGold);
+        stats::AddEarned(store, Currency::Coins, Earned::Capsules, CapGold);
         if (Games) Games->AddSaved("RealMani", CapGold);
         break;
     case 5:
         ProfilStation::AddStatistic(Statis, Stat::GemsEarned, CapGem);
+        stats::AddEarned(store, Currency::Gems, Earned::Capsules, CapGem);
         if (Games) Games->AddSaved("RealGems", CapGem);
         break;
     case 6:
         store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + CapJet);
         break;
     case 7:
-        if (Pointes) Pointes->Point = CapOps;
-        if (Rewarde) {
-            Rewarde->SobytiePoit = 1;
-            Rewarde->Capsul = 1;
-        }
+        // The pick list holds them in memory only; the save keeps them until a pick is taken.
+        store.WriteFloat(RewardTrofei::kCapsulePickKey, CapOps);
+        HandOutCapsulePick(CapOps);
         break;
     default:
         // A roll that is no number names no outcome; the capsule still closes rather than wait
@@ -419,6 +426,7 @@ void OpenBox::PayCapsule(int shot) {
 
 void OpenBox::Finish() {
     host::PrefStore& store = Store();
+    RecordBox();
     if (Ad) {
         Ad->AdFullImageBox += 1;
         store.WriteInt("AdFullImageBox", Ad->AdFullImageBox);

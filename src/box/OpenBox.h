@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "stats/LuckHistory.h"
 
 namespace host {
 class Animation;
@@ -154,6 +155,10 @@ public:
     // The capsule's outcome 1..7 for a roll of 0..100; 0 for a roll that is no number.
     static int CapsuleOutcome(float roll);
 
+    // A starter names where the opening comes from, in the step that starts it (the trophy road
+    // is known by its own flag). The luck history keeps it with the opening's entry.
+    void NoteSource(BoxSource from);
+
     struct Kind;  // one row of the box kinds' table (coins step, ranges, experience, model)
 
 private:
@@ -171,8 +176,14 @@ private:
 
     void ClearGiftNote();
     void Resume();
+    void HandOutCapsulePick(float points);
     void ResumeCapsule();
     void CompletePoints(const std::string& receiver, int tier, float left);
+
+    // The luck history's entry of the opening that ends in this frame (OpenBoxLuck.cpp).
+    void RecordBox();
+    void RecordCapsule(int shot);
+    void NoteRollChances();
 
     bool m_resumed = false;
     int m_recordedTaps = 0;      // the step the record holds

@@ -23,6 +23,7 @@
 #include "host/PrefStore.h"
 #include "host/SpriteBank.h"
 #include "rewards/PointFray.h"
+#include "rewards/PointRewrdFloat.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -139,10 +140,28 @@ void OpenBox::GiftSaved(std::string_view receiver, float pointsLeft) {
     store.WriteFloat(kGiftLeft, pointsLeft);
 }
 
+void OpenBox::HandOutCapsulePick(float points) {
+    if (Pointes) Pointes->Point = points;
+    if (Rewarde) {
+        Rewarde->SobytiePoit = 1;
+        Rewarde->Capsul = 1;
+    }
+}
+
 void OpenBox::Resume() {
     host::PrefStore& store = Store();
     const int kind = store.ReadInt(kKind);
-    if (kind == 0) return;
+    if (kind == 0) {
+        // A capsule's power points that no pick took before the launch ended.
+        const float points = store.ReadFloat(RewardTrofei::kCapsulePickKey);
+        if (points >= 25 && points <= 75) {
+            Logger().Write("box: the capsule's power points come back to the pick list");
+            HandOutCapsulePick(points);
+        } else if (store.Contains(RewardTrofei::kCapsulePickKey)) {
+            store.Erase(RewardTrofei::kCapsulePickKey);  // not an amount a capsule gives
+        }
+        return;
+    }
     if (kind == kCapsule) {
         ResumeCapsule();
         return;

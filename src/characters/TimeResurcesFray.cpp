@@ -13,6 +13,7 @@
 #include "host/PrefStore.h"
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
+#include "stats/PlayStats.h"
 
 namespace game {
 
@@ -107,6 +108,8 @@ void TimeResurcesFray::Credit(std::string_view currency, Stat statistic, float p
     if (!std::isfinite(credited)) return;
     store.WriteFloat(currency, credited);
     ProfilStation::AddStatistic(Station, statistic, amount);
+    if (statistic == Stat::CoinsEarned) stats::AddEarned(store, Currency::Coins, Earned::Income, amount);
+    if (statistic == Stat::GemsEarned) stats::AddEarned(store, Currency::Gems, Earned::Income, amount);
 }
 
 host::Routine TimeResurcesFray::TokenIncome() {

@@ -15,6 +15,7 @@
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 #include "shell/Navigation.h"
+#include "stats/PlayStats.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -141,25 +142,9 @@ void Game::UpdateLeague() {
 }
 
 void Game::TakeOverPayouts() {
-    host::PrefStore& store = Store();
     if (Opers && Opers->Gold > 0 && Opers->OpBox == 0) {
         AddSaved("RealMani", Opers->Gold);
         Opers->Gold = 0;
-    }
-    if (Reward && Reward->Mani > 0 && Reward->Activ == 0) {
-        ProfilStation::AddStatistic(Stas, Stat::CoinsEarned, Reward->Mani);
-        AddSaved("RealMani", Reward->Mani);
-        Reward->Mani = 0;
-    }
-    if (!RewardBonus) return;
-    const bool idle = (!Opers || Opers->OpBox == 0) && (!Reward || Reward->Activ == 0);
-    if (idle && RewardBonus->Tips == 1 && RewardBonus->RewarFloaty > 0) {
-        store.WriteFloat("2xJeton", store.ReadFloat("2xJeton") + RewardBonus->RewarFloaty);
-        RewardBonus->RewarFloaty = 0;
-    }
-    if (idle && RewardBonus->Tips == 2 && RewardBonus->RewarFloaty > 0) {
-        store.WriteFloat("RealGems", store.ReadFloat("RealGems") + RewardBonus->RewarFloaty);
-        RewardBonus->RewarFloaty = 0;
     }
 }
 
@@ -179,6 +164,7 @@ float Game::AddSaved(std::string_view key, float amount) {
 
 void Game::Clickes() {
     host::PrefStore& store = Store();
+    stats::AddTap(store);
     const float doubler = store.ReadFloat("2xJeton");
     if (doubler > 0) {
         ProfilStation::AddStatistic(Stas, Stat::TokensEarned, 2);

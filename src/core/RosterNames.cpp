@@ -23,7 +23,7 @@ constexpr NameRow kNames[] = {
     {1, 6, {"Квак", "Croak"}},       // frog, dented tin bucket for a helmet, yellow raincoat
     {1, 7, {"Снежок", "Flurry"}},    // grumpy kid, striped bobble beanie, long red scarf
     {1, 8, {"Шныра", "Swipe"}},      // raccoon, bandit mask, orange hoodie, sly fang grin
-    {1, 9, {"Ёрш", "Spike"}},        // punk kid, tall green mohawk, gold ear studs, black jacket
+    {1, 9, {"Ёрш", "Bristle"}},      // punk kid, tall green mohawk, gold ear studs, black jacket
     {1, 10, {"Бачок", "Clatter"}},   // trash-can robot, tilted lid, one orange lens eye
     {1, 11, {"Пухляш", "Puff"}},     // hamster, stuffed cheeks, red sweatband, buck teeth
     // Tier 2: rare
@@ -42,7 +42,7 @@ constexpr NameRow kNames[] = {
     {4, 2, {"Вьюга", "Gale"}},       // shield-maiden, horned helm, golden braids, war paint
     {4, 3, {"Косой", "Patch"}},      // pirate rabbit, tricorn, eyepatch, gold hoop, red coat
     {4, 4, {"Искра", "Zap"}},        // electric kid, spiky yellow hair, lightning cheek mark
-    {4, 5, {"Колючка", "Prickle"}},  // cactus brawler in a clay pot, pink flower on top
+    {4, 5, {"Кипяток", "Simmer"}},   // hot-tempered teapot, lid hat, curled spout, steam curls
     {4, 6, {"Мухомор", "Spotcap"}},  // mushroom wizard, red spotted cap, long white beard
     // Tier 5: mythic
     {5, 1, {"Дракоша", "Scorch"}},  // red dragon whelp, swept horns, cheek frills, flame aura
@@ -53,7 +53,7 @@ constexpr NameRow kNames[] = {
     {5, 6, {"Валун", "Bedrock"}},   // stone golem, glowing rune cracks, mossy top with a bud
     // Tier 6: legendary
     {6, 1, {"РЫК", "ROAR"}},          // lion king, huge flame-red mane, jewelled gold crown
-    {6, 2, {"ЗАРНИЦА", "SKYFIRE"}},   // firebird warrior, fan of flame feathers, gold mask
+    {6, 2, {"ЗАРНИЦА", "SKYFIRE"}},   // firebird frayer, fan of flame feathers, gold mask
     {6, 3, {"ПОЛНОЧЬ", "MIDNIGHT"}},  // star witch, towering hat with moon buckle, lilac hair
     {6, 4, {"КОЛОСС", "MEGAFIST"}},   // white-and-gold mecha, tall V crest, red visor
     {6, 5, {"ЗЕНИТ", "ZENITH"}},      // sun queen, blazing sun-disc halo, gold circlet

@@ -34,10 +34,6 @@ namespace {
 
 enum State : int { kLocked = 0, kAvailable = 1, kCollected = 2 };
 
-constexpr const char* kPendingKey = "PassRewardPending";
-
-int PendingCode(int level, bool paid) { return level * 2 + (paid ? 1 : 0) + 1; }
-
 // The kinds the road's screens deliver, which a restart would otherwise lose.
 bool ThroughTheRoad(int kind) {
     return (kind >= pass::kCoins && kind <= pass::kDoubler) || kind == pass::kSeasonCharacter;
@@ -197,6 +193,7 @@ void FrayPassPoint::Update() {
 }
 
 bool FrayPassPoint::ReceiversIdle() const {
+    if (OperBox && OperBox->OpBox != 0) return false;
     for (const RewardTrofei* road : {TfRewards, Rewarde}) {
         if (!road) continue;
         if (road->Activ != 0 || road->Sobytie != 0 || road->SobytieMani != 0 || road->SobytieBonus != 0 ||
@@ -207,19 +204,24 @@ bool FrayPassPoint::ReceiversIdle() const {
     return !Pointes || Pointes->Point == 0;
 }
 
+// Only hands out: the receiver that credits the reward ends the mark in that same step.
 void FrayPassPoint::KeepPending() {
     host::PrefStore& store = Store();
-    const int code = store.ReadInt(kPendingKey);
+    const int code = store.ReadInt(pass::kPendingKey);
+    const pass::CellRewards* row = pass::CellAt(LvlReward);
+    if (!row) return;
     for (const bool paid : {false, true}) {
-        if (code != PendingCode(LvlReward, paid)) continue;
-        bool& mine = m_handedOver[paid ? 1 : 0];
-        if (!ReceiversIdle()) return;
-        if (mine) {
-            store.WriteInt(kPendingKey, 0);  // taken: the screens are idle again
-            mine = false;
-        } else {
-            HandOver(paid ? TipRewardPass : TipRewardFree, paid ? RewardValuePass : RewardValueFree, paid);
+        if (code != pass::PendingCode(LvlReward, paid) || m_handedOver[paid ? 1 : 0]) continue;
+        const pass::Reward& reward = paid ? row->paid : row->free;
+        const int season = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
+        // A mark the game never leaves (a kind the screens do not deliver, a reward not collected)
+        // is dropped rather than followed.
+        if (!ThroughTheRoad(reward.kind) || store.ReadInt(StateKey(LvlReward, season, paid)) != kCollected) {
+            store.WriteInt(pass::kPendingKey, 0);
+            return;
         }
+        if (!ReceiversIdle()) return;
+        HandOver(reward.kind, reward.amount, paid);
     }
 }
 
@@ -240,13 +242,14 @@ void FrayPassPoint::ApplyTable() {
 void FrayPassPoint::HandOver(int kind, int amount, bool paid) {
     const float value = static_cast<float>(amount);
     if (ThroughTheRoad(kind)) {
-        Store().WriteInt(kPendingKey, PendingCode(LvlReward, paid));
+        Store().WriteInt(pass::kPendingKey, pass::PendingCode(LvlReward, paid));
         m_handedOver[paid ? 1 : 0] = true;
     }
     auto box = [&](int opBox, int taps, Stat opened) {
         if (OperBox) {
             OperBox->OpBox = opBox;
             OperBox->Taps = taps;
+            OperBox->NoteSource(BoxSource::Pass);
         }
         ProfilStation::AddStatistic(Statis, opened, 1);
     };

@@ -37,9 +37,10 @@ class RewardTrofei;
 //
 // A reward that goes through the road's screens (coins, gems, doubled taps, power points, the
 // character) is marked collected at once, but the screens keep it only in memory until the player
-// takes it. So the cell also saves it as pending ("PassRewardPending" = 2 N + side + 1) and clears
-// that once the screens are idle again; a pending reward found by a new launch, which handed
-// nothing out, is handed out again the next time the pass is open. Boxes are the box opener's.
+// takes it. So the cell also saves a mark of it ("PassRewardPending") in the same handler, and the
+// receiver that credits it clears the mark in the step that credits it. A mark found by a new
+// launch is handed out again once, as the cells run under the start-up logo or the next time the
+// pass is open. Boxes are the box opener's.
 class FrayPassPoint final : public host::Behaviour {
 public:
     HOST_REFLECTED(FrayPassPoint)

@@ -109,6 +109,14 @@ int32_t BundleLevels(int32_t level) {
     return level - kMaxLevel;
 }
 
+int32_t PendingCode(int32_t level, bool paid) { return level * 2 + (paid ? 1 : 0) + 1; }
+
+int PendingKind(int32_t code) {
+    if (code < 1 || code > PendingCode(kMaxLevel, true)) return kNone;
+    const CellRewards* row = CellAt((code - 1) / 2);
+    return row ? ((code - 1) % 2 == 1 ? row->paid.kind : row->free.kind) : kNone;
+}
+
 int32_t ClampSeason(int32_t season) { return std::clamp(season, 0, kSeasons - 1); }
 int32_t ClampLevel(int32_t level) { return std::clamp(level, 0, kMaxLevel); }
 

@@ -46,6 +46,13 @@ int32_t CoinsNeeded(int32_t level);
 // Levels the bundle grants from level L (non-positive from 66: the bundle cannot be bought).
 int32_t BundleLevels(int32_t level);
 
+// A reward of a cell that the road's screens deliver stays marked in the save from the press that
+// hands it out to the step that credits it: "PassRewardPending" = 2 N + side + 1 (side 1 paid).
+inline constexpr std::string_view kPendingKey = "PassRewardPending";
+int32_t PendingCode(int32_t level, bool paid);
+// The kind of the reward a mark names: kNone for 0 or for a mark the game never writes.
+int PendingKind(int32_t code);
+
 // A season or level as saved, brought inside its range; a store edited by hand or written by an
 // older build may hold anything an int can.
 int32_t ClampSeason(int32_t season);

@@ -11,6 +11,7 @@
 #include "host/PrefStore.h"
 #include "host/Random.h"
 #include "host/SpriteBank.h"
+#include "pass/PassTables.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -111,6 +112,8 @@ void NevFray::Unlock(int tier, std::string_view key) {
     store.WriteFloat(tierCount, Plus1);
     store.WriteFloat(host::Key(key, "MaxOpet"), 20);
     if (open) open->GiftSaved(key, 0);
+    // The pass's character is credited here, not by the button: its mark ends with the unlock.
+    if (ReawardTrof && ReawardTrof->Sobytie == 2) ReawardTrof->Taken(2, pass::kSeasonCharacter);
 }
 
 bool NevFray::TierHasLocked(int tier) {
@@ -130,7 +133,8 @@ void NevFray::ReleaseIfRecorded() {
 
 void NevFray::Activs() {
     if (!ReawardTrof) return;
-    if (ReawardTrof->Sobytie == 1) ReawardTrof->LvlReawerd += 1;
+    if (!(ReawardTrof->Sobytie > 0)) return;
+    ReawardTrof->Taken(ReawardTrof->Sobytie, pass::kSeasonCharacter);
     ReawardTrof->Sobytie = 0;
     ReawardTrof->Activ = 0;
 }

@@ -1,5 +1,6 @@
 #include "rewards/PointFray.h"
 
+#include <algorithm>
 #include <string>
 
 #include "box/Helpers.h"
@@ -12,6 +13,7 @@
 #include "host/Slider.h"
 #include "host/SpriteBank.h"
 #include "rewards/PointRewrdFloat.h"
+#include "stats/LuckHistory.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -41,6 +43,7 @@ float* InBoxCount(OpenBox& box, int tier) {
 }  // namespace
 
 bool PointFray::BoxOpen() const { return OpenBoxer && OpenBoxer->OpBox >= 1; }
+bool PointFray::Picked() const { return PointReward == 2 && !BoxOpen(); }
 bool PointFray::Accepted() const { return OpenBoxer && OpenBoxer->activFray == 1; }
 std::string_view PointFray::Shown() const { return detail::SpriteName(Icon); }
 
@@ -56,6 +59,11 @@ void PointFray::Update() {
 
     SkocPoin = store.ReadFloat(host::Key(key, "RealOpet"));
     MAXopet = store.ReadFloat(host::Key(key, "MAXopet"));
+    if (Picked()) {
+        // A pick is saved whole when it is taken; the count only shows it arriving.
+        SkocPoin -= RespecPoint;
+        MAXopet -= RespecPoint;
+    }
     const float need = store.ReadFloat(host::Key(key, "MaxOpet"));
     if (Slider) {
         Slider->value = SkocPoin;
@@ -69,7 +77,7 @@ void PointFray::Update() {
     if (Taps == 0) {
         Clip = 1;
         detail::PlayOnce(Audio, detail::At(Clips, 0));
-        RespecPoint = Point;
+        if (!Picked()) RespecPoint = Point;
         Taps = 1;
         m_drawFrames = 0;
         // The panel may stay shown from one gift to the next, so its clip is started afresh here:
@@ -107,15 +115,36 @@ void PointFray::Update() {
         }
     }
 
-    if (PointReward == 1) {
-        detail::Show(PoitRewardes, false);
-        Point = RespecPoint = PointRewerd ? PointRewerd->Point : 0;
-        if (Rewerd) {
-            if (Rewerd->Capsul == 0) Rewerd->LvlReawerd += 1;
-            Rewerd->SobytiePoit = 0;
+    if (PointReward == 1) TakePick(key);
+}
+
+// The pick is credited whole in the step that takes it, with the road's advance or the end of
+// its mark: a launch cut short during the count neither loses the rest nor hands the pick out
+// again.
+void PointFray::TakePick(const std::string& key) {
+    host::PrefStore& store = Store();
+    detail::Show(PoitRewardes, false);
+    Point = PointRewerd ? PointRewerd->Point : 0;
+    if (PointRewerd) PointRewerd->Point = 0;
+    const float room = kCap - MAXopet;
+    const float given = !key.empty() && Point > 0 && room > 0 ? std::min(Point, room) : 0;
+    if (given > 0) {
+        store.WriteFloat(host::Key(key, "RealOpet"), SkocPoin + given);
+        store.WriteFloat(host::Key(key, "MAXopet"), MAXopet + given);
+        const int tier = detail::WholeTier(Rande);
+        if (MAXopet + given >= kCap && tier != 0 && full == 0) {
+            const host::Key tierKey("Rare", tier);
+            Rars = store.ReadFloat(tierKey) - 1;
+            store.WriteFloat(tierKey, Rars);
+            full = 1;
         }
-        PointReward = 2;
     }
+    RespecPoint = given;
+    if (Rewerd) {
+        Rewerd->PickTaken();
+        Rewerd->SobytiePoit = 0;
+    }
+    PointReward = 2;
 }
 
 // One frame of the box draw: a tier, then a number within it, until a character is accepted. A
@@ -147,6 +176,7 @@ void PointFray::DrawWithoutLuck() {
         IdFray = static_cast<float>(entry.number);
         return;
     }
+    luck::NoteNobody(Store(), RespecPoint, true);
     RespecPoint = 0;
     Rande = 0;
     IdFray = 0;
@@ -158,7 +188,7 @@ void PointFray::DrawWithoutLuck() {
 // frame step, a launch ending in between would keep the count one too high for good.
 void PointFray::SaveTotals() {
     const std::string key(Shown());
-    if (key.empty()) return;
+    if (key.empty() || Picked()) return;
     Store().WriteFloat(host::Key(key, "RealOpet"), SkocPoin);
     Store().WriteFloat(host::Key(key, "MAXopet"), MAXopet);
     if (MAXopet >= kCap) LeaveTierCount();
@@ -169,6 +199,7 @@ void PointFray::SaveTotals() {
 void PointFray::LeaveTierCount() {
     const int tier = detail::WholeTier(Rande);
     if (!Accepted() || full != 0 || tier == 0) return;
+    luck::NoteNobody(Store(), RespecPoint, BoxOpen());  // the rest of the gift: its frayer is full
     RespecPoint = 0;
     const host::Key tierKey("Rare", tier);
     Rars = Store().ReadFloat(tierKey) - 1;
@@ -215,6 +246,7 @@ void PointFray::Skiip() {
         RespecPoint = 0;
         if (MAXopet > kCap) {
             const float excess = MAXopet - kCap;
+            luck::NoteNobody(Store(), excess, BoxOpen());
             MAXopet -= excess;
             SkocPoin -= excess;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
     host::Routine AddPoint();
     bool BoxOpen() const;
     bool Accepted() const;
+    bool Picked() const;  // a pick taken and saved, still being counted on screen
+    void TakePick(const std::string& key);
     std::string_view Shown() const;
     void Draw();
     void DrawWithoutLuck();

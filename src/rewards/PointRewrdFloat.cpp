@@ -54,7 +54,7 @@ bool PointRewrdFloat::AnyoneEligible() {
 
 void PointRewrdFloat::NoPick() {
     if (!Rewerd || Rewerd->SobytiePoit != 1 || AnyoneEligible()) return;
-    if (Rewerd->Capsul == 0) Rewerd->LvlReawerd += 1;
+    Rewerd->PickTaken();  // no one can take the points: they are dropped, once
     Rewerd->SobytiePoit = 0;
     Rewerd->Activ = 0;
     Point = 0;

@@ -93,6 +93,8 @@ void BuildMainMenu(Parts& parts, const Art& art);
 void BuildCharacterList(Parts& parts, const Art& art);
 void BuildCharacterDetail(Parts& parts, const Art& art);
 void BuildProfile(Parts& parts, const Art& art);
+// The luck page over the profile, with its button in the profile's row of links.
+void BuildLuckPage(Parts& parts, const Art& art, host::Node& profile);
 void BuildIconChoice(Parts& parts, const Art& art);
 void BuildNameEditor(Parts& parts, const Art& art);
 void BuildBoxInfo(Parts& parts, const Art& art);

@@ -139,12 +139,13 @@ void BuildProfile(Parts& parts, const Art& art) {
         float x;
     };
     const Link links[] = {
+        // Four in the row: the luck page's button is the fourth (LuckPage.cpp).
         {"КнопкаИмя", 5, "ИМЯ", "NAME", 48},
-        {"КнопкаЦвет", 8, nullptr, "Name color", 384},
-        {"КнопкаИконка", 3, "ИКОНКА", "ICON", 720},
+        {"КнопкаЦвет", 8, nullptr, "Name color", 300},
+        {"КнопкаИконка", 3, "ИКОНКА", "ICON", 552},
     };
     for (const Link& link : links) {
-        CaptionButton b = ActionButton(profile, link.name, {link.x, 820, 312, 160}, link.en,
+        CaptionButton b = ActionButton(profile, link.name, {link.x, 820, 228, 160}, link.en,
                                        {host::Bind(nav, &Navigation::NavigatinButton, link.screen)}, true);
         if (link.ru)
             parts.texts->Add(b.caption, link.ru, link.en);
@@ -153,6 +154,7 @@ void BuildProfile(Parts& parts, const Art& art) {
     }
 
     Statistics(parts, art, profile, captions);
+    BuildLuckPage(parts, art, profile);
 }
 
 void WireProfile(Parts& parts) {

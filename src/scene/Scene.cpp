@@ -27,6 +27,7 @@
 #include "shell/TapPop.h"
 #include "shell/Test.h"
 #include "shop/AdRewards.h"
+#include "stats/PlayStats.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
 
@@ -62,6 +63,7 @@ void BuildControllers(Parts& parts) {
     parts.texts = &system.AddChild("ShellTexts").Add<ShellTexts>();
     parts.test = &system.AddChild("Test").Add<Test>();
     parts.scroll = &system.AddChild("Scroll").Add<Scroll>();
+    system.AddChild("PlayStats").Add<PlayStats>();
 }
 
 void Wire(Parts& parts) {

@@ -8,6 +8,7 @@
 #include "host/SpriteBank.h"
 #include "profile/ProfilStation.h"
 #include "shop/AdRewards.h"
+#include "stats/PlayStats.h"
 
 namespace game {
 
@@ -20,7 +21,8 @@ void Store::StartOpening(int kind, int taps) {
     if (!OpBox) return;
     OpBox->OpBox = kind;
     OpBox->Taps = taps;
-    OpBox->Checkpoint();  // with the price, in this step
+    OpBox->NoteSource(kind == 4 ? BoxSource::Ad : BoxSource::Store);  // the shop's capsule is the advertisement's
+    OpBox->Checkpoint();                                              // with the price, in this step
 }
 
 void Store::RefordActiv(std::string Clip) {
@@ -63,6 +65,7 @@ void Store::RefordActiv(std::string Clip) {
     case 5:
         if (!(price <= balance("RealMani"))) return;
         ProfilStation::AddStatistic(Statis, Stat::GemsEarned, All);
+        stats::AddEarned(store, Currency::Gems, Earned::Store, All);
         Games->AddSaved("RealMani", -price);
         Games->AddSaved("RealGems", All);
         detail::PlayOnce(Audio, sound);
@@ -97,6 +100,7 @@ void Store::Update() {
     if (ads.idAds[1] == 3) {
         detail::PlayOnce(Audio, Clicps);
         ProfilStation::AddStatistic(Statis, Stat::CoinsEarned, 250);
+        stats::AddEarned(host::Behaviour::Store(), Currency::Coins, Earned::Ads, 250);
         ads.AdZabloc[1] = 1;
         if (Games) Games->AddSaved("RealMani", 250);
         ads.idAds[1] = 0;
@@ -105,6 +109,7 @@ void Store::Update() {
     if (ads.idAds[2] == 3) {
         detail::PlayOnce(Audio, Clicps);
         ProfilStation::AddStatistic(Statis, Stat::GemsEarned, 10);
+        stats::AddEarned(host::Behaviour::Store(), Currency::Gems, Earned::Ads, 10);
         ads.AdZabloc[2] = 1;
         if (Games) Games->AddSaved("RealGems", 10);
         ads.idAds[2] = 0;

@@ -1,12 +1,15 @@
 #include "trophy/BonusReward.h"
 
 #include "box/Helpers.h"
+#include "core/Game.h"
 #include "host/AudioSource.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/NumberFormat.h"
+#include "host/PrefStore.h"
 #include "host/SpriteBank.h"
 #include "host/Text.h"
+#include "pass/PassTables.h"
 #include "trophy/RewardTrofei.h"
 
 namespace game {
@@ -30,7 +33,17 @@ void BonusReward::Update() {
 // Activ of a reward that is still running either.
 void BonusReward::Botreward() {
     if (!Reward || !(Reward->SobytieBonus > 0)) return;
-    if (Reward->SobytieBonus == 1) Reward->LvlReawerd += 1;
+    host::PrefStore& store = Store();
+    if (RewarFloaty > 0 && (Tips == 1 || Tips == 2)) {
+        const char* key = Tips == 1 ? "2xJeton" : "RealGems";
+        if (Tips == 2 && Reward->TrofeiReturn)
+            Reward->TrofeiReturn->AddSaved(key, RewarFloaty);
+        else
+            store.WriteFloat(key, store.ReadFloat(key) + RewarFloaty);
+    }
+    const int kind = Tips == 2 ? pass::kGems : pass::kDoubler;
+    RewarFloaty = 0;
+    Reward->Taken(Reward->SobytieBonus, kind);
     Reward->SobytieBonus = 0;
     Reward->Activ = 0;
 }

@@ -16,9 +16,9 @@ namespace game {
 
 class RewardTrofei;
 
-// The bonus card: a pending token doubler (kind 1) or gems (kind 2). The card only collects; the
-// main screen credits the amount in a later frame, once the road is idle again, so nothing is
-// credited while the card is still waiting for its button.
+// The bonus card: a pending token doubler (kind 1) or gems (kind 2). Its button credits the amount,
+// with the road's advance or the end of the pass's mark in the same step; nothing is credited
+// while the card is still waiting for it.
 class BonusReward final : public host::Behaviour {
 public:
     HOST_REFLECTED(BonusReward)

@@ -9,6 +9,7 @@
 #include "host/Slider.h"
 #include "host/SpriteBank.h"
 #include "host/Text.h"
+#include "pass/PassTables.h"
 #include "profile/ProfilStation.h"
 #include "rewards/NevFray.h"
 #include "rewards/PointFray.h"
@@ -160,6 +161,27 @@ void RewardTrofei::ActivReward() {
     if (!TrofeiReturn || !step) return;
     const float trophies = TrofeiReturn->RealTrofei;
     if (trophies >= MaxTrofeiReaward && trophies >= step->threshold && Activ == 0) Activ = 1;
+}
+
+void RewardTrofei::Taken(float event, int passKind) {
+    host::PrefStore& store = Store();
+    if (event == 1) {
+        LvlReawerd += 1;
+        store.WriteFloat("LvlReawerd", LvlReawerd);
+    } else if (event == 2 && pass::PendingKind(store.ReadInt(pass::kPendingKey)) == passKind) {
+        store.WriteInt(pass::kPendingKey, 0);
+    }
+}
+
+void RewardTrofei::PickTaken() {
+    host::PrefStore& store = Store();
+    if (Capsul == 0) {
+        Taken(1, pass::kPowerPoints);
+    } else if (Capsul == 1 && store.Contains(kCapsulePickKey)) {
+        store.Erase(kCapsulePickKey);
+    } else {
+        Taken(2, pass::kPowerPoints);
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "host/Behaviour.h"
 
 namespace host {
@@ -30,10 +32,18 @@ struct RoadStep;
 //
 // It sits on the never-hidden system node after Game, so it reads this frame's trophy total. The
 // event fields, Activ, Mani and Capsul are not saved: a reward handed out but not collected before
-// a restart is handed out again by the next press, because the road has not advanced.
+// a restart is handed out again by the next press, because the road has not advanced. The pass
+// keeps a mark of its reward in the save instead, which a new launch hands out again.
+//
+// Each receiver credits the reward and calls Taken in the same step, so the credit and the road's
+// advance (or the end of the pass's mark) reach the save in one batch: a kill keeps both or
+// neither, and no reward is paid twice or lost.
 class RewardTrofei final : public host::Behaviour {
 public:
     HOST_REFLECTED(RewardTrofei)
+
+    // The capsule's power points while the pick list holds them (float; 0 or absent: none).
+    static constexpr std::string_view kCapsulePickKey = "OpenBoxCapPick";
 
     Game* TrofeiReturn = nullptr;
     NevFray* NewFray = nullptr;
@@ -67,6 +77,12 @@ public:
 
     // The collect control.
     void ActivReward();
+
+    // A reward from `event` (1 road, 2 pass) of the pass's kind `passKind` has just been credited:
+    // the road moves on and is saved at once, or the pass's mark of that kind is cleared.
+    void Taken(float event, int passKind);
+    // The same for a power point pick, whose source is Capsul's.
+    void PickTaken();
 
 private:
     void HandOut(const RoadReward& reward);

@@ -29,6 +29,7 @@ enum class Cut { Quit, Kill };
 struct Holdings {
     float paid = 0;  // the currency the box is bought with
     float coins = 0, experience = 0, coinsEarned = 0, finished = 0;
+    int recorded = 0;  // entries of the luck history
     std::map<std::string, float> lifetimes;
     std::set<std::string> unlocked, starred;
 };
@@ -42,6 +43,7 @@ Holdings Hold(BoxWorld& w, int kind) {
     h.experience = w.F("Opet");
     h.coinsEarned = w.F("Statistika_5");
     h.finished = static_cast<float>(w.store->ReadInt("AdFullImageBox"));
+    h.recorded = w.store->ReadInt("LuckLogNext");
     for (const std::string& key : game::RosterKeys()) {
         h.lifetimes[key] = w.F(key + "MAXopet");
         if (w.store->ReadInt(key + "Activate") == 1) h.unlocked.insert(key);
@@ -145,6 +147,7 @@ void CheckOneOpening(BoxWorld& w, const Case& c, const Holdings& before, const P
         EXPECT_EQ(after.unlocked, before.unlocked);
         EXPECT_EQ(after.lifetimes, before.lifetimes);
         EXPECT_EQ(after.finished, before.finished);
+        EXPECT_EQ(after.recorded, before.recorded) << "nothing opened, nothing recorded";
         return;
     }
     EXPECT_NEAR(before.paid - after.paid, price, 0.5f) << "paid once";
@@ -161,6 +164,20 @@ void CheckOneOpening(BoxWorld& w, const Case& c, const Holdings& before, const P
         EXPECT_GT(given, 0);
     }
     const bool character = c.outcome >= 2 && c.outcome <= 6;
+
+    // The luck history holds the opening once, as it really went, however often it was cut.
+    ASSERT_EQ(after.recorded, before.recorded + 1) << "recorded once";
+    const std::vector<game::Opening> history = game::luck::Recent(*w.store);
+    ASSERT_FALSE(history.empty());
+    const game::Opening& entry = history.back();
+    EXPECT_EQ(entry.kind, c.kind);
+    EXPECT_EQ(entry.from, game::BoxSource::Store);
+    EXPECT_EQ(entry.outcome, c.outcome);
+    EXPECT_EQ(entry.amount, gold);
+    float recordedPoints = 0;
+    for (const game::OpeningGift& gift : entry.gifts) recordedPoints += gift.points;
+    EXPECT_EQ(recordedPoints, given) << "the gifts as given";
+    EXPECT_GT(entry.chances[static_cast<size_t>(c.outcome - 1)], 0) << "the chances the roll faced";
     EXPECT_EQ(after.unlocked.size() - before.unlocked.size(), character ? 1u : 0u) << "one character";
     EXPECT_EQ(after.starred.size() - before.starred.size(), c.outcome == 7 ? 1u : 0u) << "one star power";
 }

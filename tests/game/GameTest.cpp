@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "box/Mani.h"
 #include "box/OpenBox.h"
 #include "core/Game.h"
 #include "core/League.h"
@@ -144,39 +145,59 @@ TEST(MainScreen, LeagueBadgeFollowsTheTrophySum) {
     EXPECT_EQ(game.TrofeiTxt->text, "650");
 }
 
-TEST(MainScreen, PayoutsWaitUntilTheBoxAndTheRoadAreIdleAndApplyOnce) {
+// A box's coins wait for the box to close; the road's coins and bonus wait for their cards'
+// buttons, which credit them once, with the road's advance saved in the same step.
+TEST(MainScreen, PayoutsWaitForTheirMomentAndApplyOnce) {
     SceneWorld w;
     w.Frames(1);
     auto& box = w.Find<game::OpenBox>();
     auto& road = w.Find<game::RewardTrofei>();
     auto& bonus = w.Find<game::BonusReward>();
+    auto& coins = w.Find<game::Mani>();
     auto& stats = w.Find<game::ProfilStation>();
 
     box.OpBox = 1;
     box.Gold = 30;
-    bonus.Tips = 1;
-    bonus.RewarFloaty = 5;
     w.Frames(3);
     EXPECT_EQ(w.store->ReadFloat("RealMani"), 0) << "box coins wait for the box to close";
-    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 0) << "the bonus waits while a box is open";
     box.OpBox = 0;
-    road.Activ = 2;
     w.Frames(3);
     EXPECT_EQ(w.store->ReadFloat("RealMani"), 30);
     EXPECT_EQ(box.Gold, 0);
-    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 0) << "the bonus waits while a road reward runs";
-    road.Activ = 0;
+
+    const float level = road.LvlReawerd;
     road.Mani = 100;
+    road.SobytieMani = 1;
+    road.Activ = 2;
+    bonus.Tips = 1;
+    bonus.RewarFloaty = 5;
+    road.SobytieBonus = 1;
     w.Frames(3);
-    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 5);
+    EXPECT_EQ(w.store->ReadFloat("RealMani"), 30) << "the coins wait for their button";
+    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 0) << "the bonus waits for its button";
+    coins.RewardMonet();
+    coins.RewardMonet();
     EXPECT_EQ(w.store->ReadFloat("RealMani"), 130);
-    EXPECT_EQ(stats.StatiProgres[4], 100) << "road coins count in the coins statistic here";
+    EXPECT_EQ(w.store->ReadFloat("LvlReawerd"), level + 1) << "saved with the credit";
+    bonus.Botreward();
+    bonus.Botreward();
+    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 5);
+    EXPECT_EQ(w.store->ReadFloat("LvlReawerd"), level + 2);
+    w.Frames(3);
+    EXPECT_EQ(w.store->ReadFloat("RealMani"), 130);
+    EXPECT_EQ(w.store->ReadFloat("2xJeton"), 5);
+    EXPECT_EQ(stats.StatiProgres[4], 100) << "road coins count in the coins statistic";
 
     bonus.Tips = 2;
     bonus.RewarFloaty = 7;
+    road.SobytieBonus = 2;
     w.Frames(2);
+    EXPECT_EQ(w.store->ReadFloat("RealGems"), 0);
+    bonus.Botreward();
+    w.Frames(1);
     EXPECT_EQ(w.store->ReadFloat("RealGems"), 7);
     EXPECT_EQ(w.Find<game::Game>().RealGems, 7);
+    EXPECT_EQ(w.store->ReadFloat("LvlReawerd"), level + 2) << "a reward from the pass leaves the road";
 }
 
 TEST(MainScreen, DeleteKeyErasesEverythingOnlyWhileHeld) {

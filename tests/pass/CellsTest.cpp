@@ -323,12 +323,13 @@ TEST(PassSeasons, ARewardLeftOnItsScreenComesBackAfterARestart) {
     EXPECT_FLOAT_EQ(w.Find<game::RewardTrofei>().Mani, 0);
     EXPECT_FLOAT_EQ(w.F("RealMani"), 50);
 
-    // The character too: season 0's comes back once and is unlocked once.
+    // The character too: season 0's, handed out as the launch ends, comes back once and is
+    // unlocked once.
     w.store->WriteInt("LvlRewardPass", 60);
     w.store->WriteInt("FrayPass0Gold", 1);
     w.Step(2);
     w.Point(60).ButtonReward(1);
-    w.Step(2);
+    EXPECT_EQ(w.I("ХромВоин_1Activate"), 0);
     w.Restart();
     w.Step(3);
     auto& again = w.Find<game::RewardTrofei>();

@@ -60,6 +60,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
       m_system(&log, AbsoluteFolder(Manifest::DefaultAssetDir())),
+      m_ads(&m_store),
       m_manifest(Manifest::Load(Manifest::DefaultAssetDir())),
       m_sprites(renderer, m_manifest, &log),
       m_text(renderer, &log),
@@ -95,7 +96,7 @@ bool Session::SaveFailing() const { return m_backend.Failing(); }
 
 uint64_t Session::Fingerprint(host::Node& root, double time) { return m_draw.Fingerprint(root, time); }
 
-bool Session::OverlayShowing() const { return m_ads.Showing(); }
+bool Session::OverlayShowing() const { return m_ads.Drawing(); }
 
 void Session::Draw(host::Node& root, double time) {
     m_draw.Draw(root, time);

@@ -99,6 +99,17 @@ int Export(const std::string& savePath, const std::string& file, host::Log& log,
     return kDone;
 }
 
+int Read(const std::string& savePath, host::Log& log, SaveRows& rows, std::string& message) {
+    SqliteBackend backend(savePath, &log);
+    if (int status = Usable(backend, savePath, message); status != kDone) return status;
+    if (backend.Outcome() == Loaded::New) {
+        message = "there is no save at " + savePath + ".";
+        return kRefused;
+    }
+    rows = backend.LoadAll();
+    return kDone;
+}
+
 int Import(const std::string& file, const std::string& savePath, host::Log& log, std::string& message) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

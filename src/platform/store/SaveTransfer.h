@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "host/StoreBackend.h"
 
 namespace host {
 class Log;
@@ -19,5 +23,9 @@ inline constexpr int kSaveInUse = 3;
 // The status is one of the above; `message` says what was done or why not, for the player.
 int Export(const std::string& savePath, const std::string& file, host::Log& log, std::string& message);
 int Import(const std::string& file, const std::string& savePath, host::Log& log, std::string& message);
+// The whole save read for a command that only looks at it (`fray history`), with the same
+// refusals as an export: a save in play, one that cannot be read, or none.
+int Read(const std::string& savePath, host::Log& log, std::vector<std::pair<std::string, host::StoreValue>>& rows,
+         std::string& message);
 
 }  // namespace platform::savetransfer

@@ -35,6 +35,7 @@ public:
     void End() { m_painter.End(); }
 
     GlPainter& Paint() { return m_painter; }
+    WebSprites& Sprites() { return m_sprites; }
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 

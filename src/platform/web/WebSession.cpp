@@ -53,6 +53,7 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     : m_backend(m_storage, &m_log),
       m_store(&m_backend, &m_log),
       m_random(Seed()),
+      m_ads(&m_store),
       m_sprites(&m_log),
       m_draw(m_sprites, m_text),
       m_runtime(host::Services{&m_store, &m_random, &m_log, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
@@ -79,7 +80,7 @@ uint64_t WebSession::Fingerprint(host::Node& root, double time) {
     return core::TreeFingerprint(root, m_box.Scale(), m_box.CanvasArea(), WebRenderer::CaretOn(time));
 }
 
-bool WebSession::OverlayShowing() const { return m_ads.Showing(); }
+bool WebSession::OverlayShowing() const { return m_ads.Drawing(); }
 
 void WebSession::Draw(host::Node& root, double time) {
     m_draw.Begin(m_box, time, m_nowMs / 1000.0);
@@ -92,7 +93,7 @@ void WebSession::Pointer(int kind, int pointer, float x, float y) {
     host::Vec2 p = m_box.ToCanvas({x, y});
     if (m_ads.Showing()) {
         // The overlay takes every tap; a finger already down on the game is let go.
-        if (kind == kDown) m_ads.Tap(p);
+        if (kind == kDown) m_ads.TapAt(p);
         m_touch.ReleaseAll();
         return;
     }

@@ -123,33 +123,30 @@ def c_zap(a):
     a.line([(CX - 2, 290), (CX + 6, 300)], dark(skin, 0.5), 8)
     mouth_grin(a, CX, 322, 78, 30)
 
-def c_prickle(a):
-    # cactus brawler, clay-pot shoulders, pink flower crown, bandaged fist-tape cheek
-    g_ = '#35c25a'
-    pot = shp('M 90 540 L 118 400 L 394 400 L 422 540 Z')
-    a.part(pot, '#e0733c')
-    a.part(rrect(100, 380, 412, 430, 14), '#f08a50')
-    for s in (-1, 1):
-        arm = shp('M %g 300 Q %g 300 %g 250 L %g 170 Q %g 150 %g 170 L %g 270 Q %g 330 %g 350 Z' % (
-            CX + s * 100, CX + s * 160, CX + s * 160, CX + s * 160, CX + s * 180, CX + s * 200, CX + s * 200, CX + s * 200, CX + s * 100))
-        a.part(arm, g_)
-    body = rrect(150, 120, 362, 400, 100)
-    a.part(body, g_)
-    for x in (200, 256, 312):
-        a.line([(x, 150 if x == 256 else 170), (x, 384)], dark(g_, 0.35), 8)
-    for (x, y) in [(170, 180), (340, 200), (168, 350), (344, 340), (230, 140), (290, 146), (110 + 60, 250 - 2), (378, 270), (134, 270), (390, 190), (122, 196)]:
-        a.line([(x, y), (x + (8 if x > 256 else -8), y - 10)], '#fff4c2', 7)
-    for k in range(5):
-        t = math.radians(-90 + k * 72)
-        a.part(ell(CX + 30 * math.cos(t), 100 + 30 * math.sin(t), 24, 18, math.degrees(t)), '#ff5fa8')
-    a.part(circ(CX, 100, 16), '#ffd23f', w=10)
-    eye(a, CX - 40, 252, 22, 26, px=4, py=2, mood='angry', side=-1)
-    eye(a, CX + 40, 252, 22, 26, px=4, py=2, mood='angry', side=1)
-    brows(a, 220, dx=42, w=44, h=14, ang=18, c='#14501f')
-    blush(a, CX - 70, 296, 18, 10); blush(a, CX + 70, 296, 18, 10)
-    mouth_grin(a, CX, 310, 72, 26, ang=4)
-    tape = rot(rrect(292, 312, 352, 332, 6), -30)
-    a.part(tape, '#ffffff', '#d8dff0', w=9)
+def c_simmer(a):
+    # hot-tempered teapot, chipped lid hat, curled spout, white polka dots, steam curls
+    body_c = '#2fb7b0'
+    for (x, y, r) in [(118, 92, 26), (150, 58, 20), (392, 86, 24), (362, 50, 18)]:
+        a.part(circ(x, y, r), '#f3f6ff', '#c9d3ee', w=9)
+    spout = shp('M 150 380 Q 90 360 70 300 Q 60 262 36 250 Q 60 236 84 262 Q 112 300 160 316 Z')
+    a.part(spout, body_c)
+    handle = shp('M 356 250 Q 470 230 470 330 Q 470 430 356 420 L 360 388 Q 432 392 432 330 Q 432 266 360 282 Z')
+    a.part(handle, dark(body_c, 0.2))
+    body = ell(CX, 340, 150, 150).intersection(box(0, 170, 512, 540))
+    a.part(body, body_c)
+    a.part(rrect(116, 470, 396, 512, 16), dark(body_c, 0.25))
+    for (x, y, r) in [(170, 420, 16), (340, 430, 14), (300, 472, 10), (200, 470, 11), (360, 370, 12), (150, 350, 10)]:
+        a.part(circ(x, y, r), '#f3f6ff', w=7)
+    lid = shp('M 150 212 Q 160 150 256 146 Q 352 150 362 212 Z')
+    a.part(lid, '#ffb02e')
+    a.part(rrect(130, 204, 382, 228, 12), dark('#ffb02e', 0.15), w=11)
+    a.part(circ(CX, 128, 24), '#ff5a4e', w=10)
+    a.part(shp('M 318 160 L 334 178 L 344 160 Z'), body_c, w=7)
+    eye(a, CX - 46, 300, 24, 28, px=4, py=2, mood='angry', side=-1)
+    eye(a, CX + 46, 300, 24, 28, px=4, py=2, mood='angry', side=1)
+    brows(a, 262, dx=48, w=46, h=14, ang=20, c='#0f4f4b')
+    blush(a, CX - 84, 344, 18, 10); blush(a, CX + 84, 344, 18, 10)
+    mouth_grin(a, CX, 360, 78, 28, ang=-3)
 
 def c_spore(a):
     # mushroom wizard, huge red spotted cap-hat, long white beard, glowing spores
@@ -177,4 +174,4 @@ def c_spore(a):
     for (x, y, r) in [(60, 300, 11), (460, 280, 13), (430, 360, 9), (90, 380, 9), (40, 240, 8)]:
         a.part(circ(x, y, r), '#b6ff5a', w=7)
 
-CHARS = {'ЭпикВоин_1': c_bulwark, 'ЭпикВоин_2': c_gale, 'ЭпикВоин_3': c_patch, 'ЭпикВоин_4': c_zap, 'ЭпикВоин_5': c_prickle, 'ЭпикВоин_6': c_spore}
+CHARS = {'ЭпикВоин_1': c_bulwark, 'ЭпикВоин_2': c_gale, 'ЭпикВоин_3': c_patch, 'ЭпикВоин_4': c_zap, 'ЭпикВоин_5': c_simmer, 'ЭпикВоин_6': c_spore}

@@ -65,7 +65,7 @@ def c_roar(a):
     crown(a, CX, 150, 150, 58, n=5, gems=('#3fb8ff', '#ff2f4e', '#3fb8ff'))
 
 def c_skyfire(a):
-    # firebird warrior, fan of flame feathers, golden beak mask, gem collar
+    # firebird frayer, fan of flame feathers, golden beak mask, gem collar
     cols = ['#ff3b2f', '#ff8a1e', '#ffd23f', '#ff8a1e', '#ff3b2f']
     for i in range(9):
         t = math.radians(-90 + (i - 4) * 20)

@@ -183,6 +183,10 @@ def frame(s, t, W, H):
                 s.shape(star(px, py, 15 * k, 7 * k, 4), trim, 5)
             else:
                 s.shape(circ(px, py, 8 * k), trim, 5)
+    # the tier's own count of pips on the bottom edge, so tiers differ by more than their colour
+    for i in range(t):
+        px, py = x0 + 62 * k + i * 22 * k, y1
+        s.shape(poly([(px, py - 12 * k), (px + 9 * k, py), (px, py + 12 * k), (px - 9 * k, py)]), WHITE, 4)
     if t == 7:
         s.shape(star(cx, y0 - 72 * k + 8 * k, 22 * k, 10 * k), s.tone(WHITE, WHITE, "#fff1a0", 0.5, 0.7), 6)
         for (px, py, r) in ((x0 + 10 * k, y0 - 20 * k, 14 * k), (x1 - 6 * k, y0 - 30 * k, 12 * k), (x1 + 4 * k, y1 - 60 * k, 12 * k), (x0 - 4 * k, y1 - 20 * k, 10 * k)):
