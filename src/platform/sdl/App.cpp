@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/sdl/Session.h"
@@ -14,11 +15,29 @@ namespace platform::sdl {
 
 namespace {
 
-SDL_Renderer* MakeRenderer(SDL_Window* window, host::Log& log) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+// SDL's handles, freed by their owners in reverse order of making, on every way out.
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct RendererDeleter {
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+};
+using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererHandle = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+
+// SDL itself, quit when the window's run ends.
+struct SdlRun {
+    SdlRun() = default;
+    SdlRun(const SdlRun&) = delete;
+    SdlRun& operator=(const SdlRun&) = delete;
+    ~SdlRun() { SDL_Quit(); }
+};
+
+RendererHandle MakeRenderer(SDL_Window* window, host::Log& log) {
+    RendererHandle renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) {
         log.Write(std::string("no accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
     }
     return renderer;
 }
@@ -35,23 +54,21 @@ int RunWindow(const WindowOptions& options, const host::Scenes& scenes) {
         log.Write(std::string("cannot start SDL: ") + SDL_GetError());
         return 1;
     }
+    SdlRun sdl;
     if (!options.savePath.empty()) {
         std::error_code ec;  // a folder that cannot be made shows up as a store that cannot be written
         std::filesystem::create_directories(std::filesystem::path(options.savePath).parent_path(), ec);
     }
-    SDL_Window* window =
-        SDL_CreateWindow("Fray Boxes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, options.width),
-                         std::max(1, options.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    WindowHandle window(SDL_CreateWindow("Fray Boxes", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         std::max(1, options.width), std::max(1, options.height),
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         log.Write(std::string("cannot open the window: ") + SDL_GetError());
-        SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = MakeRenderer(window, log);
+    RendererHandle renderer = MakeRenderer(window.get(), log);
     if (!renderer) {
         log.Write(std::string("cannot draw in the window: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
         return 1;
     }
     SDL_StopTextInput();  // SDL starts with text input on; it follows the focused field instead
@@ -62,12 +79,9 @@ int RunWindow(const WindowOptions& options, const host::Scenes& scenes) {
         SaveLog file(SaveLog::PathFor(options.savePath));
         TeeLog important({&log, &file});
         TeeLog diagnostics({options.verbose ? &log : nullptr, &file});
-        Session session(renderer, options, important, diagnostics, scenes);
-        status = session.Run(window, renderer);
+        Session session(renderer.get(), options, important, diagnostics, scenes);
+        status = session.Run(window.get(), renderer.get());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return status;
 }
 
