@@ -27,7 +27,8 @@ public:
     // controller rewrites keeps its caret at the end.
     size_t caretFromEnd = 0;
 
-    // Inserts typed or pasted text at the caret, cut at the limit; control characters are dropped.
+    // Inserts typed or pasted text at the caret, cut at the limit; control characters and
+    // characters the game's font has no glyph for (FontHas) are dropped.
     void Type(std::string_view utf8);
     // Deletes the character before the caret.
     void Backspace();

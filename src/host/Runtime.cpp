@@ -68,6 +68,7 @@ void Runtime::Tick(float dt) {
     m_time += dt;
     ++m_frame;
     ApplyInput();
+    RepeatHeld();
     RunControllers();
     RunRoutines();
     RunAnimations();
@@ -159,8 +160,8 @@ void Runtime::ApplyRemovals() {
         for (auto& r : m_routines)
             if (InSubtree(r->owner->node(), *node)) r->stopped = true;
         if (m_pressed && InSubtree(m_pressed->node(), *node)) m_pressed = nullptr;
+        if (m_refused && InSubtree(m_refused->node(), *node)) m_refused = nullptr;
         if (m_dragging && InSubtree(m_dragging->node(), *node)) m_dragging = nullptr;
-        if (m_backButton && InSubtree(m_backButton->node(), *node)) m_backButton = nullptr;
     }
     std::erase_if(m_routines, [](auto& r) { return r->stopped; });
     for (Node* node : outermost) node->Parent()->Detach(*node);  // destroys the subtree
@@ -229,18 +230,85 @@ Button* Runtime::ButtonAt(Vec2 p) {
     return b && b->CanPress() ? b : nullptr;
 }
 
-Runtime::Tap Runtime::TapButton(Button& button) {
+namespace {
+
+Vec2 Centre(const Button& button) {
+    const Rect& r = button.node()->worldRect;
+    return {r.x + r.w / 2, r.y + r.h / 2};
+}
+
+}  // namespace
+
+Runtime::Tap Runtime::Reach(Button& button) {
     if (!button.node() || !button.node()->activeInHierarchy()) return {TapResult::Hidden};
     if (!button.interactable) return {TapResult::NotInteractable};
     if (!button.enabled) return {TapResult::Disabled};
     Layout();
-    const Rect& r = button.node()->worldRect;
-    Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    if (Button* top = TopButtonAt(centre); top != &button) return {TapResult::Covered, top};
-    PointerDown(centre);
-    PointerUp(centre);
-    ApplyInput();
+    if (Button* top = TopButtonAt(Centre(button)); top != &button) return {TapResult::Covered, top};
     return {TapResult::Pressed};
+}
+
+bool Runtime::Touchable(Button& button) {
+    if (!button.node() || !button.node()->activeInHierarchy()) return false;
+    Layout();
+    return TopButtonAt(Centre(button)) == &button;
+}
+
+Runtime::Tap Runtime::TapButton(Button& button) {
+    Tap tap = Reach(button);
+    if (tap.result == TapResult::Pressed || Touchable(button)) {
+        PointerDown(Centre(button));
+        PointerUp(Centre(button));
+        ApplyInput();
+    }
+    return tap;
+}
+
+Runtime::Tap Runtime::HoldButton(Button& button) {
+    Tap tap = Reach(button);
+    if (tap.result == TapResult::Pressed || Touchable(button)) {
+        PointerDown(Centre(button));
+        ApplyInput();
+    }
+    return tap;
+}
+
+void Runtime::Release() {
+    PointerUp(m_pointer);
+    ApplyInput();
+}
+
+void Runtime::RepeatHeld() {
+    if (!m_pressed || !m_pressed->repeats || m_time + kDueSlack < m_nextRepeat) return;
+    // A finger that slid off the button pauses the repeats until it comes back.
+    if (ButtonAt(m_pointer) != m_pressed) return;
+    Button* held = m_pressed;
+    ++m_repeats;
+    m_nextRepeat = m_time + HoldRepeat::WaitAfter(m_repeats);
+    if (held->Click() && m_clickListener) m_clickListener(*held);
+}
+
+Button* Runtime::EscapeTarget() {
+    Layout();
+    std::vector<Button*> marked;
+    {
+        Walk walk(*this);
+        std::vector<Node*> pending{m_root.get()};
+        // Tree order is drawing order: the later a button, the higher it lies.
+        while (!pending.empty()) {
+            Node* node = pending.back();
+            pending.pop_back();
+            if (!node->activeSelf()) continue;
+            if (Button* b = node->Get<Button>(); b && b->escape != Button::Escape::None) marked.push_back(b);
+            const auto& children = node->Children();
+            for (size_t i = children.size(); i-- > 0;) pending.push_back(children[i].get());
+        }
+    }
+    for (Button::Escape role : {Button::Escape::Close, Button::Escape::Back})
+        for (size_t i = marked.size(); i-- > 0;)
+            if (marked[i]->escape == role && marked[i]->CanPress() && Reach(*marked[i]).result == TapResult::Pressed)
+                return marked[i];
+    return nullptr;
 }
 
 void Runtime::ApplyInput() {
@@ -250,10 +318,13 @@ void Runtime::ApplyInput() {
     for (auto& e : events) {
         switch (e.kind) {
         case InputKind::Down: {
-            m_downPoint = e.point;
+            m_downPoint = m_pointer = e.point;
             m_dragMoved = false;
             m_pressed = ButtonAt(e.point);
             if (m_pressed) m_pressed->pressed = true;
+            m_refused = m_pressed ? nullptr : TopButtonAt(e.point);
+            m_repeats = 0;
+            m_nextRepeat = m_time + HoldRepeat::kFirstDelay;
             Walk walk(*this);
             bool blocked = false;
             m_dragging = TopmostAt<ScrollView>(*m_root, e.point, blocked);
@@ -266,22 +337,32 @@ void Runtime::ApplyInput() {
             break;
         }
         case InputKind::Move: {
+            m_pointer = e.point;
             float dx = e.point.x - m_downPoint.x, dy = e.point.y - m_downPoint.y;
             if (m_dragging && !m_dragMoved && std::sqrt(dx * dx + dy * dy) > kDragThreshold) {
                 m_dragMoved = true;
                 if (m_pressed) m_pressed->pressed = false;
                 m_pressed = nullptr;
+                m_refused = nullptr;
             }
             if (m_dragging && m_dragMoved) m_dragging->Drag(e.point, m_time);
             break;
         }
         case InputKind::Up: {
+            m_pointer = e.point;
             if (m_pressed) {
                 m_pressed->pressed = false;
                 Button* clicked = m_pressed;
-                if (ButtonAt(e.point) == clicked && clicked->Click() && m_clickListener) m_clickListener(*clicked);
+                // A hold that has repeated has made its purchases; lifting the finger adds none.
+                const bool repeated = clicked->repeats && m_repeats > 0;
+                if (!repeated && ButtonAt(e.point) == clicked && clicked->Click() && m_clickListener)
+                    m_clickListener(*clicked);
+            } else if (Button* refused = std::exchange(m_refused, nullptr);
+                       refused && TopButtonAt(e.point) == refused && !refused->CanPress()) {
+                refused->Refuse();
             }
             m_pressed = nullptr;
+            m_refused = nullptr;
             if (m_dragging) m_dragging->EndDrag(m_time);
             m_dragging = nullptr;
             break;
@@ -322,7 +403,7 @@ void Runtime::ApplyKey(EditKey key) {
         if (field && field->submit) TapButton(*field->submit);
         return;
     case EditKey::Escape:
-        if (m_backButton) TapButton(*m_backButton);
+        if (Button* target = EscapeTarget()) TapButton(*target);
         return;
     }
 }

@@ -81,15 +81,17 @@ public:
     // A wheel or touchpad scroll over canvas point p, in canvas pixels (positive y: further down).
     void Wheel(Vec2 p, Vec2 pixels);
     // Editing and navigation keys: the caret keys move in the focused field, Enter presses the
-    // field's submit button, Escape presses the back button; both as a tap at its centre would.
+    // field's submit button, Escape the way out of what lies on top (Button::escape: the topmost
+    // reachable Close button, else the topmost reachable Back button); both as a tap at its
+    // centre would, so a button a finger could not reach is not pressed.
     enum class EditKey { Left, Right, Home, End, Enter, Escape };
     void Key(EditKey key);
     // The shown input field that has the focus, if any: typing goes there, the keyboard follows it.
     InputField* FocusedField();
     // Told of every button a tap has clicked, after its handlers ran: the platform's feedback.
     void SetClickListener(std::function<void(Button&)> listener) { m_clickListener = std::move(listener); }
-    // The button Escape presses (the shell's back arrow); null for none.
-    void SetBackButton(Button* button) { m_backButton = button; }
+    // The button Escape would press now, or null.
+    Button* EscapeTarget();
     // Applies the queued input now, between frames, as the next frame would.
     void FlushInput() { ApplyInput(); }
 
@@ -101,7 +103,15 @@ public:
         TapResult result;
         Button* cover = nullptr;
     };
+    // A press on a button that is shown and reachable but not interactable or not enabled is still
+    // a tap there: it reaches the button's refusal handlers, and the result says why it did nothing.
     Tap TapButton(Button& button);
+    // Whether a finger at the centre of `button` would press it, without touching anything.
+    Tap Reach(Button& button);
+    // A finger put down at the centre of `button` and kept there (`HoldButton`), then lifted
+    // (`Release`); frames run in between repeat a button that repeats. Applied at once.
+    Tap HoldButton(Button& button);
+    void Release();
 
     // Lays the tree out on the canvas (1080 x 1920); the platform calls it before drawing.
     void Layout();
@@ -136,6 +146,9 @@ private:
         Vec2 amount{};
     };
     void ApplyKey(EditKey key);
+    void RepeatHeld();
+    // Whether a finger at its centre lands on it, pressable or not.
+    bool Touchable(Button& button);
 
     void ApplyInput();
     void RunControllers();
@@ -162,7 +175,10 @@ private:
     std::vector<InputEvent> m_input;
     std::vector<std::string> m_sounds;
     Button* m_pressed = nullptr;
-    Button* m_backButton = nullptr;
+    Button* m_refused = nullptr;  // what a finger came down on that could not be pressed
+    Vec2 m_pointer{};
+    double m_nextRepeat = 0;
+    int m_repeats = 0;  // of the button held now
     std::function<void(Button&)> m_clickListener;
     ScrollView* m_dragging = nullptr;
     Vec2 m_downPoint{};

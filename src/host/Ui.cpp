@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "host/Button.h"
+#include "host/FontCoverage.h"
 #include "host/Handler.h"
 #include "host/Image.h"
 #include "host/InputField.h"
@@ -31,6 +32,20 @@ bool Button::Click() {
     return true;
 }
 
+bool Button::Refuse() {
+    if (onRefused.empty() || !node() || !node()->activeInHierarchy()) return false;
+    auto handlers = onRefused;
+    for (auto& handler : handlers)
+        if (handler.call) handler.call();
+    return true;
+}
+
+double HoldRepeat::WaitAfter(int n) {
+    double wait = kFirstWait;
+    for (int i = 1; i < n && wait > kShortest; ++i) wait *= kFaster;
+    return std::max(wait, kShortest);
+}
+
 void Slider::Settle(float, bool) {
     if (!fill) return;
     fill->filled = true;
@@ -54,6 +69,21 @@ size_t SequenceLength(unsigned char lead) {
     if ((lead >> 4) == 0xe) return 3;
     if ((lead >> 3) == 0x1e) return 4;
     return 0;
+}
+
+// The code point of one well-formed UTF-8 sequence.
+char32_t Decode(std::string_view seq) {
+    auto byte = [&](size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(seq[k])); };
+    switch (seq.size()) {
+    case 1:
+        return byte(0);
+    case 2:
+        return (byte(0) & 0x1f) << 6 | (byte(1) & 0x3f);
+    case 3:
+        return (byte(0) & 0x0f) << 12 | (byte(1) & 0x3f) << 6 | (byte(2) & 0x3f);
+    default:
+        return (byte(0) & 0x07) << 18 | (byte(1) & 0x3f) << 12 | (byte(2) & 0x3f) << 6 | (byte(3) & 0x3f);
+    }
 }
 
 size_t CodePoints(std::string_view s) {
@@ -99,6 +129,10 @@ void InputField::Type(std::string_view utf8) {
             if ((static_cast<unsigned char>(utf8[i + k]) & 0xc0) != 0x80) continuationOk = false;
         if (!continuationOk || (len == 1 && (lead < 0x20 || lead == 0x7f))) {
             ++i;
+            continue;
+        }
+        if (!FontHas(Decode(utf8.substr(i, len)))) {
+            i += len;  // the font has no glyph for it: it would show as an empty box
             continue;
         }
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "host/Behaviour.h"
 
 namespace host {
@@ -14,7 +17,8 @@ class GlobalLocal;
 class Navigation;
 
 // The name editor: the first screen of a new installation and, later, reached from the profile.
-// The confirm button shows only while something is typed, so an empty name is never saved.
+// The confirm button shows only while something other than spaces is typed, so an empty name is
+// never saved; the spaces at either end are left out of the saved name.
 class EditorName final : public host::Behaviour {
 public:
     HOST_REFLECTED(EditorName)
@@ -29,6 +33,10 @@ public:
 
     void Update() override;
     void saveName();
+
+    // The name as saved: without the spaces at either end; empty for a name of only spaces,
+    // which cannot be confirmed.
+    static std::string Trimmed(std::string_view typed);
 
     // Long enough for a proud nickname, short enough for the main screen's name line.
     static constexpr int kNameLimit = 16;

@@ -6,6 +6,7 @@
 #include "characters/localInfFrayer.h"
 #include "core/Roster.h"
 #include "host/AudioSource.h"
+#include "host/Button.h"
 #include "host/ScrollView.h"
 #include "host/Slider.h"
 #include "scene/Parts.h"
@@ -178,6 +179,7 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
                                     palette::kPrimaryText, false, {host::Bind(v, &InforFrayers::BuiTrofei)});
     v.ButtTrofeiObject = trophy.node;
     v.TrofiButton = trophy.button;
+    trophy.button->repeats = true;  // a trophy a tap; a finger held on it keeps buying
     v.BuiTroofiTxt = trophy.caption;
     v.BuiManiTxt = trophy.price;
 

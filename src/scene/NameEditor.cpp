@@ -2,6 +2,7 @@
 // header, which the first launch hides, so the panel carries a greeting of its own.
 #include "host/Button.h"
 #include "host/InputField.h"
+#include "host/Text.h"
 #include "profile/EditorName.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
@@ -29,6 +30,8 @@ void BuildNameEditor(Parts& parts, const Art&) {
     input.characterLimit = EditorName::kNameLimit;
     input.focused = true;  // the keyboard goes straight to the name
     input.textComponent = &Label(Child(field, "Text", {32, 16, 776, 118}), "", Style::Heading, host::Align::Left);
+    // One line, spaces and all, so the caret after a space stands where the next letter will.
+    input.textComponent->wrap = false;
     host::Node& placeholder = Child(field, "NamText", {32, 16, 776, 118});
     editor.NamText = &Label(placeholder, "Enter new name", Style::Body, host::Align::Left, host::Rgb(0x8fa0d8));
     input.placeholderComponent = editor.NamText;

@@ -126,6 +126,9 @@ void WirePass(Parts& parts);
 // The marks that give feedback on top of the game's rules (can't afford, current choices, bursts).
 void BuildFeedback(Parts& parts, const Art& art);
 
+// The moment's guard over the shell after a box or a reward closes; last in the shell, over it all.
+void BuildTapGuard(Parts& parts);
+
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);
 host::Text& ScreenHeading(Parts& parts, host::Node& screen, std::string ru, std::string en);

@@ -134,6 +134,7 @@ void BuildScene(host::Runtime& runtime) {
     BuildSaveAlert(parts, art);
     Wire(parts);
     BuildFeedback(parts, art);
+    BuildTapGuard(parts);
 }
 
 }  // namespace game

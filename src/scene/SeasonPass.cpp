@@ -10,6 +10,7 @@
 #include "box/OpenBox.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Button.h"
 #include "host/Outline.h"
 #include "host/ScrollView.h"
 #include "host/Slider.h"
@@ -72,7 +73,7 @@ host::Text& ModalTitle(host::Node& card, std::string name, float y, host::Color 
 void CloseButton(host::Node& card, const Art& art, host::BoundHandler handler) {
     host::Node& close = Child(card, "Закрыть", {card.rect.size.x - 92, -20, 112, 112});
     Picture(close, art.Sprite("FPClose"));
-    Press(close, {std::move(handler)});
+    Press(close, {std::move(handler)}).escape = host::Button::Escape::Close;
 }
 
 // A yellow price button: the currency icon and the amount.
@@ -296,6 +297,7 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
                                    {host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 0)}, true);
     host::Node& buy = PriceButton(bar, "PassCoinAdd", {656, 24, 152, 104}, art, "PassCoin_0", "+1",
                                   {host::Bind(stadion, &FrayPassStadion::PassCoinAdd)});
+    buy.Get<host::Button>()->repeats = true;  // a coin a tap; a finger held on it keeps buying
     stadion.PassCoinImg.push_back(buy.Find("Icon")->Get<host::Image>());
     Picture(Child(buy, "Жетон", {104, 62, 44, 44}), art.Sprite("IconToken"));
     stadion.ButtonNextLvlObj = {&skip, &skipBar, &buy};

@@ -7,6 +7,7 @@
 #include "effects/Gradient1.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Button.h"
 #include "scene/Parts.h"
 #include "shell/Links.h"
 #include "shell/Logo.h"
@@ -47,7 +48,7 @@ std::vector<host::BoundHandler> Clicked(SongClips& clicks, std::vector<host::Bou
 host::Node& CloseCross(host::Node& parent, Box box, std::vector<host::BoundHandler> handlers) {
     host::Node& close = Child(parent, "Закрыть", box);
     Panel(close, host::Rgb(0xe8365d), box.h / 2, 6, palette::kInk);
-    Press(close, std::move(handlers));
+    Press(close, std::move(handlers)).escape = host::Button::Escape::Close;
     Label(Fill(close, "X", 10), "X", Style::Button);
     return close;
 }
@@ -210,6 +211,8 @@ void BuildSettings(Parts& parts, const Art& art) {
         Label(Child(button, "Caption", {30, 20, 300, 120}), names[i], Style::Button, host::Align::Center);
         setings.LocButton.push_back(&look);
     }
+    // Looking is not choosing: the panel closes with the language unchanged.
+    CloseCross(languages, {680, 24, 96, 96}, Clicked(clicks, {host::Bind(setings, &Setings::CloseLanguages)}));
 
     // The content-policy panel: the disclaimer, the pointer to the policy and the link to it.
     host::Node& policy = SubPanel(slide, "PoliticContent", {90, 360, 900, 1200});

@@ -1,11 +1,13 @@
 // The frame every screen shares: the backdrop, the currency pills, the header with back and home.
 #include "core/Game.h"
+#include "host/Button.h"
 #include "host/FadeIn.h"
 #include "host/Outline.h"
 #include "host/Runtime.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 #include "shell/ShellTexts.h"
+#include "shell/TapGuard.h"
 
 namespace game::scene {
 
@@ -77,7 +79,7 @@ void BuildTopBar(Parts& parts, const Art& art) {
     Picture(back, art.Sprite("BackArrow"));
     host::Button& backButton = Press(back, {host::Bind(nav, &Navigation::NavigationZad)});
     nav.КнопкаНазад = &back;
-    if (host::Runtime* runtime = back.GetRuntime()) runtime->SetBackButton(&backButton);  // Escape
+    backButton.escape = host::Button::Escape::Back;  // Escape, once nothing on top of the screen is open
 
     host::Node& home = Child(*parts.shell, "КнопкаДомой", kHome);
     Picture(home, art.Sprite("Home"));
@@ -91,6 +93,17 @@ void BuildHeader(Parts& parts, const Art&) {
     host::Node& title = Fill(header, "NaimenNavigator", 16);
     parts.nav->NaimenNavigator = &Label(title, "", Style::Heading);
     parts.nav->NaimenText = &header;
+}
+
+void BuildTapGuard(Parts& parts) {
+    host::Node& holder = Fill(*parts.shell, "ЗаслонКасаний");
+    TapGuard& guard = holder.Add<TapGuard>();
+    guard.Nav = parts.nav;
+    host::Node& cover = Fill(holder, "Заслон");
+    host::Button& swallow = cover.Add<host::Button>();
+    swallow.clickSound = false;
+    cover.SetActive(false);
+    guard.Guard = &cover;
 }
 
 host::Node& ScreenNode(Parts& parts, std::string name) {

@@ -1,7 +1,8 @@
 // Screen 7: the store. Sections of offer tiles in a scrolling shelf: the boxes and the star token,
 // the mega box, the gem packs (with the gem counter) and the advertisement rewards. Each tile is a
-// Store controller with its offer fixed here and a LocalSTORE for its titles; the whole tile is the
-// buy button.
+// Store controller with its offer fixed here and a LocalSTORE for its titles. Only the price pill
+// buys: a box opens with taps anywhere, and a stray tap after one must not spend anything, so the
+// rest of a tile does not buy, and a box's picture shows what the box holds, as its "i" does.
 //
 // Prices: the first box costs 150 tokens, about a minute of tapping at one token a tap; a star
 // token costs 100 tokens and a big box (about three boxes' worth) 4 star tokens; a mega box (about
@@ -71,8 +72,13 @@ Store& MakeStore(Parts& parts, host::Node& tile, const Art& art, const Offer& of
     LocalSTORE& local = tile.Add<LocalSTORE>();
     local.Glob = parts.local;
     local.Stor = &store;
-    Press(tile, {host::Bind(store, &Store::RefordActiv, offer.clip)});
     return store;
+}
+
+// The price pill is the tile's buy button.
+void BuyButton(Store& store, const Offer& offer) {
+    if (store.priceText && store.priceText->node() && store.priceText->node()->Parent())
+        Press(*store.priceText->node()->Parent(), {host::Bind(store, &Store::RefordActiv, offer.clip)});
 }
 
 // The yellow pill with the price (or the cyan one of an advertisement).
@@ -102,6 +108,7 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
     const Box picture = offer.tips == 5 ? Box{60, 76, 180, 170} : Box{40, 84, 220, 220};
     Picture(Child(tile, "Picture", picture), art.Sprite(offer.picture));
     store.priceText = &PricePill(tile, {18, 316, kTileW - 36, 88}, art, offer);
+    BuyButton(store, offer);
     if (offer.tips == 5) {
         store.AllText = &Label(Child(tile, "AllText", {20, 246, kTileW - 40, 64}), "0", Style::Counter,
                                host::Align::Center, palette::kGems);
@@ -134,13 +141,18 @@ void AdCover(Parts& parts, const Art& art, host::Node& tile, size_t slot) {
     parts.ads->AdTemeRezerw[slot] = AdRewards::kCooldown;  // a free slot shows its ring full from the start
 }
 
-// A round "i" in a tile's corner that opens the box information screen on that box; it lies
-// over the tile, so a tap on it does not buy.
-void InfoButton(Parts& parts, host::Node& tile, int boxId, Box box) {
-    host::Node& node = Child(tile, "Инфо", box);
-    Panel(node, palette::kSecondary, box.h / 2, 5, palette::kInk);
+void ShowsBox(Parts& parts, host::Node& node, int boxId) {
     Press(node, {host::Bind(*parts.idBoxes, &IdBoxes::IdBoxe, boxId),
                  host::Bind(*parts.nav, &Navigation::NavigatinButton, 6)});
+}
+
+// A round "i" in a tile's corner that opens the box information screen on that box, and the
+// tile's picture, which does the same.
+void InfoButton(Parts& parts, host::Node& tile, int boxId, Box box) {
+    if (host::Node* picture = tile.Find("Picture")) ShowsBox(parts, *picture, boxId);
+    host::Node& node = Child(tile, "Инфо", box);
+    Panel(node, palette::kSecondary, box.h / 2, 5, palette::kInk);
+    ShowsBox(parts, node, boxId);
     Label(Fill(node, "i", 8), "i", Style::Button, host::Align::Center, palette::kInk);
 }
 
@@ -182,6 +194,7 @@ void BuildStore(Parts& parts, const Art& art) {
     parts.texts->Add(&worth, "КАК 10 ЯЩИКОВ", "LIKE 10 BOXES");
     megaBox.Name = nullptr;
     megaBox.priceText = &PricePill(mega, {480, 240, 380, 104}, art, kMegaBox);
+    BuyButton(megaBox, kMegaBox);
     InfoButton(parts, mega, 3, {896, 16, 72, 72});
 
     // Gem packs, with the gem counter beside their heading, above the packs' ribbons that stand

@@ -86,8 +86,10 @@ public:
     // Where back leads from screens 1..9.
     static constexpr std::array<int, 9> kBackTargets{0, 0, 2, 1, 2, 7, 0, 2, 0};
 
-private:
+    // A box, a reward or a reward's panel is on screen and the shell is hidden under it.
     bool OverlayUp() const;
+
+private:
     void ApplyScreen(int screen);
     std::array<host::Node*, 16> ShellNodes() const;
 };

@@ -13,7 +13,7 @@ namespace game {
 
 HOST_DEFINE_FIELDS(Setings, SongSfx, Song, Id, Audio, Ani, Bloc, LocButton, LocButtonSprit, PoliticContent, LocalPanel,
                    GlobasLocas, activ, activPolitic, activLocalPanel, PrivacyAddress, ChannelAddress)
-HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, PrivatePolicy, TelegramUrl)
+HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, CloseLanguages, PrivatePolicy, TelegramUrl)
 
 namespace {
 
@@ -109,6 +109,8 @@ void Setings::LocasPanels(int id) {
     if (id == 2) ChooseLanguage(1);
     if (id == 1) ChooseLanguage(2);
 }
+
+void Setings::CloseLanguages() { activLocalPanel = 0; }
 
 void Setings::ChooseLanguage(int language) {
     activLocalPanel = 0;

@@ -59,6 +59,8 @@ public:
     void animt(int id);
     void polCont(int tr);
     void LocasPanels(int id);
+    // The language panel's close button: shuts the panel, keeping the language.
+    void CloseLanguages();
     void PrivatePolicy();
     void TelegramUrl();
 

@@ -27,12 +27,12 @@ game::Store& Tile(BoxWorld& w, float tips, float all = 0) {
     throw std::logic_error("no such tile");
 }
 
-// Presses the tile as a player would: only while the store screen shows it.
+// Presses the tile's price as a player would: only while the store screen shows it.
 bool Press(BoxWorld& w, game::Store& tile) {
     w.Find<game::Navigation>().NavigationInt = game::kStore;
     w.Step();
     w.ScrollTo(*tile.node());
-    return w.Tap(tile.node()->Get<host::Button>());
+    return w.Tap(tile.priceText->node()->Parent()->Get<host::Button>());
 }
 
 TEST(Store, EveryOfferTakesItsPriceOnceAndIsRefusedWhenShort) {

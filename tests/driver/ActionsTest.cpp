@@ -46,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"set double K 1", "set wants int, float or string, not 'double'"},
         Refused{"frames -1", "frames wants a whole number of frames, not '-1'"},
         Refused{"wait soon", "wait wants seconds, not 'soon'"},
-        Refused{"key Escape down", "key wants Delete, LeftControl or Keypad1, not 'Escape'"},
+        Refused{
+            "key Tab down",
+            "key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or Keypad1, not 'Tab'"},
+        Refused{"key Escape sideways", "key Escape wants down or up"}, Refused{"hold", "hold wants SEL SECONDS"},
+        Refused{"hold Counter[Title=alpha].Bump soon", "hold wants SEL SECONDS"},
         Refused{"touch hold", "touch wants begin or end"}, Refused{"ads ready 2", "ads ready wants 0 or 1"},
         Refused{"ads result maybe", "ads result wants finished, skipped or failed"},
         Refused{"restart now", "restart takes no arguments"},

@@ -378,7 +378,7 @@ TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
     auto& back = backNode.Add<host::Button>();
     back.onClick = {host::MakeHandler(p, "Say", {"back"})};
     field.submit = &ok;
-    w.runtime->SetBackButton(&back);
+    back.escape = host::Button::Escape::Back;
 
     w.runtime->PointerDown({100, 1800});  // on nothing
     w.runtime->PointerUp({100, 1800});

@@ -241,6 +241,7 @@ const TAP_AREA = MENU + '/Сцена';
 const STORE_BUTTON = MENU + '/КнопкаМагазин';
 const STORE = '/Canvas/Shell/Магазин';
 const BOX_TILE = STORE + '/Витрина/Content/Ящик';
+const BOX_PRICE_PILL = BOX_TILE + '/Цена';  // only the price buys
 const OPENING = '/Canvas/Overlays/ОткрытиеЯщика';
 // What a player taps while a box opens, the most specific first.
 const OPENING_TAPS = [OPENING + '/LnewFray/Activ', OPENING + '/Lpoint/Карта/SkipBotton',
@@ -283,9 +284,9 @@ async function play(page, url) {
   await page.waitShown(BOX_TILE);
   await page.frames(10);
   await page.shot('3-store.png');
-  await page.tap(BOX_TILE);
+  await page.tap(BOX_PRICE_PILL);
   await page.waitShown(OPENING + '/But', 20);
-  check(true, 'a tap on the box tile starts the opening');
+  check(true, 'a tap on the box price starts the opening');
   let shots = 0, taps = 0;
   for (; taps < 80; taps++) {
     await sleep(350);
@@ -337,7 +338,7 @@ async function play(page, url) {
   // The countdown runs on the game's clock, which a slow page draws slowly: the test waits on the
   // game, not on the wall clock.
   const adLeft = 'window.frayGame._fray_probe_ad()';
-  await page.tap(STORE + '/Витрина/Content/РекламаМонеты');
+  await page.tap(STORE + '/Витрина/Content/РекламаМонеты/Цена');
   await page.until('the advertisement to show', `${adLeft} > 0`, 20);
   await sleep(1000);
   await page.shot('7-advertisement.png');
@@ -349,7 +350,7 @@ async function play(page, url) {
   for (const end = Date.now() + 20000; Date.now() < end && paid !== coinsBefore + 250; paid = await coins())
     await sleep(200);
   check(paid === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
-  await page.tap(STORE + '/Витрина/Content/РекламаКристаллы');
+  await page.tap(STORE + '/Витрина/Content/РекламаКристаллы/Цена');
   await page.until('the second advertisement to show', `${adLeft} > 0`, 20);
   await page.tapAt(closeButton.x, closeButton.y);
   await page.until('the second advertisement to close', `${adLeft} < 0`, 20);

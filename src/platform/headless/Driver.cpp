@@ -29,6 +29,7 @@ namespace {
 
 constexpr std::string_view kJoin = " | ";
 
+// The desktop shortcuts, which erase progress: only with --dev-keys.
 struct KeyName {
     std::string_view name;
     host::KeyCode code;
@@ -37,6 +38,23 @@ constexpr KeyName kKeys[] = {
     {"Delete", host::KeyCode::Delete},
     {"LeftControl", host::KeyCode::LeftControl},
     {"Keypad1", host::KeyCode::Keypad1},
+};
+
+// The player's keys, which reach the runtime as the window's keyboard sends them: on the way down.
+enum class PlayerKey { Edit, Backspace };
+struct PlayerKeyName {
+    std::string_view name;
+    PlayerKey kind;
+    host::Runtime::EditKey key;
+};
+constexpr PlayerKeyName kPlayerKeys[] = {
+    {"Escape", PlayerKey::Edit, host::Runtime::EditKey::Escape},
+    {"Return", PlayerKey::Edit, host::Runtime::EditKey::Enter},
+    {"Left", PlayerKey::Edit, host::Runtime::EditKey::Left},
+    {"Right", PlayerKey::Edit, host::Runtime::EditKey::Right},
+    {"Home", PlayerKey::Edit, host::Runtime::EditKey::Home},
+    {"End", PlayerKey::Edit, host::Runtime::EditKey::End},
+    {"Backspace", PlayerKey::Backspace, host::Runtime::EditKey::Enter},
 };
 
 struct AdResultName {
@@ -112,12 +130,12 @@ std::string StateJson(const host::PrefStore& store, std::string_view prefix) {
 }  // namespace
 
 const Driver::CommandEntry Driver::kCommands[] = {
-    {"frames", &Driver::Frames}, {"wait", &Driver::Wait},       {"press", &Driver::Press},
-    {"type", &Driver::Type},     {"scroll", &Driver::Scroll},   {"key", &Driver::Key},
-    {"touch", &Driver::Touch},   {"set", &Driver::Set},         {"erase-all", &Driver::EraseAll},
-    {"setf", &Driver::SetField}, {"show", &Driver::Show},       {"hide", &Driver::Hide},
-    {"call", &Driver::Call},     {"restart", &Driver::Restart}, {"ads", &Driver::AdsCommand},
-    {"shot", &Driver::Shot},     {"expect", &Driver::Expect},
+    {"frames", &Driver::Frames},      {"wait", &Driver::Wait},     {"press", &Driver::Press},
+    {"type", &Driver::Type},          {"scroll", &Driver::Scroll}, {"key", &Driver::Key},
+    {"touch", &Driver::Touch},        {"hold", &Driver::Hold},     {"set", &Driver::Set},
+    {"erase-all", &Driver::EraseAll}, {"setf", &Driver::SetField}, {"show", &Driver::Show},
+    {"hide", &Driver::Hide},          {"call", &Driver::Call},     {"restart", &Driver::Restart},
+    {"ads", &Driver::AdsCommand},     {"shot", &Driver::Shot},     {"expect", &Driver::Expect},
 };
 
 std::ostream& operator<<(std::ostream& out, const Result& result) {
@@ -342,9 +360,16 @@ void Driver::Wait(std::string_view args, Result&) {
 void Driver::Press(std::string_view args, Result& result) {
     std::string_view sel = text::Trim(args);
     if (sel.empty()) throw DriverError("press wants a selector");
+    host::Button* button = &ButtonNamed(sel);
+    std::string path = PathText(*button->node());
+    std::string what = "press " + std::string(sel) + ": " + path;
+    // The same tap a finger makes: at the button's centre, through the hit test.
+    NoteTap(Scene().TapButton(*button), what, result);
+}
+
+host::Button& Driver::ButtonNamed(std::string_view sel) {
     Resolver resolver(Scene());
     auto named = resolver.ResolveFieldOrHandler(sel);
-    host::Button* button = nullptr;
     if (auto* handler = std::get_if<HandlerRef>(&named)) {
         std::vector<host::Button*> buttons = resolver.ButtonsCalling(*handler);
         if (buttons.empty()) throw DriverError("no button calls " + handler->selector);
@@ -354,14 +379,36 @@ void Driver::Press(std::string_view args, Result& result) {
             throw DriverError(std::to_string(buttons.size()) + " buttons call " + handler->selector + " (" + where +
                               "); name one by its arguments, C.Handler(args), or by path");
         }
-        button = buttons.front();
-    } else {
-        button = &inspect::ButtonOf(std::get<Target>(named));
+        return *buttons.front();
     }
-    std::string path = PathText(*button->node());
-    std::string what = "press " + std::string(sel) + ": " + path;
-    // The same tap a finger makes: at the button's centre, through the hit test.
-    host::Runtime::Tap tap = Scene().TapButton(*button);
+    return inspect::ButtonOf(std::get<Target>(named));
+}
+
+void Driver::Hold(std::string_view args, Result& result) {
+    std::string_view sel = text::TakeSelector(args);
+    auto seconds = text::ParseNumber(text::Trim(args));
+    if (sel.empty() || !seconds || *seconds < 0 || !std::isfinite(*seconds))
+        throw DriverError("hold wants SEL SECONDS");
+    double frames = std::ceil(*seconds / m_host.Options().dt - 1e-4);
+    if (frames > INT_MAX) throw DriverError("hold " + std::string(args) + " is too long");
+    host::Button& button = ButtonNamed(sel);
+    const std::string what = "hold " + std::string(sel) + ": " + PathText(*button.node());
+    host::Runtime::Tap tap = Scene().HoldButton(button);
+    if (tap.result == host::Runtime::TapResult::Hidden || tap.result == host::Runtime::TapResult::Covered)
+        return NoteTap(tap, what, result);
+    // The finger stays down for the whole time, as on a phone: the touch is held, then ends.
+    host::InputState& input = m_host.Input();
+    input.touchCount = 1;
+    input.touchPhase = host::TouchPhase::Began;
+    input.pointerHeld = true;
+    m_host.Frames(static_cast<int>(std::max(0.0, frames)));
+    if (host::Runtime* runtime = m_host.Runtime()) runtime->Release();
+    input.touchCount = 1;
+    input.touchPhase = host::TouchPhase::Ended;
+    NoteTap(tap, what, result);
+}
+
+void Driver::NoteTap(const host::Runtime::Tap& tap, const std::string& what, Result& result) {
     switch (tap.result) {
     case host::Runtime::TapResult::Pressed:
         return;
@@ -407,8 +454,26 @@ void Driver::Key(std::string_view args, Result& result) {
     const KeyName* key = nullptr;
     for (const KeyName& k : kKeys)
         if (k.name == name) key = &k;
-    if (!key) throw DriverError("key wants Delete, LeftControl or Keypad1, not '" + std::string(name) + "'");
+    const PlayerKeyName* playerKey = nullptr;
+    for (const PlayerKeyName& k : kPlayerKeys)
+        if (k.name == name) playerKey = &k;
+    if (!key && !playerKey)
+        throw DriverError(
+            "key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or "
+            "Keypad1, not '" +
+            std::string(name) + "'");
     if (direction != "down" && direction != "up") throw DriverError("key " + std::string(name) + " wants down or up");
+    if (playerKey) {
+        // The window acts on the key going down and ignores its release.
+        if (direction == "up") return;
+        host::Runtime& runtime = Scene();
+        if (playerKey->kind == PlayerKey::Backspace)
+            runtime.Backspace();
+        else
+            runtime.Key(playerKey->key);
+        runtime.FlushInput();
+        return;
+    }
     if (!m_host.Options().devKeys)
         return Note(result,
                     "key " + std::string(name) + " ignored: the desktop shortcuts erase progress and need --dev-keys");

@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "host/Runtime.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessOptions.h"
 
 namespace host {
-class Runtime;
+class Button;
 }
 
 namespace platform::headless {
@@ -64,7 +65,14 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 //                        of its viewport (or the list ends), with the wheel, as a player would
 //                        before tapping it; a NOTE when SEL is in no scroll view
 //   type SEL TEXT        replaces an input field's text (TEXT may be empty)
-//   key Delete|LeftControl|Keypad1 down|up   only with --dev-keys, else a NOTE
+//   hold SEL SECONDS     a finger put down on SEL as press finds it, kept there for SECONDS of
+//                        frames, then lifted: a button that repeats clicks again and again
+//                        (HoldRepeat), any other clicks once on release; the same NOTEs as press
+//   key Escape|Return|Left|Right|Home|End|Backspace down|up   the player's keys, as the window's
+//                        keyboard sends them (acting on down): Escape closes what lies on top or
+//                        goes back, Return confirms the focused field, the rest edit it
+//   key Delete|LeftControl|Keypad1 down|up   the shortcuts that erase progress: only with
+//                        --dev-keys, else a NOTE
 //   touch begin|end      one finger: Began for one frame, then Stationary; Ended for one frame
 //   set int|float|string KEY VALUE | erase-all
 //   setf SEL.F VALUE     an int, float, bool (1/0/true/false) or string field
@@ -158,6 +166,9 @@ private:
     void Scroll(std::string_view args, Result& result);
     void Key(std::string_view args, Result& result);
     void Touch(std::string_view args, Result& result);
+    void Hold(std::string_view args, Result& result);
+    host::Button& ButtonNamed(std::string_view selector);
+    void NoteTap(const host::Runtime::Tap& tap, const std::string& what, Result& result);
     void Set(std::string_view args, Result& result);
     void EraseAll(std::string_view args, Result& result);
     void SetField(std::string_view args, Result& result);
