@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Animation;
@@ -78,6 +79,15 @@ public:
     std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
 
     void Update() override;
+
+private:
+    // Each card's "<R>Activate", resolved for the character it last showed.
+    struct CardKey {
+        int tier = 0, number = 0;
+        host::PrefStore::Handle activate;
+        bool resolved = false;
+    };
+    std::vector<CardKey> m_keys;
 };
 
 // The box summary's cards, laid out as they come: the shown grid cards in centred rows of four,
