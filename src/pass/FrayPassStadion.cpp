@@ -108,7 +108,7 @@ void FrayPassStadion::UpdateProgress(int level) {
         }
     } else {
         vectoresActiv = 21516.69f;
-        SetText(NizSkollTxt, "70");
+        SetText(NizSkollTxt, std::to_string(pass::kMaxLevel + 1));  // the last cell's number
         SetText(PassCoinTxt, "Max");
         if (SliderCoin) {
             SliderCoin->value = 1;

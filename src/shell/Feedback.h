@@ -12,9 +12,12 @@ class Node;
 
 namespace game {
 
+class AdRewards;
 class FrayersID;
 class InforFrayers;
 class Navigation;
+class OpenBox;
+class PointFray;
 class Store;
 
 // Feedback the screens give on top of the game's own rules: none of these writes anything a
@@ -78,6 +81,39 @@ public:
     std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
 
     void Update() override;
+};
+
+// "Watch to the end to get the reward" for a few seconds after a rewarded video was closed early:
+// the advertisement controller raises `adSkipped`, this takes it down and shows `Toast`.
+class AdSkipNotice final : public host::Behaviour {
+public:
+    HOST_REFLECTED(AdSkipNotice)
+
+    AdRewards* Ads = nullptr;
+    host::Node* Toast = nullptr;
+    float Left = 0;  // seconds the notice stays
+
+    static constexpr float kSeconds = 3;
+
+    void Update() override;
+};
+
+// A pick of power points (from the road, the capsule or the pass) once counted: instead of the
+// skip button, which then only closes the panel, "tap to continue" over the whole panel, as in a
+// box. `Layer` is that full-panel button; it calls Continue, which closes the panel as the skip
+// button would. A box's gifts keep the box's own continue control.
+class PickContinue final : public host::Behaviour {
+public:
+    HOST_REFLECTED(PickContinue)
+
+    PointFray* Points = nullptr;
+    OpenBox* Box = nullptr;
+    host::Node* Layer = nullptr;
+
+    void Update() override;
+    void Continue();
+    // The pick is counted and only closing is left.
+    bool Counted() const;
 };
 
 // The box summary's cards, laid out as they come: the shown grid cards in centred rows of four,
