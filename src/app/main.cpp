@@ -19,6 +19,7 @@
 #include "platform/sdl/StderrLog.h"
 #include "platform/store/SaveTransfer.h"
 #include "scene/Scene.h"
+#include "sim/Sim.h"
 #include "stats/LuckHistory.h"
 
 namespace {
@@ -31,6 +32,9 @@ constexpr std::string_view kUsage =
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
     "  fray save export FILE [--save PATH]   write the whole save to FILE as readable JSON\n"
     "  fray save import FILE [--save PATH]   replace the save with FILE, keeping the old one aside\n"
+    "  fray sim --profile steady|casual|ads|FILE.json --seeds 1-8 --hours H | --days D [--until all41]\n"
+    "           [--jobs N] --out DIR [--every 60] [--dt 0.1] [--check pacing.json]\n"
+    "                the game played headless by a player model; writes timeline, boxes, events, summary\n"
     "  fray history [--save PATH] [--csv]    the luck history: the last 1,000 boxes and capsules opened,\n"
     "                the chances each was rolled with, what it gave, and frayers found against expected\n"
     "  fray --help | --version\n"
@@ -149,6 +153,15 @@ int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "drive") return Drive({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "save") return Save({args.begin() + 1, args.end()});
+    if (!args.empty() && args[0] == "sim") {
+        sim::Options options;
+        std::string error;
+        if (!sim::ParseArguments({args.begin() + 1, args.end()}, options, error)) {
+            std::cerr << "fray sim: " << error << "\n" << kUsage;
+            return 2;
+        }
+        return sim::Run(options);
+    }
     if (!args.empty() && args[0] == "history") return History({args.begin() + 1, args.end()});
 
     platform::sdl::WindowOptions window;
