@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <random>
@@ -17,6 +18,18 @@
 #include "host/Key.h"
 #include "shell/Navigation.h"
 #include "support/SceneWorld.h"
+
+// Under callgrind only the measured frames are counted (run it with --collect-atstart=no), each
+// iteration playing FRAY_CALLGRIND_FRAMES frames (120 unless told), for instruction counts per
+// frame that do not depend on what else the machine runs.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define FRAY_ON_VALGRIND() (RUNNING_ON_VALGRIND != 0)
+#define FRAY_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define FRAY_ON_VALGRIND() false
+#define FRAY_TOGGLE_COLLECT() ((void)0)
+#endif
 
 namespace {
 std::atomic<long> g_allocations{0};
@@ -95,12 +108,20 @@ void Frame(SceneWorld& world) {
 
 void BM_Frame(benchmark::State& state, Screen screen, Save save) {
     auto world = WorldOn(screen, save);
+    long repeat = 1;
+    if (FRAY_ON_VALGRIND()) {
+        const char* frames = std::getenv("FRAY_CALLGRIND_FRAMES");
+        repeat = frames && std::atol(frames) > 0 ? std::atol(frames) : 120;
+    }
     long before = g_allocations.load();
     long frames = 0;
+    FRAY_TOGGLE_COLLECT();
     for (auto _ : state) {
-        Frame(*world);
-        ++frames;
+        for (long i = 0; i < repeat; ++i) Frame(*world);
+        frames += repeat;
     }
+    FRAY_TOGGLE_COLLECT();
+    if (FRAY_ON_VALGRIND()) std::fprintf(stderr, "callgrind frames: %ld\n", frames);
     state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
     state.counters["keys"] = static_cast<double>(world->store->Size());
 }

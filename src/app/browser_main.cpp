@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/web/WebSession.h"
 #include "scene/Scene.h"
@@ -49,12 +50,46 @@ EMSCRIPTEN_KEEPALIVE void fray_backspace() {
     if (Session()) Session()->Backspace();
 }
 
+// The keyboard's word in the making, and the word it ends with (UTF-8 by length).
+EMSCRIPTEN_KEEPALIVE void fray_compose(const char* utf8, int length) {
+    if (Session() && utf8 && length >= 0) Session()->Compose(std::string_view(utf8, static_cast<size_t>(length)));
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_commit(const char* utf8, int length) {
+    if (Session() && utf8 && length >= 0) Session()->Commit(std::string_view(utf8, static_cast<size_t>(length)));
+}
+
+EMSCRIPTEN_KEEPALIVE void fray_enter() {
+    if (Session()) Session()->Enter();
+}
+
+// The back gesture; fray_can_go_back says whether the game has somewhere to go back to.
+EMSCRIPTEN_KEEPALIVE void fray_back() {
+    if (Session()) Session()->Back();
+}
+
+EMSCRIPTEN_KEEPALIVE int fray_can_go_back() { return Session() && Session()->CanGoBack() ? 1 : 0; }
+
 EMSCRIPTEN_KEEPALIVE void fray_hidden(int hidden) {
     if (Session()) Session()->Hidden(hidden != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void fray_flush() {
     if (Session()) Session()->Flush();
+}
+
+// A save export the player picked: 1 when it took its place (the page starts again), else 0 with
+// the reason, malloc'd, in *error (the caller frees it).
+EMSCRIPTEN_KEEPALIVE int fray_save_import(const char* json, int length, char** error) {
+    std::string why = "the game has not started";
+    if (Session() && json && length >= 0 &&
+        Session()->ImportSave(std::string_view(json, static_cast<size_t>(length)), why))
+        return 1;
+    if (error) {
+        *error = static_cast<char*>(std::malloc(why.size() + 1));
+        if (*error) std::memcpy(*error, why.c_str(), why.size() + 1);
+    }
+    return 0;
 }
 
 // The browser test's eyes: out = shown, x, y, w, h (output pixels); 0 when there is no such node.
@@ -64,6 +99,9 @@ EMSCRIPTEN_KEEPALIVE int fray_probe(const char* path, float* out) {
 
 // The advertisement's seconds left; -1 when none shows.
 EMSCRIPTEN_KEEPALIVE float fray_probe_ad() { return Session() ? Session()->AdRemaining() : -1; }
+
+// The game's clock in seconds, which stands still while the page is hidden.
+EMSCRIPTEN_KEEPALIVE double fray_probe_time() { return Session() ? Session()->GameTime() : -1; }
 
 // A label's text, malloc'd; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* fray_probe_text(const char* path) {

@@ -47,7 +47,8 @@ constexpr std::string_view kUsage =
     "                file beside the save, PATH.log)\n"
     "  --frames N    quit after N drawn frames (for measuring start-up)\n"
     "drive options:\n"
-    "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n";
+    "  --seed N  --lang CODE  --dt SECONDS  --save PATH  --dev-keys\n"
+    "  --wall-clock  the save's half-second delay counts real time, as in the window\n";
 
 // A second game on a save that is already open refuses to start, with its own exit status.
 constexpr int kSaveInUseStatus = 3;

@@ -29,9 +29,11 @@ void ShansVapodaniy::Update() {
 
     float collected = 0;
     float ready = 0;
-    for (const std::string& key : RosterKeys()) {
-        collected += store.ReadFloat(host::Key(key, "MAXopet"));
-        ready += store.ReadFloat(host::Key(key, "Star"));
+    const auto& powerPoints = m_powerPoints.Of(store);
+    const auto& stars = m_stars.Of(store);
+    for (size_t i = 0; i < kRosterSize; ++i) {
+        collected += store.ReadFloat(powerPoints[i]);
+        ready += store.ReadFloat(stars[i]);
     }
     PowerPoints = point - collected + 5000.0f;
     StarFray = ready;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Roster.h"
 #include "host/Behaviour.h"
 
 namespace game {
@@ -37,6 +38,10 @@ public:
     float StarFrayProz1 = 0;
 
     void Update() override;
+
+private:
+    RosterHandles m_powerPoints{"MAXopet"};
+    RosterHandles m_stars{"Star"};
 };
 
 }  // namespace game

@@ -47,6 +47,25 @@ const std::array<RosterEntry, kRosterSize>& Roster();
 // Canonical roster keys, built once; index matches Roster().
 const std::array<std::string, kRosterSize>& RosterKeys();
 
+// Every character's key with one suffix ("<R>Activate" for each R), resolved to store handles
+// once, in canonical order, so a frame that sums or scans them reads an array.
+class RosterHandles {
+public:
+    explicit RosterHandles(std::string_view suffix) : m_suffix(suffix) {}
+    const std::array<host::PrefStore::Handle, kRosterSize>& Of(host::PrefStore& store) {
+        if (m_store != &store) {
+            for (size_t i = 0; i < kRosterSize; ++i) m_handles[i] = store.Resolve(host::Key(RosterKeys()[i], m_suffix));
+            m_store = &store;
+        }
+        return m_handles;
+    }
+
+private:
+    std::string_view m_suffix;
+    const host::PrefStore* m_store = nullptr;
+    std::array<host::PrefStore::Handle, kRosterSize> m_handles{};
+};
+
 struct DisplayName {
     std::string_view ru;
     std::string_view en;

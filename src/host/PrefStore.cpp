@@ -1,5 +1,6 @@
 #include "host/PrefStore.h"
 
+#include <chrono>
 #include <exception>
 
 #include "host/Log.h"
@@ -11,6 +12,10 @@ namespace {
 const std::string kEmptyString;
 
 }  // namespace
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 PrefStore::PrefStore(StoreBackend* backend, Log* log) : m_backend(backend), m_log(log) {
     if (!m_backend) return;
@@ -181,13 +186,18 @@ void PrefStore::MarkDirty(Map::value_type& entry) {
 
 void PrefStore::NoteChange() {
     // The frame that made the first change is when the second before a flush starts; before
-    // the first Tick there is no clock yet, and that Tick starts it.
-    if (!m_pendingSince) m_pendingSince = m_lastTick;
+    // the first Tick there is no clock yet, and that Tick starts it. A clock of our own tells
+    // the moment itself.
+    if (!m_pendingSince) m_pendingSince = m_clock ? std::optional<double>(m_clock()) : m_lastTick;
 }
 
 bool PrefStore::HasPendingChanges() const { return m_eraseAll || !m_dirty.empty() || !m_erased.empty(); }
 
 void PrefStore::Tick(double nowSeconds) {
+    if (m_clock) nowSeconds = m_clock();
+    // How long until the next Tick, guessed from the last frame; only on a clock of our own, since
+    // a driver's frames take no time at all.
+    const double nextFrame = m_clock && m_lastTick ? std::max(0.0, nowSeconds - *m_lastTick) : 0.0;
     m_lastTick = nowSeconds;
     if (!HasPendingChanges()) {
         m_pendingSince.reset();
@@ -195,7 +205,8 @@ void PrefStore::Tick(double nowSeconds) {
     }
     // A clock that went backwards (a new session's time base) restarts the wait.
     if (!m_pendingSince || nowSeconds < *m_pendingSince) m_pendingSince = nowSeconds;
-    if (nowSeconds - *m_pendingSince >= kFlushDelaySeconds) Flush();
+    const double waited = nowSeconds - *m_pendingSince;
+    if (waited >= kFlushDelaySeconds || (nextFrame > 0 && waited + nextFrame > kFlushDelaySeconds)) Flush();
 }
 
 void PrefStore::Flush() {

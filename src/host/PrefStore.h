@@ -18,12 +18,23 @@ namespace host {
 
 class Log;
 
+// The monotonic clock, in seconds, for PrefStore::UseClock.
+double SteadySeconds();
+
 // The player's whole progress as key -> value, served from memory. Keys are case-sensitive
 // UTF-8; each holds an int, a float or a string. Reading an absent key, or one stored with
 // another type, gives 0, 0.0f or "". Reads never allocate, so callers compose keys with
 // host::Key. Changes reach the backend in batches: Tick flushes half a second after the first
 // unflushed change, so a crash or a kill loses at most the last second of play (the delay and
-// the writer's commit); Sync makes everything durable (pause, exit).
+// the writer's commit); Sync makes everything durable (pause, exit). A batch holds whole frames:
+// Tick is the only place a batch is cut while the game runs.
+//
+// The half second is counted on the times Tick is given (the game's clock, which a driver runs
+// as fast as it likes) unless the platform gives the store a clock of its own with UseClock: the
+// game's clock stops short in a slow frame, and a kill would cost seconds. On that clock Tick
+// also flushes when the next frame would come too late, judged by the last one, so at a few
+// frames a second nothing waits longer than one frame or the half second, whichever is longer.
+//
 // A key read every frame is best resolved once to a Handle: its reads and writes skip hashing and
 // comparing the key, and it stays valid for the store's life, whatever is written or erased.
 // Frame thread only.
@@ -64,6 +75,10 @@ public:
     // something from many keys can skip the work while it stays the same.
     uint64_t Version() const { return m_version; }
 
+    // Seconds on a clock that never goes back; the store reads it at a change and at every Tick.
+    using Clock = double (*)();
+    void UseClock(Clock clock) { m_clock = clock; }
+    // `nowSeconds` is the game's clock; with a clock of the store's own, it is not used.
     void Tick(double nowSeconds);
     void Flush();
     void Sync();
@@ -118,6 +133,7 @@ private:
     std::vector<Map::value_type*> m_dirty;
     std::vector<std::string> m_erased;
     bool m_eraseAll = false;
+    Clock m_clock = nullptr;
     std::optional<double> m_lastTick;
     std::optional<double> m_pendingSince;
     bool m_backendFailing = false;

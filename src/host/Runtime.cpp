@@ -219,7 +219,7 @@ InputField* Focused(Node& node) {
 InputField* Runtime::FocusedField() { return Focused(*m_root); }
 
 Button* Runtime::TopButtonAt(Vec2 p) {
-    if (!Rect{0, 0, kCanvasWidth, kCanvasHeight}.Contains(p.x, p.y)) return nullptr;
+    if (!Rect{0, 0, kCanvasWidth, m_canvasHeight}.Contains(p.x, p.y)) return nullptr;
     Walk walk(*this);
     bool blocked = false;
     return TopmostAt<Button>(*m_root, p, blocked);
@@ -445,7 +445,7 @@ void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {
 
 void Runtime::Layout() {
     Walk walk(*this);
-    Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+    Rect canvas{0, 0, kCanvasWidth, m_canvasHeight};
     m_root->worldRect = canvas;
     m_root->worldScale = 1;
     Mapping identity{{0, 0}, {0, 0}, 1};

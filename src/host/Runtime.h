@@ -115,6 +115,10 @@ public:
 
     // Lays the tree out on the canvas (1080 x 1920); the platform calls it before drawing.
     void Layout();
+    // A canvas taller than 9:16 (1080 x height, height at least 1920) for a taller screen, as a
+    // phone's browser has: full-height nodes stretch to it. The window keeps 1920.
+    void SetCanvasHeight(float height) { m_canvasHeight = height > kCanvasHeight ? height : kCanvasHeight; }
+    float CanvasHeight() const { return m_canvasHeight; }
     // The topmost shown, enabled button under a canvas point, or nullptr.
     Button* ButtonAt(Vec2 p);
     // The topmost shown button under a canvas point, pressable or not: what a finger lands on.
@@ -164,6 +168,7 @@ private:
     float m_dt = 0;
     uint64_t m_frame = 0;
     int m_walkDepth = 0;
+    float m_canvasHeight = kCanvasHeight;
     bool m_ticking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;

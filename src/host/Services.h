@@ -34,6 +34,11 @@ public:
     // A language code: "ru", "uk", "be", "en", ... or "none" when the system names none.
     virtual std::string Language() = 0;
     virtual void OpenUrl(std::string_view url) = 0;
+    // Where the player can carry the save to another device from the settings (the browser: the
+    // save's JSON as a download, and a file picked to replace it). Elsewhere there is nothing to do.
+    virtual bool MovesSave() const { return false; }
+    virtual void ExportSave() {}
+    virtual void ImportSave() {}
 };
 
 enum class AdResult { Finished, Skipped, Failed };

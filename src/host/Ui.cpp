@@ -188,7 +188,12 @@ void InputField::Refresh() {
 
 float ScrollView::ScrollRangeY() const {
     if (!content || !node()) return 0;
-    return std::max(0.0f, content->rect.size.y - node()->rect.size.y);
+    // A viewport stretched between its parent's edges (a tall canvas) is as tall as laid out.
+    const RectTransform& rt = node()->rect;
+    const float height = rt.anchorMin.y != rt.anchorMax.y && node()->worldScale > 0
+                             ? node()->worldRect.h / node()->worldScale
+                             : rt.size.y;
+    return std::max(0.0f, content->rect.size.y - height);
 }
 
 float ScrollView::ScrollRangeX() const {

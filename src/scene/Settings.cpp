@@ -197,6 +197,18 @@ void BuildSettings(Parts& parts, const Art& art) {
                                       Clicked(clicks, {host::Bind(setings, &Setings::TelegramUrl)}));
     parts.texts->Add(send.caption, "КАНАЛ", "CHANNEL");
 
+    // Moving the save (where the platform can: the settings show it and grow at their foot).
+    setings.Window = &panel;
+    host::Node& save = Row(panel, "Сохранение", 1560);
+    CaptionButton exportSave = ActionButton(save, "Экспорт", {16, 14, 386, 112}, "",
+                                            Clicked(clicks, {host::Bind(setings, &Setings::SaveExport)}), true);
+    parts.texts->Add(exportSave.caption, "ЭКСПОРТ ИГРЫ", "EXPORT SAVE");
+    CaptionButton importSave = ActionButton(save, "Импорт", {418, 14, 386, 112}, "",
+                                            Clicked(clicks, {host::Bind(setings, &Setings::SaveImport)}), true);
+    parts.texts->Add(importSave.caption, "ИМПОРТ ИГРЫ", "IMPORT SAVE");
+    setings.SaveRow = &save;
+    save.SetActive(false);
+
     // The language panel: the two languages, each in its own words.
     host::Node& languages = SubPanel(slide, "LocalPanel", {140, 560, 800, 700});
     setings.LocalPanel = &languages;

@@ -77,14 +77,19 @@ void Celebration::Update() {
 }
 
 void NewMarks::Update() {
-    const host::PrefStore& store = Store();
+    host::PrefStore& store = Store();
     Seen.resize(Cards.size(), -1);
+    m_keys.resize(Cards.size());
     const bool detailShown = Detail && Nav && Nav->NavigationInt == kCharacterDetail;
     for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
         const FrayersID* card = Cards[i];
         host::Node* mark = Marks[i];
         if (!card || !mark) continue;
-        const int unlocked = store.ReadInt(CharacterKey(card->Rage, card->FrayID, "Activate")) == 1 ? 1 : 0;
+        CardKey& key = m_keys[i];
+        if (!key.resolved || key.tier != card->Rage || key.number != card->FrayID) {
+            key = {card->Rage, card->FrayID, store.Resolve(CharacterKey(card->Rage, card->FrayID, "Activate")), true};
+        }
+        const int unlocked = store.ReadInt(key.activate) == 1 ? 1 : 0;
         if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
         if (unlocked == 0) mark->SetActive(false);
         Seen[i] = unlocked;

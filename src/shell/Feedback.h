@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Animation;
@@ -81,6 +82,15 @@ public:
     std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
 
     void Update() override;
+
+private:
+    // Each card's "<R>Activate", resolved for the character it last showed.
+    struct CardKey {
+        int tier = 0, number = 0;
+        host::PrefStore::Handle activate;
+        bool resolved = false;
+    };
+    std::vector<CardKey> m_keys;
 };
 
 // "Watch to the end to get the reward" for a few seconds after a rewarded video was closed early:

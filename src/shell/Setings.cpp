@@ -12,8 +12,9 @@
 namespace game {
 
 HOST_DEFINE_FIELDS(Setings, SongSfx, Song, Id, Audio, Ani, Bloc, LocButton, LocButtonSprit, PoliticContent, LocalPanel,
-                   GlobasLocas, activ, activPolitic, activLocalPanel, PrivacyAddress, ChannelAddress)
-HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, CloseLanguages, PrivatePolicy, TelegramUrl)
+                   GlobasLocas, activ, activPolitic, activLocalPanel, PrivacyAddress, ChannelAddress, SaveRow, Window)
+HOST_DEFINE_HANDLERS(Setings, Songs, Setion, animt, polCont, LocasPanels, CloseLanguages, PrivatePolicy, TelegramUrl,
+                     SaveExport, SaveImport)
 
 namespace {
 
@@ -42,6 +43,15 @@ void Setings::Start() {
     Id.resize(2, 0);
     Id[0] = Store().ReadInt("Song");
     Id[1] = Store().ReadInt("SongSfx");
+    // Where there is the save's row, the panel grows upwards to hold it at its foot (its closed
+    // place above the screen stays clear of the screen).
+    if (SaveRow && !SaveRow->activeSelf() && Sys().MovesSave()) {
+        SaveRow->SetActive(true);
+        if (Window) {
+            Window->rect.size.y += kSaveRowHeight;
+            Window->localPosition.y += kSaveRowHeight / 2;
+        }
+    }
 }
 
 void Setings::Update() {
@@ -125,5 +135,9 @@ void Setings::PrivatePolicy() {
 void Setings::TelegramUrl() {
     if (!ChannelAddress.empty()) Sys().OpenUrl(ChannelAddress);
 }
+
+void Setings::SaveExport() { Sys().ExportSave(); }
+
+void Setings::SaveImport() { Sys().ImportSave(); }
 
 }  // namespace game

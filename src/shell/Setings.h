@@ -50,6 +50,9 @@ public:
     // The addresses the links open (set in the tree from the game's link settings).
     std::string PrivacyAddress;
     std::string ChannelAddress;
+    // The row that moves the save (shown where the platform can) and the panel that grows for it.
+    host::Node* SaveRow = nullptr;
+    host::Node* Window = nullptr;
 
     void Start() override;
     void Update() override;
@@ -63,6 +66,10 @@ public:
     void CloseLanguages();
     void PrivatePolicy();
     void TelegramUrl();
+    void SaveExport();
+    void SaveImport();
+
+    static constexpr float kSaveRowHeight = 170;
 
 private:
     void ChooseLanguage(int language);

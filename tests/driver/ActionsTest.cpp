@@ -46,6 +46,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"set double K 1", "set wants int, float or string, not 'double'"},
         Refused{"frames -1", "frames wants a whole number of frames, not '-1'"},
         Refused{"wait soon", "wait wants seconds, not 'soon'"},
+        // Three days of play at most: a slip of a digit must not run for days.
+        Refused{"frames 2147483647",
+                "frames 2147483647 is too long: a command runs at most 15552000 frames (three days of play)"},
+        Refused{"frames 1e12", "frames 1e12 is too long: a command runs at most 15552000 frames (three days of play)"},
+        Refused{"frames 1.5", "frames wants a whole number of frames, not '1.5'"},
+        Refused{"wait 259201", "wait 259201 is too long: a command runs at most 15552000 frames (three days of play)"},
         Refused{
             "key Tab down",
             "key wants Escape, Return, Left, Right, Home, End, Backspace, Delete, LeftControl or Keypad1, not 'Tab'"},
@@ -56,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"restart now", "restart takes no arguments"},
         Refused{"shot out.png", "shot needs the offscreen renderer, which this build of the driver lacks"},
         Refused{"jump 3", "unknown command 'jump'"}));
+
+TEST(LongCommands, AreCappedInFramesWhateverTheFrameTime) {
+    platform::headless::HeadlessOptions options = TestOptions();
+    options.dt = 0.0001f;  // three days would be 2.6 billion frames
+    Driver driver(options, BuildTestScene);
+    EXPECT_EQ(driver.Execute("wait 3600").output,
+              "ERROR 1: wait 3600 is too long: a command runs at most 15552000 frames (never more, even if that is "
+              "less than three days of play)");
+    EXPECT_TRUE(driver.Execute("frames 2").ok);
+}
 
 struct FieldWrite {
     const char* line;

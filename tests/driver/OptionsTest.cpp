@@ -11,8 +11,8 @@ namespace {
 using platform::headless::ParseDriveArguments;
 
 TEST(DriveArguments, ReadEveryOption) {
-    std::vector<std::string_view> args{"--save", "/tmp/x.db", "--seed", "42",        "--lang",
-                                       "uk",     "--dt",      "0.05",   "--dev-keys"};
+    std::vector<std::string_view> args{"--save", "/tmp/x.db", "--seed", "42",         "--lang",
+                                       "uk",     "--dt",      "0.05",   "--dev-keys", "--wall-clock"};
     auto parsed = ParseDriveArguments(args);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->savePath, "/tmp/x.db");
@@ -20,6 +20,7 @@ TEST(DriveArguments, ReadEveryOption) {
     EXPECT_EQ(parsed.options->language, "uk");
     EXPECT_EQ(parsed.options->dt, 0.05f);
     EXPECT_TRUE(parsed.options->devKeys);
+    EXPECT_TRUE(parsed.options->wallClock);
 }
 
 TEST(DriveArguments, DefaultToAMemoryStoreAtSixtyFrames) {
@@ -30,6 +31,7 @@ TEST(DriveArguments, DefaultToAMemoryStoreAtSixtyFrames) {
     EXPECT_EQ(parsed.options->language, "en");
     EXPECT_EQ(parsed.options->dt, 1.0f / 60);
     EXPECT_FALSE(parsed.options->devKeys);
+    EXPECT_FALSE(parsed.options->wallClock);
 }
 
 struct Wrong {

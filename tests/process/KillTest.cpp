@@ -1,7 +1,9 @@
 // The game killed at random moments while it plays: taps, income, boxes bought and opened. After
 // every kill the save must open cleanly, pass SQLite's integrity check, and never go backwards;
-// what a kill may cost is the last second of play. FRAY_KILLS sets how many kills (200 here,
-// more in tools/kill-soak).
+// what a kill may cost is the last second of play, in real time: the driver counts the save's
+// delay on the wall clock, as the window does, so a machine too busy for the frames to keep their
+// pace (tools/kill-soak runs it under a CPU hog) still loses no more. FRAY_KILLS sets how many
+// kills (200 here, more in tools/kill-soak).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -28,7 +30,6 @@ using Clock = std::chrono::steady_clock;
 
 // Frames of 50 ms (a slow phone's), so a launch's logo takes few frames; a step is one frame.
 constexpr const char* kFrameSeconds = "0.05";
-constexpr double kStepSeconds = 0.05;
 // Play at the pace of real time, as in a window: one frame every 50 ms.
 constexpr auto kStepPace = std::chrono::milliseconds(50);
 constexpr int kChains = 4;
@@ -68,8 +69,9 @@ std::string IntegrityProblem(const fs::path& save) {
     return problem;
 }
 
+// The progress a step answered, and when the answer came.
 struct Played {
-    double seconds;
+    Clock::time_point at;
     float progress;
 };
 
@@ -88,7 +90,7 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
     std::mt19937 dice(seed);
     for (int kill = 0; kill < kills; ++kill, ++chain.kills) {
         fraytest::DriveProcess game(
-            {"--save", save.string(), "--seed", std::to_string(seed + kill), "--dt", kFrameSeconds});
+            {"--save", save.string(), "--seed", std::to_string(seed + kill), "--dt", kFrameSeconds, "--wall-clock"});
         // Until something is saved, every launch is the first: the player is set up again.
         if (chain.saved == 0) game.Send("set float StartGame 1\nset float RealJeton 5000\nset float RealGems 500\n");
         // One kill in eight comes while the game is still starting up.
@@ -99,9 +101,11 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
         } else {
             // A tap skips the logo, as a returning player does; every step of play has its progress.
             game.Send("frames 3\npress /Canvas/LogoLoad/Пропуск\n");
-            std::vector<Played> played{{0.0, chain.saved}};
-            double now = 0;
-            const auto until = Clock::now() + std::chrono::milliseconds(100 + dice() % 1200);
+            std::vector<Played> played{{Clock::now(), chain.saved}};
+            // The time to play counts from the first answer: a busy machine may take seconds to
+            // start the game.
+            const auto playFor = std::chrono::milliseconds(100 + dice() % 1200);
+            auto until = Clock::time_point::max();
             for (int n = 0; Clock::now() < until; ++n) {
                 game.Send(Step(n));
                 auto answer = game.Answer();
@@ -110,14 +114,16 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
                     chain.broken.push_back("launch " + std::to_string(kill) + " ended by itself: " + game.Errors());
                     break;
                 }
-                now += kStepSeconds;
-                played.push_back({now, std::strtof(answer->c_str(), nullptr)});
+                played.push_back({Clock::now(), std::strtof(answer->c_str(), nullptr)});
+                if (n == 0) until = played.back().at + playFor;
                 std::this_thread::sleep_for(kStepPace);
             }
             // The kill lands between two steps, sometimes while the writer is still at work.
             std::this_thread::sleep_for(std::chrono::microseconds(dice() % 3000));
+            const auto killed = Clock::now();
             game.Kill();
-            // The saved progress is the state of some moment of play; everything after it was lost.
+            // The saved progress is the state of some moment of play; everything after it, up to the
+            // kill, was lost.
             host::MemoryLog log;
             platform::SqliteBackend backend(save.string(), &log);
             host::PrefStore store(&backend, &log);
@@ -125,7 +131,7 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
             auto last =
                 std::find_if(played.rbegin(), played.rend(), [&](const Played& p) { return p.progress <= progress; });
             if (played.size() > 1 && last != played.rend()) {
-                const double lost = played.back().seconds - last->seconds;
+                const double lost = std::chrono::duration<double>(killed - last->at).count();
                 chain.maxLost = std::max(chain.maxLost, lost);
                 chain.totalLost += lost;
                 ++chain.measured;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <new>
@@ -206,6 +207,46 @@ TEST_F(PrefStoreTest, WritesBeforeTheFirstTickWaitTheDelayFromIt) {
     store.Tick(3.0 + kDelay);
     EXPECT_EQ(backend.WriteCount(), 1u);
 }
+
+// Real seconds, as the window's clock gives them; the game's clock stops short in a slow frame.
+double g_wallClock = 0;
+double WallClock() { return g_wallClock; }
+
+class SlowFrames : public PrefStoreTest, public ::testing::WithParamInterface<double> {};
+
+// Every frame changes something (taps, income); whatever the frame rate, no change waits much
+// longer than half a second of real time for its batch, or one frame where frames are longer.
+TEST_P(SlowFrames, NoChangeWaitsLongerThanHalfASecondOrOneFrame) {
+    constexpr double kDelay = host::PrefStore::kFlushDelaySeconds;
+    const double frame = GetParam();
+    store.UseClock(WallClock);
+    g_wallClock = 1000.0;
+    double game = 0;
+    store.Tick(game);  // the frame before: from here on the store knows the pace
+    double firstChange = -1;
+    double longest = 0, shortest = 1e9;
+    size_t written = 0;
+    for (int n = 0; g_wallClock < 1030.0; ++n) {
+        g_wallClock += frame / 2;  // the frame steps run partway through the frame
+        store.WriteInt("taps", n);
+        if (firstChange < 0) firstChange = g_wallClock;
+        g_wallClock += frame / 2;
+        game += std::min(frame, 0.1);  // a window caps a frame's step
+        store.Tick(game);
+        if (backend.WriteCount() != written) {
+            written = backend.WriteCount();
+            longest = std::max(longest, g_wallClock - firstChange);
+            shortest = std::min(shortest, g_wallClock - firstChange);
+            firstChange = -1;
+        }
+    }
+    EXPECT_LE(longest, std::max(kDelay, frame) + 1e-6) << "frames of " << frame << " s";
+    // Not a batch a frame at a good pace: the delay still gathers the frames.
+    EXPECT_GE(shortest, std::min(kDelay - frame, frame / 2) - 1e-6) << "frames of " << frame << " s";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paces, SlowFrames, ::testing::Values(1.0 / 60, 0.1, 0.25, 0.3, 0.45, 0.6, 0.9),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param * 1000)) + "ms"; });
 
 TEST_F(PrefStoreTest, NothingToFlushWritesNothing) {
     store.Flush();

@@ -102,6 +102,7 @@ protected:
     // Launches on the damaged save and checks the one promise.
     void ExpectExactOrRestored(const std::string& what) {
         const bool wasFile = fs::is_regular_file(fs::symlink_status(save));
+        const bool wasThere = fs::exists(fs::symlink_status(save)) || fs::exists(save.string() + "-wal");
         const std::string damaged = wasFile ? ReadBytes(save) : "";
         host::MemoryLog log;
         Session session(save, &log);
@@ -115,7 +116,8 @@ protected:
         ASSERT_EQ(outcome, Loaded::Restored) << what;
         ++restored;
         EXPECT_TRUE(Same(ContentsOf(session.store), backedUp)) << what;
-        ASSERT_TRUE(fs::exists(fs::symlink_status(Aside(1)))) << what;
+        // Nothing to set aside when nothing is there.
+        ASSERT_EQ(fs::exists(fs::symlink_status(Aside(1))), wasThere) << what;
         if (wasFile) {
             EXPECT_TRUE(ReadBytes(Aside(1)) == damaged) << what << ": the damaged file was changed";
         }
@@ -169,6 +171,8 @@ std::vector<Damage> Damages() {
              fs::remove(save);
              fs::create_symlink("/nonexistent/save.db", save);
          }},
+        // Gone, while its backups are still there: no first launch.
+        {"Deleted", [](const fs::path& save) { fs::remove(save); }},
     };
     return damages;
 }
@@ -249,18 +253,30 @@ void WaitForGrowth(const fs::path& file, uintmax_t from) {
     }
 }
 
-TEST_F(SaveDamageTest, ADamagedWalIsCopiedAsideBeforeAnythingOpensIt) {
-    // A -wal holding several commits: copied from a game that is still running.
+// Where a -wal is damaged, given its frame count and frame size.
+struct WalDamage {
+    const char* name;
+    std::function<size_t(size_t frames, size_t frame)> at;
+};
+
+void PrintTo(const WalDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class DamagedWal : public SaveDamageTest, public ::testing::WithParamInterface<WalDamage> {};
+
+TEST_P(DamagedWal, IsCopiedAsideBeforeAnythingOpensIt) {
+    // A -wal holding a commit a second (tokens from 1000 to 1011), copied from a game that is
+    // still running, as a kill leaves it.
     const fs::path live = root / "live" / "save.db";
-    std::vector<Contents> committed;
+    fs::create_directories(live.parent_path());
+    fs::copy_file(save, live);
+    std::vector<Contents> committed{saved};
     {
         host::MemoryLog quiet;
         Session game(live, &quiet);
-        for (int step = 1; step <= 4; ++step) {
+        for (int n = 0; n < 12; ++n) {
             std::error_code ec;
             const uintmax_t before = fs::exists(live.string() + "-wal") ? fs::file_size(live.string() + "-wal", ec) : 0;
-            game.store.WriteInt("step", step);
-            Play(game.store, step * 10, step * 10 + 10);
+            game.store.WriteFloat("RealJeton", static_cast<float>(1000 + n));
             game.store.Flush();
             WaitForGrowth(live.string() + "-wal", before);
             committed.push_back(ContentsOf(game.store));
@@ -272,8 +288,8 @@ TEST_F(SaveDamageTest, ADamagedWalIsCopiedAsideBeforeAnythingOpensIt) {
     std::string wal = ReadBytes(save.string() + "-wal");
     const size_t frame = 24 + BigEndian32(wal, 8);
     const size_t frames = (wal.size() - 32) / frame;
-    ASSERT_GE(frames, 4u);
-    const size_t at = 32 + (frames - 2) * frame + 24 + 100;  // inside a page of the last commits
+    ASSERT_GE(frames, 12u);
+    const size_t at = GetParam().at(frames, frame);
     wal[at] = static_cast<char>(wal[at] ^ 0x01);
     WriteBytes(save.string() + "-wal", wal);
     const std::string database = ReadBytes(save);
@@ -287,10 +303,20 @@ TEST_F(SaveDamageTest, ADamagedWalIsCopiedAsideBeforeAnythingOpensIt) {
     // What comes back is a state the game really saved, before the damage.
     const Contents loaded = ContentsOf(session.store);
     EXPECT_TRUE(std::find(committed.begin(), committed.end() - 1, loaded) != committed.end() - 1)
-        << loaded.size() << " keys";
+        << loaded.size() << " keys, tokens " << session.store.ReadFloat("RealJeton");
     ASSERT_FALSE(log.Lines().empty());
     EXPECT_NE(log.Lines()[0].find("copied to " + Aside(1).string()), std::string::npos) << log.Lines()[0];
 }
+
+// Byte 8 of a frame is the first of its salts, byte 24 the first of its page.
+const WalDamage kWalDamages[] = {
+    {"PageOfALateCommit", [](size_t frames, size_t frame) { return 32 + (frames - 2) * frame + 24 + 100; }},
+    // A salt that no longer matches after sound frames of its generation: SQLite ends the log there.
+    {"SaltOfTheThirdFrame", [](size_t, size_t frame) { return 32 + 2 * frame + 9; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedWal, ::testing::ValuesIn(kWalDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Damage that SQLite's quick check does not see: an index that disagrees with its table.
 TEST_F(SaveDamageTest, DamageOnlyTheFullCheckFindsIsFound) {

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/Key.h"
 #include "host/Log.h"
 #include "host/PrefStore.h"
 #include "platform/store/SqliteBackend.h"
@@ -281,6 +282,111 @@ TEST_F(SqliteBackendTest, SettingAsideNeverReplacesAnExistingFile) {
     EXPECT_TRUE(SameBytes(ReadBytes(Aside(2)), std::string(4096, 'A')));
     EXPECT_TRUE(SameBytes(ReadBytes(Aside(3)), std::string(4096, 'B')));
     EXPECT_EQ(CountContaining(log.Lines(), "damaged"), 2u);
+}
+
+// What the player (or another program) does to the save while the game has it open.
+struct Move {
+    const char* name;
+    std::function<void(const fs::path& folder, const fs::path& save)> apply;
+    // What took the save's place and must be kept aside: none, a folder, a link or a file.
+    fs::file_type taken;
+};
+
+void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
+
+class MovedSaveTest : public SqliteBackendTest, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(MovedSaveTest, TheWholeProgressIsWrittenToThePathAgain) {
+    fs::path replaced = save.string() + ".replaced-1";
+    {
+        Session game(save, &log);
+        for (int n = 0; n < 50; ++n) game.store.WriteInt(host::Key("ключ_", n), n);
+        game.store.WriteString("имя", "Вася");
+        game.store.Sync();
+        game.store.WriteInt("монеты", 100);
+        game.store.Flush();  // the file is open, with changes in its -wal
+        GetParam().apply(folder, save);
+        game.store.WriteInt("уровень", 3);
+        game.store.Sync();
+        EXPECT_FALSE(game.backend.Failing());
+        ASSERT_GE(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find("moved away or replaced"), std::string::npos) << log.Lines()[0];
+        // No second game can slip in meanwhile, even where the lock file went with the folder.
+        EXPECT_EQ(platform::SaveLock(save.string(), 0).GetState(), platform::SaveLock::State::InUse);
+        game.store.WriteInt("уровень", 4);  // from here on batches go to the new file as before
+        game.store.Sync();
+    }
+    EXPECT_EQ(fs::symlink_status(replaced).type(),
+              GetParam().taken == fs::file_type::none ? fs::file_type::not_found : GetParam().taken);
+    Session after(save, &log);
+    EXPECT_EQ(after.backend.Outcome(), platform::SqliteBackend::Loaded::Existing);
+    EXPECT_EQ(after.store.Size(), 53u);
+    EXPECT_EQ(after.store.ReadInt("ключ_49"), 49);
+    EXPECT_EQ(after.store.ReadString("имя"), "Вася");
+    EXPECT_EQ(after.store.ReadInt("монеты"), 100);
+    EXPECT_EQ(after.store.ReadInt("уровень"), 4);
+    EXPECT_EQ(CountContaining(log.Lines(), "moved away or replaced"), 1u);
+}
+
+fs::path Elsewhere(const fs::path& path) { return path.string() + ".elsewhere"; }
+
+const Move kMoves[] = {
+    {"Deleted", [](const fs::path&, const fs::path& save) { fs::remove(save); }, fs::file_type::none},
+    {"DeletedWithItsWal",
+     [](const fs::path&, const fs::path& save) {
+         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(save.string() + suffix);
+     },
+     fs::file_type::none},
+    {"Renamed", [](const fs::path&, const fs::path& save) { fs::rename(save, Elsewhere(save)); }, fs::file_type::none},
+    {"FolderDeleted", [](const fs::path& folder, const fs::path&) { fs::remove_all(folder); }, fs::file_type::none},
+    {"ReplacedByAFolder",
+     [](const fs::path&, const fs::path& save) {
+         fs::rename(save, Elsewhere(save));
+         fs::create_directories(save / "inside");
+     },
+     fs::file_type::directory},
+    {"ReplacedByALink",
+     [](const fs::path&, const fs::path& save) {
+         fs::rename(save, Elsewhere(save));
+         fs::create_symlink(Elsewhere(save), save);
+     },
+     fs::file_type::symlink},
+    {"ReplacedByAnotherFile",
+     [](const fs::path&, const fs::path& save) {
+         fs::remove(save);
+         WriteBytes(save, "the player's notes");
+     },
+     fs::file_type::regular},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MovedSaveTest, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The save's folder is taken away and a file put in its place: the game cannot write, says so,
+// and writes everything once the folder is back.
+TEST_F(SqliteBackendTest, ASaveThatCannotBeWrittenAgainIsSaidAndWrittenLater) {
+    {
+        Session game(save, &log);
+        game.store.WriteInt("монеты", 100);
+        game.store.Sync();
+        fs::rename(folder, Elsewhere(folder));
+        WriteBytes(folder, "a file where the folder was");
+        game.store.WriteInt("уровень", 3);
+        game.store.Sync();
+        EXPECT_TRUE(game.backend.Failing());
+        EXPECT_EQ(CountContaining(log.Lines(), "cannot write"), 1u);
+
+        fs::remove(folder);
+        fs::rename(Elsewhere(folder), folder);
+        game.store.WriteInt("последний", 1);
+        game.store.Sync();
+        EXPECT_FALSE(game.backend.Failing());
+    }
+    Session after(save, &log);
+    EXPECT_EQ(after.store.ReadInt("монеты"), 100);
+    EXPECT_EQ(after.store.ReadInt("уровень"), 3);
+    EXPECT_EQ(after.store.ReadInt("последний"), 1);
+    EXPECT_FALSE(fs::exists(save.string() + ".replaced-1"));
 }
 
 // Ways a save stops being writable that hold even for root, who ignores permission bits.

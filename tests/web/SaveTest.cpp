@@ -155,6 +155,37 @@ TEST_F(BrowserStoreTest, ADamagedSaveIsKeptAsideAndNeverOverwritten) {
     EXPECT_NE(log.Lines()[0].find("damaged-2"), std::string::npos);
 }
 
+// What a launch makes of the entry it finds, which decides the notice the player gets.
+TEST_F(BrowserStoreTest, EachLaunchSaysHowTheSaveWasFound) {
+    using Loaded = BrowserStore::Loaded;
+    const std::string whole = SaveText::Encode({{"Lvl", StoreValue::Int(3)}});
+    const std::string withNul = whole + std::string("\0tail", 5);
+    struct Case {
+        std::optional<std::string> entry;
+        bool unreadable, full;
+        Loaded outcome;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, false, false, Loaded::Fresh, "no save yet"},
+        {whole, false, false, Loaded::Whole, "a whole save"},
+        {withNul, false, false, Loaded::SetAside, "a NUL inside: damaged, kept whole"},
+        {"garbage", false, true, Loaded::NotRead, "damaged and no room to keep it"},
+        {whole, true, false, Loaded::NotRead, "storage that cannot be read"},
+    };
+    for (const Case& c : cases) {
+        FakeStorage store;
+        if (c.entry) store.entries[std::string(BrowserStore::kKey)] = *c.entry;
+        store.unreadable = c.unreadable;
+        store.full = c.full;
+        Launch launch(store, &log);
+        EXPECT_EQ(launch.backend.Outcome(), c.outcome) << c.why;
+        if (c.outcome == Loaded::SetAside) {
+            EXPECT_EQ(store.entries[std::string(BrowserStore::kKey) + ".damaged-1"], *c.entry) << c.why;
+        }
+    }
+}
+
 TEST_F(BrowserStoreTest, ADamagedSaveThatCannotBeKeptAsideIsLeftAlone) {
     storage.entries[std::string(BrowserStore::kKey)] = "garbage";
     storage.full = true;

@@ -1,18 +1,22 @@
 #!/usr/bin/env node
 // The browser game on a phone: Debian's chromium, headless, with a phone's viewport and touch,
-// driven over its DevTools pipe. Serves the built folder, then plays as a player would: taps
-// through the name editor, taps for tokens, buys and opens a box, reloads and finds the progress
-// kept; a damaged save is set aside, not overwritten. Screenshots go to the output folder.
+// driven over its DevTools pipe. Serves the built folder, then plays as a player would: types a
+// name with a phone keyboard's composition, taps for tokens, buys and opens a box, goes back with
+// the back gesture, reloads and finds the progress kept; a damaged save is set aside, not
+// overwritten; a browser killed outright keeps the last save it confirmed. Screenshots go to the
+// output folder.
 //
-//   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH]
+//   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH] [--kills N]
+//                                  [--fray PATH (the desktop game, for carrying the save across)]
 'use strict';
-const {spawn} = require('child_process');
+const {spawn, execFileSync} = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
 
-const args = {site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium'};
+const args = {site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chromium', kills: '1',
+              fray: 'build/test/src/app/fray'};
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
 const PHONE = {width: 393, height: 851, deviceScaleFactor: 2, mobile: true};
@@ -89,6 +93,12 @@ class Browser {
   close() {
     this.proc.kill();
   }
+  // As a phone's system ends a browser: at once, with no chance to write anything out.
+  kill() {
+    const gone = new Promise((r) => this.proc.once('exit', r));
+    this.proc.kill('SIGKILL');
+    return gone;
+  }
 }
 
 class Page {
@@ -115,6 +125,9 @@ class Page {
     await page.send('Emulation.setUserAgentOverride', {
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
       acceptLanguage: language, platform: 'Android'});
+    // The phone's buzzer, counted.
+    await page.send('Page.addScriptToEvaluateOnNewDocument', {source:
+      'window.frayBuzzes = 0; navigator.vibrate = () => { window.frayBuzzes++; return true; };'});
     return page;
   }
   send(method, params) {
@@ -215,8 +228,35 @@ class Page {
     fs.writeFileSync(path.join(args.out, name), Buffer.from(data, 'base64'));
     log('shot ' + name);
   }
+  // An entry of the save's storage as the game reads it.
+  stored(key) {
+    return this.eval(`window.frayStorage.read(${JSON.stringify(key)})`);
+  }
   save() {
-    return this.eval(`localStorage.getItem(${JSON.stringify(SAVE_KEY)})`);
+    return this.stored(SAVE_KEY);
+  }
+  // Until the save after the latest change is on disk: the game's clock past the save's delay,
+  // then every write the page handed to the database confirmed.
+  async saved(seconds = 30) {
+    const t = await this.eval('window.frayGame._fray_probe_time()');
+    await this.until('the game\'s clock to pass the save\'s delay', `window.frayGame._fray_probe_time() > ${t + 1.2}`, seconds);
+    await this.until('the save to be confirmed', 'window.frayStorage.written === window.frayStorage.issued', seconds);
+  }
+  // Clears the site's storage from another page of it, where no game runs to write it back.
+  async clearStorage(url, setup = '') {
+    await this.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+    await this.until('the site to open', 'document.readyState === "complete"');
+    await this.eval(`new Promise((resolve, reject) => {
+      localStorage.clear();
+      const r = indexedDB.deleteDatabase('fray-boxes');
+      r.onsuccess = () => resolve(true);
+      r.onerror = () => reject(r.error);
+      r.onblocked = () => reject(new Error('the save database is still open'));
+    }).then(() => { ${setup}; return true; })`);
+  }
+  async typeKey(key, code, keyCode) {
+    for (const type of ['rawKeyDown', 'keyUp'])
+      await this.send('Input.dispatchKeyEvent', {type, key, code, windowsVirtualKeyCode: keyCode});
   }
 }
 
@@ -233,6 +273,7 @@ function saved(text, key) {
 }
 
 const LOGO = '/Canvas/LogoLoad';
+const SAVE_ALERT = '/Canvas/SaveAlert/SaveAlertPanel';
 const MENU = '/Canvas/Shell/НачальноеМеню';
 const EDITOR = '/Canvas/Shell/EditorName';
 const FIELD = EDITOR + '/Панель/InFid';
@@ -248,34 +289,147 @@ const OPENING_TAPS = [OPENING + '/LnewFray/Activ', OPENING + '/Lpoint/Карта
                       '/Canvas/Overlays/ObjectMani/Карта/But', OPENING + '/But'];
 const BOX_PRICE = 150;
 
+const SAVE_ROW = '/Canvas/Overlays/Setings/Слайд/Окно/Сохранение';
+
+// Opens the settings and presses a button of the save's row once the panel has come to rest.
+async function pressSaveButton(page, button) {
+  await page.tap(MENU + '/НастройкиКнопка');
+  await page.waitShown(SAVE_ROW);
+  let last = null;
+  for (const end = Date.now() + 20000; Date.now() < end;) {
+    const now = await page.probe(SAVE_ROW);
+    if (last && now.top === last.top && now.top > 0) break;
+    last = now;
+    await sleep(200);
+  }
+  await page.tap(SAVE_ROW + '/' + button);
+}
+
+// The save carried from the phone to the desktop and back: the browser's export is what the
+// desktop's `fray save import` takes and `fray save export` gives back unchanged; a damaged file
+// is refused with the save untouched; the desktop's export replaces the browser's save, which is
+// kept aside, and the game starts again on it.
+async function carrySave(browser, page, url) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'fray-carry-'));
+  await browser.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+  const exported = path.join(folder, 'fray-boxes-save.json');
+  await page.saved();
+  const tokens = saved(await page.save(), 'RealJeton');
+  await pressSaveButton(page, 'Экспорт');
+  for (const end = Date.now() + 20000; Date.now() < end && !fs.existsSync(exported);) await sleep(200);
+  check(fs.existsSync(exported), 'the settings export the save as a file');
+  const json = fs.readFileSync(exported, 'utf8');
+  const entries = JSON.parse(json).entries;
+  check(entries.some((e) => e.key === 'PlayerName' && e.string === 'Ёжик'), 'the export holds the save');
+  const desktop = path.join(folder, 'desktop.db'), back = path.join(folder, 'back.json');
+  execFileSync(args.fray, ['save', 'import', exported, '--save', desktop], {stdio: 'pipe'});
+  execFileSync(args.fray, ['save', 'export', back, '--save', desktop], {stdio: 'pipe'});
+  check(fs.readFileSync(back, 'utf8') === json, 'the desktop takes the export and gives back the same JSON');
+
+  await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть').catch(() => page.eval('history.back(); true'));
+  await page.waitShown(MENU);
+  for (let i = 0; i < 5; i++) await page.tap(TAP_AREA);
+  await page.saved();
+  // (The income adds a fraction of a token every second: the taps make the difference.)
+  const newer = saved(await page.save(), 'RealJeton');
+
+  await page.send('Page.setInterceptFileChooserDialog', {enabled: true});
+  const choose = (file) => new Promise((resolve) => {
+    const handler = (m) => {
+      if (m.sessionId !== page.session || m.method !== 'Page.fileChooserOpened') return;
+      browser.handlers.splice(browser.handlers.indexOf(handler), 1);
+      page.send('DOM.setFileInputFiles', {files: [file], backendNodeId: m.params.backendNodeId}).then(resolve);
+    };
+    browser.handlers.push(handler);
+  });
+  const damaged = path.join(folder, 'damaged.json');
+  fs.writeFileSync(damaged, json.slice(0, json.length / 2));
+  let picked = choose(damaged);
+  await pressSaveButton(page, 'Импорт');
+  await picked;
+  await page.until('the refusal', 'document.getElementById("toast").style.display === "block"', 10);
+  check(saved(await page.save(), 'RealJeton') >= newer && (await page.stored(SAVE_KEY + '.before-import-1')) === null &&
+        (await page.eval('document.getElementById("toast").textContent.includes("сохранение")')),
+        'a damaged file is refused, said so, and the save is as it was');
+  picked = choose(back);
+  await page.tap(SAVE_ROW + '/Импорт').catch(() => {});  // the page may start again under the tap
+  await picked;
+  await page.until('the game to start again', 'typeof window.frayGame !== "object"', 20).catch(() => {});
+  await page.started();
+  check(Math.abs(saved(await page.save(), 'RealJeton') - tokens) < 1 &&
+        saved(await page.stored(SAVE_KEY + '.before-import-1'), 'RealJeton') >= newer && newer >= tokens + 4,
+        'the desktop\'s export replaces the browser\'s save, which is kept aside');
+  await page.send('Page.setInterceptFileChooserDialog', {enabled: false});
+  fs.rmSync(folder, {recursive: true, force: true});
+}
+
+// How long the first frame takes against fetching the same files (a figure, not a check: the
+// machine's load decides it).
+async function timeStart(page) {
+  const first = await page.eval('window.frayTimes.firstFrame');
+  const ready = await page.eval('performance.now()');
+  const fetching = await page.eval(`(async () => {
+    const t = performance.now();
+    await Promise.all(['fray.js', 'fray.wasm', 'sprites.json', 'font.ttf'].map((f) =>
+      fetch(f + '?' + Math.random(), {cache: 'no-store'}).then((r) => r.arrayBuffer())));
+    return performance.now() - t;
+  })()`);
+  log(`figure: first frame ${first.toFixed(0)} ms after navigation, playable at ${ready.toFixed(0)} ms; ` +
+      `fetching the same files takes ${fetching.toFixed(0)} ms`);
+}
+
+// The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
+const DAMAGED = 'not a save\u0000with a NUL inside';
+
 async function play(page, url) {
-  // A damaged save is kept aside under a new name and the game starts afresh.
+  // A damaged save is kept aside whole under a new name and the game starts afresh, saying so.
   // (Written from another page of the site: a running game would write its own save on leaving.)
-  await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
-  await page.until('the site to open', 'document.readyState === "complete"');
-  await page.eval(`localStorage.clear(); localStorage.setItem(${JSON.stringify(SAVE_KEY)}, 'not a save'); true`);
-  await page.load(url);
-  check(await page.eval(`localStorage.getItem(${JSON.stringify(SAVE_KEY + '.damaged-1')}) === 'not a save'`),
-        'a damaged save is kept aside whole');
+  await page.clearStorage(url, `localStorage.setItem(${JSON.stringify(SAVE_KEY)}, ${JSON.stringify(DAMAGED)})`);
+  await page.send('Page.navigate', {url});
+  await page.until('the game to start', 'typeof window.frayGame === "object" && window.frayTimes.firstFrame > 0', 90);
+  check((await page.stored(SAVE_KEY + '.damaged-1')) === DAMAGED, 'a damaged save is kept aside whole, NUL and all');
+  await page.waitShown(SAVE_ALERT, 20);
+  check((await page.text(SAVE_ALERT)).length > 0, 'the player is told the save was damaged');
+  const audio = 'frayGame.frayAudio() ? frayGame.frayAudio().state : "none"';
+  check((await page.eval(audio)) !== 'running', 'no sound before the first tap');
+  await page.tap(SAVE_ALERT);
+  await page.waitShown(SAVE_ALERT, 10, false);
+  await page.waitShown(LOGO, 90, false);
+  await timeStart(page);
 
   await page.waitShown(FIELD, 20);
   await page.shot('1-name-editor.png');
-  const audio = 'frayGame.frayAudio() ? frayGame.frayAudio().state : "none"';
-  check((await page.eval(audio)) !== 'running', 'no sound before the first tap');
   await page.tap(FIELD);
   await page.until('sound to start', audio + ' === "running"', 5).catch(() => {});
   check((await page.eval(audio)) === 'running', 'the first tap starts the sound');
   check(await page.eval('document.activeElement && document.activeElement.id === "keys"'),
         'a tap on the name field brings up the keyboard');
+  // A phone keyboard composes the word before it commits it: the field shows it as it grows,
+  // the keyboard's commit leaves it once, and Confirm tapped mid-word keeps the word so far.
+  await page.send('Input.imeSetComposition', {text: 'Ёж', selectionStart: 2, selectionEnd: 2});
+  await page.frames(3);
+  check((await page.text(FIELD)) === 'Ёж' && (await page.shown(CONFIRM)), 'a word being composed shows and counts for Confirm');
   await page.send('Input.insertText', {text: 'Ёжик'});
+  await page.frames(3);
+  check((await page.text(FIELD)) === 'Ёжик', `the committed word is in the field once (${await page.text(FIELD)})`);
+  await page.send('Input.imeSetComposition', {text: 'Бо', selectionStart: 2, selectionEnd: 2});
   await page.frames(3);
   await page.waitShown(CONFIRM);
   await page.tap(CONFIRM);
   await page.waitShown(EDITOR, 10, false);
   check(await page.shown(MENU), 'the name editor leads to the main menu');
+  // A phone taller than 9:16: the game reaches every edge, its top and bottom rows at them.
+  const whole = await page.probe('/Canvas'), bottom = await page.probe(STORE_BUTTON);
+  const top = await page.probe(MENU + '/НастройкиКнопка');
+  check(Math.abs(whole.top) < 1 && Math.abs(whole.height - PHONE.height) < 2 && Math.abs(whole.width - PHONE.width) < 2,
+        `on a tall phone the game fills the screen (${whole.width.toFixed(0)}x${whole.height.toFixed(0)})`);
+  check(PHONE.height - (bottom.top + bottom.height) < 0.04 * PHONE.height && top.top < 0.04 * PHONE.height,
+        `the bottom and top rows sit at the screen's edges (${(bottom.top + bottom.height).toFixed(0)}, ${top.top.toFixed(0)})`);
 
   for (let i = 0; i < BOX_PRICE + 10; i++) await page.tap(TAP_AREA, i % 4 === 3);
   await page.frames(3);
+  check((await page.eval('window.frayBuzzes')) > 0, 'a tapped button buzzes the phone');
+  check(!page.console.some((l) => l === 'fray: h'), 'the console keeps quiet about the income');
   const tokens = parseFloat(await page.text(MENU + '/Банк/JetonTxt2'));
   check(tokens >= BOX_PRICE, `taps pay tokens (${tokens})`);
   await page.shot('2-main-menu.png');
@@ -299,16 +453,19 @@ async function play(page, url) {
     await page.tap(target);
   }
   check(taps < 80, `the box opens to its end by taps (${taps})`);
-  await sleep(1500);  // the save lands about a second after the last change
+  await page.saved();
   const before = await page.save();
-  check(saved(before, 'PlayerName') === 'Ёжик', 'the name is saved');
+  check(saved(before, 'PlayerName') === 'ЁжикБо', `the name is saved with the word Confirm was tapped in (${saved(before, 'PlayerName')})`);
   check(saved(before, 'Statistika_1') >= 1, 'the opened box is counted in the save');
   const left = saved(before, 'RealJeton');
   check(Math.abs(left - (tokens - BOX_PRICE)) < 3, `the box's price is paid (${left} left)`);
 
   await page.shot('5-store-after-opening.png');
-  await page.tap('/Canvas/Shell/КнопкаНазад');
+  // The back gesture is the back arrow, and the page stays.
+  await page.eval('history.back(); true');
   await page.waitShown(MENU);
+  check(!(await page.shown(STORE)) && (await page.eval('typeof window.frayGame === "object"')),
+        'the back gesture goes back one screen and stays in the game');
   // Taps just before the reload reach the save through pagehide, not the one-second batch.
   for (let i = 0; i < 7; i++) await page.tap(TAP_AREA);
   const shown = parseFloat(await page.text(MENU + '/Банк/JetonTxt2'));
@@ -346,16 +503,17 @@ async function play(page, url) {
   await page.tapAt(closeButton.x, closeButton.y);
   await page.until('the advertisement to close', `${adLeft} < 0`, 20);
   // The save lands about a second after the payout.
+  // (A frayer from the box may earn coins too, a fraction a second.)
+  const pays = (c) => c >= coinsBefore + 250 && c < coinsBefore + 251;
   let paid = await coins();
-  for (const end = Date.now() + 20000; Date.now() < end && paid !== coinsBefore + 250; paid = await coins())
-    await sleep(200);
-  check(paid === coinsBefore + 250, `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
+  for (const end = Date.now() + 20000; Date.now() < end && !pays(paid); paid = await coins()) await sleep(200);
+  check(pays(paid), `an advertisement watched to the end pays (${coinsBefore} -> ${paid})`);
   await page.tap(STORE + '/Витрина/Content/РекламаКристаллы/Цена');
   await page.until('the second advertisement to show', `${adLeft} > 0`, 20);
   await page.tapAt(closeButton.x, closeButton.y);
   await page.until('the second advertisement to close', `${adLeft} < 0`, 20);
-  await sleep(1500);
-  check((await gems()) === gemsBefore, 'an advertisement closed early pays nothing');
+  await page.saved();
+  check((await gems()) < gemsBefore + 1, 'an advertisement closed early pays nothing');
   check(await page.shown(STORE), 'the store is back after the advertisement');
 
   // Once loaded it plays offline: the service worker has every file.
@@ -376,36 +534,58 @@ async function main() {
   const server = await serve(args.site);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fray-chromium-'));
-  const browser = new Browser(profile);
+  let browser = new Browser(profile);
   let page = null;
   try {
     await browser.send('Browser.getVersion');
     page = await Page.open(browser, 'en-US,en');
     await play(page, url);
-    // A second tab waits while the first one plays the same save.
+    // A second tab waits while the first one plays the same save, and starts by itself once the
+    // first one is closed.
     const ru = await Page.open(browser, 'ru-RU,ru');
     await ru.send('Page.navigate', {url});
     await ru.until('the second tab to answer', 'document.getElementById("note-text").textContent.includes("вкладке")');
     check(!(await ru.eval('typeof window.frayGame === "object"')), 'a second tab does not play the same save');
-    // The same game in Russian, for the eye, once the first tab is closed (the browser lets go
-    // of the closed tab's hold a little later).
+    await ru.shot('8-second-tab-ru.png');
     await page.close();
     page = ru;
-    for (let attempt = 0; ; attempt++) {
-      await ru.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
-      await ru.until('the site to open', 'document.readyState === "complete"');
-      await ru.eval('localStorage.clear(); true');
-      await ru.send('Page.navigate', {url});
-      await ru.until('the page to answer', 'typeof window.frayGame === "object" || ' +
-                     'document.getElementById("note-text").textContent.includes("вкладке")');
-      if (await ru.eval('typeof window.frayGame === "object"')) break;
-      if (attempt === 20) throw new Error('the first tab still holds the save');
-      await sleep(500);
-    }
+    await ru.until('the second tab to start by itself', 'typeof window.frayGame === "object"', 60);
     await ru.started();
+    check(await ru.shown(MENU), 'the second tab starts by itself once the first one is closed');
+    // The same game in Russian from a fresh start, for the eye; Enter on the keyboard confirms.
+    await ru.clearStorage(url);
+    await ru.load(url);
     await ru.waitShown(FIELD, 20);
     check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
-    await ru.shot('8-name-editor-ru.png');
+    await ru.shot('9-name-editor-ru.png');
+    await ru.tap(FIELD);
+    await ru.send('Input.insertText', {text: 'Ёжик'});
+    await ru.frames(2);
+    await ru.typeKey('Enter', 'Enter', 13);
+    await ru.waitShown(EDITOR, 10, false);
+    check(await ru.shown(MENU), 'Enter on the keyboard confirms the name');
+    await ru.shot('10-main-menu-ru.png');
+    await carrySave(browser, ru, url);
+
+    // A browser killed by the system keeps what the save had confirmed.
+    const kills = Math.max(1, parseInt(args.kills, 10) || 1);
+    let kept = 0;
+    for (let k = 0; k < kills; k++) {
+      for (let i = 0; i < 5 + k; i++) await page.tap(TAP_AREA);
+      await page.saved();
+      const want = saved(await page.save(), 'RealJeton');
+      await browser.kill();
+      browser = new Browser(profile);
+      await browser.send('Browser.getVersion');
+      page = await Page.open(browser, 'ru-RU,ru');
+      await page.load(url);
+      const got = saved(await page.save(), 'RealJeton');
+      // (The income adds a fraction of a token a second; the taps before the kill add whole ones.)
+      if (Math.abs(got - want) < 0.5 && (await page.shown(MENU))) kept++;
+      else log(`kill ${k + 1}: ${got} tokens after the kill, ${want} confirmed before it`);
+    }
+    log(`figure: ${kept} of ${kills} kills kept the last confirmed save`);
+    check(kept === kills, 'a browser killed outright keeps the last confirmed save');
   } catch (e) {
     failures++;
     log('FAIL ' + e.message);

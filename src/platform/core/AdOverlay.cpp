@@ -93,7 +93,7 @@ void AdOverlay::Draw(OverlayCanvas& paint) const {
         paint.Label({bar.x + 30, bar.y, bar.w - 60, bar.h}, say(kWatchToTheEnd), 44, kWhite);
         return;
     }
-    panel({0, 0, host::kCanvasWidth, host::kCanvasHeight}, 0, kShade);
+    panel({0, 0, host::kCanvasWidth, 2 * host::kCanvasHeight}, 0, kShade);  // to the foot of a tall canvas
 
     host::Rect card{120, 500, host::kCanvasWidth - 240, 880};
     panel(card, 24, kPanel, 6, kPanelBorder);

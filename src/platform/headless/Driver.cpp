@@ -341,10 +341,12 @@ void Driver::Note(Result& result, const std::string& message) {
 }
 
 void Driver::Frames(std::string_view args, Result&) {
-    auto count = text::ParseInt(text::Trim(args));
-    if (!count || *count < 0)
+    // A count beyond an int is a whole number still, just far too long.
+    auto count = text::ParseNumber(text::Trim(args));
+    if (!count || *count < 0 || *count != std::floor(*count))
         throw DriverError("frames wants a whole number of frames, not '" + std::string(args) + "'");
-    m_host.Frames(*count);
+    if (*count > MostFrames()) throw DriverError(TooLong("frames " + std::string(text::Trim(args))));
+    m_host.Frames(static_cast<int>(*count));
 }
 
 void Driver::Wait(std::string_view args, Result&) {
@@ -353,8 +355,20 @@ void Driver::Wait(std::string_view args, Result&) {
         throw DriverError("wait wants seconds, not '" + std::string(args) + "'");
     // The slack keeps float frame times from adding a frame: wait 1 at 1/60 is 60 frames.
     double frames = std::ceil(*seconds / m_host.Options().dt - 1e-4);
-    if (frames > INT_MAX) throw DriverError("wait " + std::string(args) + " is too long");
+    if (frames > MostFrames()) throw DriverError(TooLong("wait " + std::string(text::Trim(args))));
     m_host.Frames(static_cast<int>(std::max(0.0, frames)));
+}
+
+// Three days of play at this frame time, counted as wait counts them, or the cap if fewer.
+int Driver::MostFrames() const {
+    const double days = std::ceil(kMaxCommandSeconds / m_host.Options().dt - 1e-4);
+    return static_cast<int>(std::min(days, static_cast<double>(kMaxCommandFrames)));
+}
+
+std::string Driver::TooLong(const std::string& command) const {
+    const bool capped = std::ceil(kMaxCommandSeconds / m_host.Options().dt - 1e-4) > kMaxCommandFrames;
+    return command + " is too long: a command runs at most " + std::to_string(MostFrames()) + " frames (" +
+           (capped ? "never more, even if that is less than three days of play" : "three days of play") + ")";
 }
 
 void Driver::Press(std::string_view args, Result& result) {

@@ -51,7 +51,9 @@ std::ostream& operator<<(std::ostream& out, const Result& result);
 // Time. A launch's first frame builds the scene and runs its start steps; before it, only the
 // store, the input state and the advertising choices exist, and commands naming the tree are
 // errors. Actions take effect at once, between two frames; `frames N` runs N frames and `wait S`
-// runs ceil(S / dt) of them (5 seconds at 1/60 are 300 frames).
+// runs ceil(S / dt) of them (5 seconds at 1/60 are 300 frames). One command runs at most three
+// days of play and never more than kMaxCommandFrames frames (three days at 1/60); a longer one
+// is an error, as a slip like `frames 2147483647` would otherwise run for days.
 //
 // Actions:
 //   frames N | wait SECONDS
@@ -135,6 +137,9 @@ public:
     int ExitStatus() const { return m_failed ? 1 : 0; }
 
     HeadlessHost& Host() { return m_host; }
+    // How long one `frames` or `wait` may run.
+    static constexpr double kMaxCommandSeconds = 3 * 24 * 3600.0;
+    static constexpr int kMaxCommandFrames = 3 * 24 * 3600 * 60;
     // Lines run so far: the number the next NOTE, FAIL or ERROR refers to, minus one.
     int LineNumber() const { return m_line; }
 
@@ -161,6 +166,8 @@ private:
 
     void Frames(std::string_view args, Result& result);
     void Wait(std::string_view args, Result& result);
+    int MostFrames() const;
+    std::string TooLong(const std::string& command) const;
     void Press(std::string_view args, Result& result);
     void Type(std::string_view args, Result& result);
     void Scroll(std::string_view args, Result& result);

@@ -33,12 +33,15 @@ void HeadlessHost::OpenStore() {
         m_store.reset();
         m_saveFile = nullptr;
         m_backend.reset();
-        auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, SqliteOptions{}, &m_lock);
+        SqliteOptions saveOptions;
+        saveOptions.openAtLaunch = true;
+        auto backend = std::make_unique<platform::SqliteBackend>(*m_options.savePath, &m_log, saveOptions, &m_lock);
         m_saveFile = backend.get();
         m_backend = std::move(backend);
         m_saves.Launched(platform::NoticeFor(m_saveFile->Outcome()));
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
+    if (m_options.wallClock) m_store->UseClock(host::SteadySeconds);
 }
 
 bool HeadlessHost::SaveInUse() const {

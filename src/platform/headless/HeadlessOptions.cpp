@@ -14,6 +14,10 @@ ParsedOptions ParseDriveArguments(std::span<const std::string_view> args) {
             options.devKeys = true;
             continue;
         }
+        if (arg == "--wall-clock") {
+            options.wallClock = true;
+            continue;
+        }
         if (arg != "--save" && arg != "--seed" && arg != "--lang" && arg != "--dt")
             return fail("unknown option: " + std::string(arg));
         if (i + 1 >= args.size()) return fail(std::string(arg) + " needs a value");

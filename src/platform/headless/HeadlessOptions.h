@@ -20,6 +20,10 @@ struct HeadlessOptions {
     // The desktop shortcuts (Delete, LeftControl, Keypad1) reach the game only when asked for,
     // because together they erase the player's progress.
     bool devKeys = false;
+    // The save's half-second delay counted in real time, as the window counts it, for tests that
+    // kill the driver at the pace of real play; by default it counts the game's clock, so a
+    // script saves at the same frame every run.
+    bool wallClock = false;
     // Where the sprite manifest lives; a folder without one marks no sprite as missing.
     std::string assetDir = platform::Manifest::DefaultAssetDir();
 };
@@ -29,8 +33,8 @@ struct ParsedOptions {
     std::string error;
 };
 
-// Reads `--save PATH`, `--seed N`, `--lang CODE`, `--dt S` and `--dev-keys` (the words after
-// `fray drive`); anything else is an error naming the word.
+// Reads `--save PATH`, `--seed N`, `--lang CODE`, `--dt S`, `--dev-keys` and `--wall-clock` (the
+// words after `fray drive`); anything else is an error naming the word.
 ParsedOptions ParseDriveArguments(std::span<const std::string_view> args);
 
 }  // namespace platform::headless

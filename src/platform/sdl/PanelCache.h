@@ -20,7 +20,8 @@ namespace platform::sdl {
 // must go before it, and be cleared when the device loses its textures.
 class PanelCache {
 public:
-    static constexpr size_t kBudgetBytes = size_t{16} << 20;
+    // A screen's looks at a phone-sized window take a few MiB; the rest held looks of screens left long ago.
+    static constexpr size_t kBudgetBytes = size_t{8} << 20;
 
     struct Look {
         int width = 0, height = 0;          // the panel's rectangle in output pixels

@@ -45,6 +45,13 @@ void ReportFirstFrame() {
     std::fprintf(stderr, "first frame: %.1f ms\n", ms);
 }
 
+// The game's own save: opened for writing at once, so the first batch need not make the file.
+SqliteOptions GameSave() {
+    SqliteOptions options;
+    options.openAtLaunch = true;
+    return options;
+}
+
 core::Letterbox WindowMapping(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
@@ -55,7 +62,7 @@ core::Letterbox WindowMapping(SDL_Window* window) {
 
 Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log& log, host::Log& diagnostics,
                  const host::Scenes& scenes)
-    : m_backend(options.savePath, &log),
+    : m_backend(options.savePath, &log, GameSave()),
       m_store(&m_backend, &log),
       m_random(static_cast<uint64_t>(std::time(nullptr)) ^ SDL_GetPerformanceCounter()),
       m_audio(&log),
@@ -70,6 +77,8 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
       m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves),
       m_exitAfterFrames(options.exitAfterFrames) {
+    // A slow frame's step is cut short (kMaxFrameSeconds); the save's delay counts real time.
+    m_store.UseClock(host::SteadySeconds);
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "platform/store/Handles.h"
 #include "platform/store/SaveFiles.h"
 #include "platform/store/SaveReader.h"
 
@@ -24,13 +25,14 @@ bool Fail(const std::string& fresh, std::string& reason, std::string why) {
 }  // namespace
 
 bool WriteCopy(sqlite3* db, const std::string& to, std::string& reason) {
-    sqlite3_stmt* vacuum = nullptr;
-    int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
-    if (rc == SQLITE_OK) {
-        sqlite3_bind_text(vacuum, 1, to.c_str(), -1, SQLITE_TRANSIENT);
-        rc = sqlite3_step(vacuum);
+    int rc = 0;
+    {
+        Statement vacuum = PrepareStatement(db, "VACUUM INTO ?1", rc);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(vacuum.get(), 1, to.c_str(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_step(vacuum.get());
+        }
     }
-    sqlite3_finalize(vacuum);
     // VACUUM INTO refuses a name that is taken; whatever else failed may have left a part behind.
     if (rc != SQLITE_DONE) {
         reason = sqlite3_errmsg(db);
@@ -39,20 +41,19 @@ bool WriteCopy(sqlite3* db, const std::string& to, std::string& reason) {
     }
 
     // In rollback mode a copy is one file: reading it later leaves nothing beside it.
-    sqlite3* copy = nullptr;
-    rc = sqlite3_open_v2(to.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    std::string error = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(rc);
-    sqlite3_close_v2(copy);
+    std::string error;
+    {
+        const Database copy = OpenDatabase(to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, rc);
+        if (rc == SQLITE_OK) rc = sqlite3_exec(copy.get(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+        error = copy ? sqlite3_errmsg(copy.get()) : sqlite3_errstr(rc);
+    }
     if (rc != SQLITE_OK) return Fail(to, reason, error);
 
     SaveRows rows;
     size_t skipped = 0;
     if (ReadSave(to, rows, skipped, error) != ReadResult::Ok) return Fail(to, reason, "the copy fails: " + error);
-    int fd = ::open(to.c_str(), O_RDONLY | O_CLOEXEC);
-    bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!synced) return Fail(to, reason, "cannot write the copy to the disk");
+    const UniqueFd fd(::open(to.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd || ::fsync(fd.Get()) != 0) return Fail(to, reason, "cannot write the copy to the disk");
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/store/Handles.h"
+
 namespace platform::savefiles {
 
 bool Exists(const std::string& path) {
@@ -34,6 +36,12 @@ bool IsRegularFile(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+std::optional<FileId> IdOf(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileId{static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino)};
+}
+
 bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::string& error) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     int err = errno;
@@ -52,21 +60,20 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::s
 }
 
 bool CopyToNew(const std::string& from, const std::string& to, std::string& error) {
-    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (in < 0) {
+    UniqueFd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!in) {
         error = "cannot read " + from + ": " + std::strerror(errno);
         return false;
     }
-    int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (out < 0) {
+    UniqueFd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!out) {
         error = "cannot create " + to + ": " + std::strerror(errno);
-        ::close(in);
         return false;
     }
     char buffer[64 * 1024];
     bool ok = true;
     for (;;) {
-        ssize_t got = ::read(in, buffer, sizeof buffer);
+        ssize_t got = ::read(in.Get(), buffer, sizeof buffer);
         if (got == 0) break;
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -75,7 +82,7 @@ bool CopyToNew(const std::string& from, const std::string& to, std::string& erro
             break;
         }
         for (ssize_t done = 0; ok && done < got;) {
-            ssize_t put = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            ssize_t put = ::write(out.Get(), buffer + done, static_cast<size_t>(got - done));
             if (put < 0 && errno == EINTR) continue;
             if (put <= 0) {
                 error = "cannot write " + to + ": " + std::strerror(put < 0 ? errno : ENOSPC);
@@ -86,12 +93,12 @@ bool CopyToNew(const std::string& from, const std::string& to, std::string& erro
         }
         if (!ok) break;
     }
-    if (ok && ::fsync(out) != 0) {
+    if (ok && ::fsync(out.Get()) != 0) {
         error = "cannot write " + to + ": " + std::strerror(errno);
         ok = false;
     }
-    ::close(in);
-    if (::close(out) != 0 && ok) {
+    // The last writes may only fail as the file closes.
+    if (out.Close() != 0 && ok) {
         error = "cannot write " + to + ": " + std::strerror(errno);
         ok = false;
     }
@@ -101,10 +108,8 @@ bool CopyToNew(const std::string& from, const std::string& to, std::string& erro
 
 void SyncFolderOf(const std::string& path) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    UniqueFd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd) ::fsync(fd.Get());
 }
 
 }  // namespace platform::savefiles

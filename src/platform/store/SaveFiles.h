@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // File moves and copies for the save and the files beside it. None of them ever replaces a file
@@ -14,6 +16,14 @@ enum class Presence { Missing, Present, Unknown };
 Presence Look(const std::string& path, std::string& error);
 // A plain file, not a folder or a link.
 bool IsRegularFile(const std::string& path);
+// Which file a name stands for, to tell when another has taken its place.
+struct FileId {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+// None unless the name is a plain file (a link is not followed).
+std::optional<FileId> IdOf(const std::string& path);
 // Renames to a name that must not exist yet.
 bool MoveWithoutReplacing(const std::string& from, const std::string& to, std::string& error);
 // Copies a plain file to a name that must not exist yet, durably (written and synced before it

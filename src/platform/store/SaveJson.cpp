@@ -1,10 +1,11 @@
 #include "platform/store/SaveJson.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -13,9 +14,28 @@
 #include <variant>
 #include <vector>
 
+#include "host/Bits.h"
+#include "host/NumberFormat.h"
+
 namespace platform::savejson {
 
 namespace {
+
+// Floats from text (written by host::FormatShortest, the shortest form that reads back as the
+// same float). The browser build's standard library has no floating std::from_chars yet; there
+// the C library does the same job.
+template <typename F>
+bool ParseFloat(std::string_view text, F& value) {
+#if defined(__EMSCRIPTEN__)
+    std::string copy(text);
+    char* end = nullptr;
+    value = static_cast<F>(std::strtod(copy.c_str(), &end));
+    return !copy.empty() && end == copy.c_str() + copy.size();
+#else
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc{} && end == text.data() + text.size();
+#endif
+}
 
 using host::StoreValue;
 
@@ -181,8 +201,7 @@ private:
         out.kind = Json::Kind::Number;
         out.text = m_text.substr(start, m_at - start);
         double check = 0;
-        auto [end, ec] = std::from_chars(out.text.data(), out.text.data() + out.text.size(), check);
-        if (out.text.empty() || ec != std::errc{} || end != out.text.data() + out.text.size()) return Fail("not JSON");
+        if (out.text.empty() || !ParseFloat(out.text, check)) return Fail("not JSON");
         return true;
     }
     bool String(std::string& out) {
@@ -325,13 +344,11 @@ std::optional<StoreValue> Entry(const Json& entry, std::string& key, std::string
             uint32_t pattern = 0;
             auto [end, ec] = std::from_chars(bits->text.data(), bits->text.data() + 8, pattern, 16);
             if (ec == std::errc{} && end == bits->text.data() + 8)
-                return StoreValue::Float(std::bit_cast<float>(pattern));
+                return StoreValue::Float(host::FloatFromBits(pattern));
         }
         float value = 0;
         if (f->kind == Json::Kind::Number && !bits) {
-            auto [end, ec] = std::from_chars(f->text.data(), f->text.data() + f->text.size(), value);
-            if (ec == std::errc{} && end == f->text.data() + f->text.size() && std::isfinite(value))
-                return StoreValue::Float(value);
+            if (ParseFloat(f->text, value) && std::isfinite(value)) return StoreValue::Float(value);
         }
         error = "the float of \"" + key + "\" is not a number";
         return std::nullopt;
@@ -359,12 +376,10 @@ std::string Write(const SaveRows& rows) {
             break;
         case StoreValue::Type::Float:
             if (std::isfinite(value.f)) {
-                char digits[32];
-                auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value.f);
-                out += ", \"float\": " + std::string(digits, ec == std::errc{} ? end : digits);
+                out += ", \"float\": " + host::FormatShortest(value.f);
             } else {
                 char bits[9];
-                std::snprintf(bits, sizeof bits, "%08x", std::bit_cast<uint32_t>(value.f));
+                std::snprintf(bits, sizeof bits, "%08x", host::FloatBits(value.f));
                 out += std::string(", \"float\": null, \"bits\": \"") + bits + '"';
             }
             break;

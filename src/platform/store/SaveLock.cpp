@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,63 +20,70 @@ constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
 }  // namespace
 
-SaveLock::SaveLock(const std::string& savePath, double waitSeconds) {
+SaveLock::SaveLock(const std::string& savePath, double waitSeconds) : m_savePath(savePath) {
     const std::string path = LockPath(savePath);
     std::error_code ec;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-    m_fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    UniqueFd fd(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
     // A folder the game may not write to can still hold a lock file someone else made.
-    if (m_fd < 0) m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (m_fd < 0) {
+    if (!fd) fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!fd) {
         m_state = State::Unavailable;
         m_reason = "cannot open the lock file " + path + ": " + std::strerror(errno);
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(waitSeconds);
     for (;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        if (::flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) {
             m_state = State::Held;
             m_reason.clear();
+            m_fd = std::move(fd);
             return;
         }
         int err = errno;
         if (err != EWOULDBLOCK && err != EINTR) {
             m_state = State::Unavailable;
             m_reason = "cannot lock " + path + ": " + std::strerror(err);
-            break;
+            return;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             m_state = State::InUse;
             m_reason = "another game has this save open";
-            break;
+            return;
         }
         std::this_thread::sleep_for(kPollInterval);
     }
-    ::close(m_fd);
-    m_fd = -1;
 }
 
-SaveLock::~SaveLock() { Release(); }
-
 SaveLock::SaveLock(SaveLock&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)),
+    : m_savePath(std::move(other.m_savePath)),
+      m_fd(std::move(other.m_fd)),
       m_state(std::exchange(other.m_state, State::Unavailable)),
       m_reason(std::move(other.m_reason)) {}
 
 SaveLock& SaveLock::operator=(SaveLock&& other) noexcept {
     if (this != &other) {
-        Release();
-        m_fd = std::exchange(other.m_fd, -1);
+        m_savePath = std::move(other.m_savePath);
+        m_fd = std::move(other.m_fd);  // closing the old one drops its lock
         m_state = std::exchange(other.m_state, State::Unavailable);
         m_reason = std::move(other.m_reason);
     }
     return *this;
 }
 
-void SaveLock::Release() {
-    if (m_fd >= 0) ::close(m_fd);  // closing drops the lock
-    m_fd = -1;
+bool SaveLock::Renew() {
+    if (m_savePath.empty()) return Held();
+    if (Held()) {
+        struct stat held {
+        }, named{};
+        if (::fstat(m_fd.Get(), &held) == 0 && ::lstat(LockPath(m_savePath).c_str(), &named) == 0 &&
+            held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+            return true;
+        }
+    }
+    *this = SaveLock(m_savePath, 0);
+    return Held();
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/store/Handles.h"
+
 namespace platform {
 
 namespace {
@@ -42,11 +44,10 @@ std::string_view ColumnText(sqlite3_stmt* stmt, int column) {
 
 // Collects the first column of every row.
 int Column(sqlite3* db, const char* sql, std::vector<std::string>& values) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    int rc = 0;
+    Statement stmt = PrepareStatement(db, sql, rc);
     if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) values.emplace_back(ColumnText(stmt, 0));
-    sqlite3_finalize(stmt);
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) values.emplace_back(ColumnText(stmt.get(), 0));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -133,12 +134,11 @@ ReadResult ReadSave(const std::string& path, SaveRows& rows, size_t& skipped, st
             return ReadResult::Damaged;
         }
     }
-    sqlite3* db = nullptr;
-    int rc =
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
+    int rc = 0;
+    const Database owner = OpenDatabase(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, rc);
+    sqlite3* db = owner.get();
     auto finish = [&](ReadResult result, std::string why) {
         reason = std::move(why);
-        sqlite3_close_v2(db);
         if (result != ReadResult::Ok) rows.clear();
         return result;
     };
@@ -160,16 +160,17 @@ ReadResult ReadSave(const std::string& path, SaveRows& rows, size_t& skipped, st
     if (check.size() != 1 || check[0] != "ok")
         return finish(ReadResult::Damaged, "integrity check: " + (check.empty() ? std::string("no answer") : check[0]));
 
-    sqlite3_stmt* info = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &info, nullptr)) != SQLITE_OK) return fail(rc);
     std::vector<std::string> columns;
     bool keyIsPrimary = false;
-    while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
-        columns.emplace_back(ColumnText(info, 1));
-        if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(info, 5) == 1;
+    {
+        Statement info = PrepareStatement(db, "PRAGMA table_info(prefs)", rc);
+        if (rc != SQLITE_OK) return fail(rc);
+        while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+            columns.emplace_back(ColumnText(info.get(), 1));
+            if (columns.back() == "key") keyIsPrimary = sqlite3_column_int(info.get(), 5) == 1;
+        }
+        if (rc != SQLITE_DONE) return fail(rc);
     }
-    sqlite3_finalize(info);
-    if (rc != SQLITE_DONE) return fail(rc);
 
     if (columns.empty()) {
         std::vector<std::string> objects;
@@ -183,20 +184,20 @@ ReadResult ReadSave(const std::string& path, SaveRows& rows, size_t& skipped, st
         return finish(ReadResult::Damaged, "the progress table has the wrong shape");
     }
 
-    sqlite3_stmt* select = nullptr;
-    if ((rc = sqlite3_prepare_v2(db, "SELECT key, type, i, f, s FROM prefs", -1, &select, nullptr)) != SQLITE_OK)
-        return fail(rc);
     uint64_t sum = 0;
-    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
-        if (auto value = ReadRow(select)) {
-            rows.emplace_back(std::string(ColumnText(select, 0)), std::move(*value));
-            sum += RowSeal(rows.back().first, rows.back().second);
-        } else {
-            ++skipped;  // left in the file untouched
+    {
+        Statement select = PrepareStatement(db, "SELECT key, type, i, f, s FROM prefs", rc);
+        if (rc != SQLITE_OK) return fail(rc);
+        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+            if (auto value = ReadRow(select.get())) {
+                rows.emplace_back(std::string(ColumnText(select.get(), 0)), std::move(*value));
+                sum += RowSeal(rows.back().first, rows.back().second);
+            } else {
+                ++skipped;  // left in the file untouched
+            }
         }
+        if (rc != SQLITE_DONE) return fail(rc);
     }
-    sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) return fail(rc);
 
     std::vector<std::string> seal;
     rc = Column(db, "SELECT sum FROM seal WHERE id = 1", seal);

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "host/PrefStore.h"
+#include "platform/store/Handles.h"
 #include "platform/store/SaveFiles.h"
 #include "platform/store/SaveJson.h"
 #include "platform/store/SqliteBackend.h"
@@ -47,20 +48,20 @@ bool SameFile(const std::string& a, const std::string& b) {
 // target is either the old file or the whole new one.
 bool WriteWhole(const std::string& file, const std::string& text, std::string& error) {
     const std::string part = file + ".part-" + std::to_string(::getpid());
-    int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    UniqueFd fd(::open(part.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!fd) {
         error = std::strerror(errno);
         return false;
     }
     bool ok = true;
     for (size_t done = 0; ok && done < text.size();) {
-        ssize_t put = ::write(fd, text.data() + done, text.size() - done);
+        ssize_t put = ::write(fd.Get(), text.data() + done, text.size() - done);
         ok = put > 0;
         if (ok) done += static_cast<size_t>(put);
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && ::fsync(fd.Get()) == 0;
     if (!ok) error = std::strerror(errno);
-    ::close(fd);
+    fd.Close();
     if (ok && std::rename(part.c_str(), file.c_str()) != 0) {
         error = std::strerror(errno);
         ok = false;

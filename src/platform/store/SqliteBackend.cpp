@@ -69,6 +69,9 @@ SqliteBackend::SqliteBackend(std::string path, host::Log* log, SqliteOptions opt
     {
         std::lock_guard dbLock(m_dbMutex);
         LoadAtLaunch();
+        // A file that cannot be opened now is tried again, and said, with the first batch.
+        std::string reason;
+        if (m_mayWrite && m_options.openAtLaunch) EnsureOpen(reason);
     }
     if (m_mayWrite) {
         try {
@@ -150,7 +153,7 @@ bool SqliteBackend::KeepCopy(const std::string& to, std::string& reason) {
         reason = to + " already exists";
         return false;
     }
-    return EnsureOpen(reason) && backups::WriteCopy(m_db, to, reason);
+    return EnsureOpen(reason) && backups::WriteCopy(m_db.get(), to, reason);
 }
 
 void SqliteBackend::WriterLoop() {
@@ -195,7 +198,7 @@ void SqliteBackend::RunJob(std::optional<StoreBatch> batch, bool sync) {
             RetryUnwritten();
         }
         if (sync && m_db && m_unwritten.Empty()) {
-            sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
             NoteWritable(true);  // everything is written: no need to wait for steady writing
         }
     } catch (const std::exception& e) {
@@ -246,7 +249,9 @@ void SqliteBackend::WriteBatch(StoreBatch&& batch) {
 }
 
 void SqliteBackend::RetryUnwritten() {
-    if (m_unwritten.Empty() && !m_failing) return;
+    // With nothing to write, a file moved away since the last batch is still found: the game may
+    // be about to close.
+    if (m_unwritten.Empty() && !m_failing && (!m_db || StillAtPath())) return;
     std::string reason;
     if (EnsureOpen(reason) && (m_unwritten.Empty() || Commit(m_unwritten.ToBatch(), reason))) {
         m_unwritten = {};
@@ -271,7 +276,7 @@ void SqliteBackend::AfterCommit() {
     if (m_lastBackup && Clock::now() - *m_lastBackup < interval) return;
     m_lastBackup = Clock::now();  // a failed backup waits for the next interval too
     std::string reason;
-    if (!backups::Make(m_db, m_path, m_options.backups, reason) && !m_backupFailureReported) {
+    if (!backups::Make(m_db.get(), m_path, m_options.backups, reason) && !m_backupFailureReported) {
         m_backupFailureReported = true;
         Report("store: could not back up " + m_path + " (" + reason + "); the game goes on and tries again later");
     }
@@ -302,19 +307,26 @@ void SqliteBackend::NoteWritable(bool settled) {
 }
 
 bool SqliteBackend::EnsureOpen(std::string& reason) {
-    if (m_db) return true;
+    if (m_db && StillAtPath()) return true;
+    if (m_db) LeaveMovedFile();
     if (!m_mayWrite) {
         reason = "the save was not loaded";
         return false;
     }
-    if (!m_lock->Held()) {
-        // Only a lock of our own can be tried again; the lock file may not be makeable yet.
-        if (m_lock == &m_ownLock) m_ownLock = SaveLock(m_path, 0);
+    if (!m_lock->Held() || m_leftFile) {
+        // A lock of our own can be tried again (the lock file may not be makeable yet); a folder
+        // deleted under us takes the lock file with it, and the lock moves to the new one.
+        if (m_leftFile) {
+            m_lock->Renew();
+        } else if (m_lock == &m_ownLock) {
+            m_ownLock = SaveLock(m_path, 0);
+        }
         if (!m_lock->Held()) {
             reason = m_lock->Reason();
             return false;
         }
     }
+    if (m_leftFile && !ClearPathAfterMove(reason)) return false;
     std::string damage;
     OpenResult result = TryOpen(damage);
     if (result == OpenResult::Ok) return true;
@@ -337,6 +349,50 @@ bool SqliteBackend::EnsureOpen(std::string& reason) {
     return true;
 }
 
+bool SqliteBackend::StillAtPath() const { return m_openFile && savefiles::IdOf(m_path) == m_openFile; }
+
+void SqliteBackend::LeaveMovedFile() {
+    // SQLite removes the -wal and its index by name as it closes; a -wal that is not the one it
+    // wrote belongs to whatever is at the path now, and stays.
+    int keepWal = m_openWal && savefiles::IdOf(m_path + "-wal") == m_openWal ? 0 : 1;
+    sqlite3_file_control(m_db.get(), "main", SQLITE_FCNTL_PERSIST_WAL, &keepWal);
+    m_leftFile = m_openFile;
+    m_leftWal = m_openWal;
+    Close();
+    WriteEverythingAgain();
+    Report("store: the save file " + m_path +
+           " was moved away or replaced while the game ran; the whole progress is written to it again");
+}
+
+bool SqliteBackend::ClearPathAfterMove(std::string& reason) {
+    // The file may have come back (renamed away and back): it is ours, and is written over whole.
+    if (savefiles::IdOf(m_path) != m_leftFile) {
+        // Our -wal, if SQLite left it, belongs to the file that went; beside a fresh file it would
+        // be replayed into it.
+        if (m_leftWal && savefiles::IdOf(m_path + "-wal") == m_leftWal) ::unlink((m_path + "-wal").c_str());
+        // Whatever took the file's place (a folder, a link, another file) is kept, never written
+        // into.
+        bool taken = Exists(m_path);
+        for (const char* suffix : {"-wal", "-journal"}) taken = taken || Exists(m_path + suffix);
+        std::string aside;
+        std::string error;
+        if (taken && !SetAside(aside, error, "replaced")) {
+            reason = "something else took its place and could not be moved aside: " + error;
+            return false;
+        }
+        if (taken) Report("store: what took the place of " + m_path + " was moved to " + aside);
+    }
+    m_leftFile.reset();
+    m_leftWal.reset();
+    return true;
+}
+
+void SqliteBackend::WriteEverythingAgain() {
+    m_unwritten.eraseAll = true;
+    m_unwritten.changes.clear();
+    for (const auto& [key, value] : m_mirror) m_unwritten.changes.insert_or_assign(key, value);
+}
+
 SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
     fs::path file(m_path);
     if (file.has_parent_path()) {
@@ -355,40 +411,46 @@ SqliteBackend::OpenResult SqliteBackend::TryOpen(std::string& reason) {
     std::error_code ec;
     const bool fresh = !Exists(m_path) || fs::file_size(m_path, ec) == 0;
 
-    int rc = sqlite3_open_v2(m_path.c_str(), &m_db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
-                             nullptr);
+    int rc = 0;
+    m_db = OpenDatabase(m_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        rc);
     auto fail = [&](int code) {
-        reason = ErrorText(m_db, code);
+        reason = ErrorText(m_db.get(), code);
         Close();
         return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     };
     if (rc != SQLITE_OK) return fail(rc);
-    sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
-    if ((rc = Exec(m_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = Exec(m_db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
-    if ((rc = Exec(m_db, kCreateSaveTable)) != SQLITE_OK) return fail(rc);
+    sqlite3* db = m_db.get();
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if ((rc = Exec(db, "PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(db, "PRAGMA synchronous=NORMAL")) != SQLITE_OK) return fail(rc);
+    if ((rc = Exec(db, kCreateSaveTable)) != SQLITE_OK) return fail(rc);
     if (!Prepare(reason)) {
+        Close();
+        return OpenResult::Unavailable;
+    }
+    m_openFile = savefiles::IdOf(m_path);
+    m_openWal = savefiles::IdOf(m_path + "-wal");
+    if (!m_openFile) {
+        reason = "it was taken away while it was being opened";
         Close();
         return OpenResult::Unavailable;
     }
     if (fresh && !m_mirror.empty()) {
         // A file started afresh (set aside, or removed under us) must get everything, not only
         // what changed since the last batch.
-        m_unwritten.eraseAll = true;
-        m_unwritten.changes.clear();
-        for (const auto& [key, value] : m_mirror) m_unwritten.changes.insert_or_assign(key, value);
+        WriteEverythingAgain();
     }
     return OpenResult::Ok;
 }
 
 bool SqliteBackend::Prepare(std::string& reason) {
-    struct Statement {
-        sqlite3_stmt** slot;
+    struct Entry {
+        Statement* slot;
         const char* sql;
     };
-    const Statement statements[] = {
+    const Entry statements[] = {
         {&m_begin, "BEGIN IMMEDIATE"},
         {&m_commit, "COMMIT"},
         {&m_rollback, "ROLLBACK"},
@@ -397,10 +459,11 @@ bool SqliteBackend::Prepare(std::string& reason) {
         {&m_eraseAll, "DELETE FROM prefs"},
         {&m_seal, "INSERT OR REPLACE INTO seal(id, sum) VALUES(1, ?1)"},
     };
-    for (const Statement& statement : statements) {
-        int rc = sqlite3_prepare_v3(m_db, statement.sql, -1, SQLITE_PREPARE_PERSISTENT, statement.slot, nullptr);
+    for (const Entry& statement : statements) {
+        int rc = 0;
+        *statement.slot = PrepareStatement(m_db.get(), statement.sql, rc, SQLITE_PREPARE_PERSISTENT);
         if (rc != SQLITE_OK) {
-            reason = ErrorText(m_db, rc);
+            reason = ErrorText(m_db.get(), rc);
             return false;
         }
     }
@@ -408,11 +471,12 @@ bool SqliteBackend::Prepare(std::string& reason) {
 }
 
 bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
-    auto run = [&](sqlite3_stmt* stmt) {
+    auto run = [&](const Statement& statement) {
+        sqlite3_stmt* stmt = statement.get();
         int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
-        if (rc != SQLITE_DONE && reason.empty()) reason = ErrorText(m_db, rc);
+        if (rc != SQLITE_DONE && reason.empty()) reason = ErrorText(m_db.get(), rc);
         return rc == SQLITE_DONE;
     };
     reason.clear();
@@ -423,7 +487,8 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
     bool ok = !batch.eraseAllFirst || run(m_eraseAll);
     for (size_t n = 0; ok && n < batch.changes.size(); ++n) {
         const host::StoreChange& change = batch.changes[n];
-        sqlite3_stmt* stmt = change.value ? m_upsert : m_erase;
+        const Statement& statement = change.value ? m_upsert : m_erase;
+        sqlite3_stmt* stmt = statement.get();
         // Keys and values are always bound, never pasted into the SQL text.
         sqlite3_bind_text(stmt, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
         if (change.value) {
@@ -441,11 +506,11 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
                 break;
             }
         }
-        ok = run(stmt);
+        ok = run(statement);
     }
     if (ok) {
         // Every commit leaves the file holding exactly the mirror (see WriteBatch).
-        sqlite3_bind_int64(m_seal, 1, static_cast<sqlite3_int64>(m_mirrorSeal));
+        sqlite3_bind_int64(m_seal.get(), 1, static_cast<sqlite3_int64>(m_mirrorSeal));
         ok = run(m_seal);
     }
     if (ok && run(m_commit)) return true;
@@ -456,12 +521,10 @@ bool SqliteBackend::Commit(const StoreBatch& batch, std::string& reason) {
 }
 
 void SqliteBackend::Close() {
-    for (sqlite3_stmt** stmt : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_erase, &m_eraseAll, &m_seal}) {
-        sqlite3_finalize(*stmt);
-        *stmt = nullptr;
-    }
-    if (m_db) sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    for (Statement* stmt : {&m_begin, &m_commit, &m_rollback, &m_upsert, &m_erase, &m_eraseAll, &m_seal}) stmt->reset();
+    m_db.reset();
+    m_openFile.reset();
+    m_openWal.reset();
 }
 
 void SqliteBackend::Report(std::string line) {

@@ -15,11 +15,10 @@
 
 #include "host/SaveStatus.h"
 #include "host/StoreBackend.h"
+#include "platform/store/Handles.h"
+#include "platform/store/SaveFiles.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SaveReader.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace host {
 class Log;
@@ -36,6 +35,9 @@ struct SqliteOptions {
     // How often, while changes are being saved, the save is copied into the backups.
     double backupIntervalSeconds = 120.0;
     int backups = 3;
+    // The game opens the file for writing as it starts, so its first batch does not wait for a new
+    // file to be made; a tool that may only read leaves that to its first write.
+    bool openAtLaunch = false;
 };
 
 // The save file: one SQLite database in WAL mode. Write only queues the batch; a writer thread
@@ -48,8 +50,14 @@ struct SqliteOptions {
 // check is moved aside whole, with its -wal (never overwritten or deleted), and the newest backup
 // that passes the check takes its place; with none, a fresh save starts. A -wal whose frames are
 // damaged is copied aside with its database before SQLite opens them, since SQLite would drop
-// every transaction after the damage. While the game runs, a backup is made now and then on the
-// writer thread (VACUUM INTO, checked, then rotated in), never over the only good copy.
+// every transaction after the damage. A save that is gone while its backups are still there did
+// not start over: the newest good backup comes back. While the game runs, a backup is made now
+// and then on the writer thread (VACUUM INTO, checked, then rotated in), never over the only good
+// copy.
+//
+// Every batch first checks that the file at the path is still the one open (the player may
+// delete, rename or replace it while the game runs): if not, whatever took its place is moved
+// aside (`save.db.replaced-N`) and the whole progress is written to the path again.
 //
 // A save that cannot be written keeps the unwritten changes merged in memory and retries them
 // with every later batch and at Sync, logging once when writing starts failing and once when it
@@ -106,6 +114,7 @@ private:
     void LoadAtLaunch();
     ReadResult LoadFile(const std::string& path, SaveRows& rows, std::string& reason);
     static ReadResult ReadCopy(const std::string& path, SaveRows& rows, size_t& skipped, std::string& reason);
+    bool HasBackup() const;
     bool RestoreNewestBackup(std::string& from);
 
     void WriterLoop();
@@ -115,9 +124,13 @@ private:
     bool EnsureOpen(std::string& reason);
     OpenResult TryOpen(std::string& reason);
     bool Prepare(std::string& reason);
-    bool SetAside(std::string& asidePath, std::string& reason);
+    bool SetAside(std::string& asidePath, std::string& reason, const char* kind = "damaged");
     bool CopyAsideWithWal(std::string& asidePath, std::string& reason);
-    std::string FreeAsideName() const;
+    std::string FreeAsideName(const char* kind) const;
+    bool StillAtPath() const;
+    void LeaveMovedFile();
+    bool ClearPathAfterMove(std::string& reason);
+    void WriteEverythingAgain();
     bool Commit(const host::StoreBatch& batch, std::string& reason);
     void WriteBatch(host::StoreBatch&& batch);
     void RetryUnwritten();
@@ -142,14 +155,21 @@ private:
     SaveRows m_loadedRows;
 
     std::mutex m_dbMutex;
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_commit = nullptr;
-    sqlite3_stmt* m_rollback = nullptr;
-    sqlite3_stmt* m_upsert = nullptr;
-    sqlite3_stmt* m_erase = nullptr;
-    sqlite3_stmt* m_eraseAll = nullptr;
-    sqlite3_stmt* m_seal = nullptr;
+    // The statements go before the connection they belong to (members end in reverse order).
+    Database m_db;
+    Statement m_begin;
+    Statement m_commit;
+    Statement m_rollback;
+    Statement m_upsert;
+    Statement m_erase;
+    Statement m_eraseAll;
+    Statement m_seal;
+    // Which files the open connection has at the path, to notice them moved away.
+    std::optional<savefiles::FileId> m_openFile;
+    std::optional<savefiles::FileId> m_openWal;
+    // The file the connection had open when it was found moved away, until the path is clear.
+    std::optional<savefiles::FileId> m_leftFile;
+    std::optional<savefiles::FileId> m_leftWal;
     Unwritten m_unwritten;
     // Everything the file should hold, so a file started afresh mid-game gets the whole
     // progress rather than the few keys changed since.

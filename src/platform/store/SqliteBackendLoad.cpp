@@ -74,6 +74,21 @@ void SqliteBackend::LoadAtLaunch() {
         }
     } else if (m_walCopied) {
         m_outcome = Loaded::Restored;
+    } else if (!Exists(m_path) && HasBackup()) {
+        // Gone while its backups are still there: this is no first launch, and the player did not
+        // start over (the game's own reset keeps the file), so the progress comes back.
+        std::string backup;
+        std::string restoreReason;
+        if (RestoreNewestBackup(backup) && LoadFile(m_path, rows, restoreReason) == ReadResult::Ok) {
+            m_outcome = Loaded::Restored;
+            Report("store: the save file " + m_path + " is missing beside its backups; the backup " + backup +
+                   " was restored");
+        } else {
+            rows.clear();
+            m_outcome = Loaded::StartedFresh;
+            Report("store: the save file " + m_path +
+                   " is missing beside its backups, and none of them is usable; a fresh save was started");
+        }
     } else {
         m_outcome = Exists(m_path) ? Loaded::Existing : Loaded::New;
     }
@@ -177,6 +192,12 @@ ReadResult SqliteBackend::ReadCopy(const std::string& path, SaveRows& rows, size
     return result;
 }
 
+bool SqliteBackend::HasBackup() const {
+    for (int n = 1; n <= m_options.backups; ++n)
+        if (Exists(backups::PathOf(m_path, n))) return true;
+    return false;
+}
+
 bool SqliteBackend::RestoreNewestBackup(std::string& from) {
     for (int n = 1; n <= m_options.backups; ++n) {
         const std::string backup = backups::PathOf(m_path, n);
@@ -200,19 +221,19 @@ bool SqliteBackend::RestoreNewestBackup(std::string& from) {
     return false;
 }
 
-std::string SqliteBackend::FreeAsideName() const {
+std::string SqliteBackend::FreeAsideName(const char* kind) const {
     for (int n = 1;; ++n) {
-        std::string candidate = m_path + ".damaged-" + std::to_string(n);
+        std::string candidate = m_path + "." + kind + "-" + std::to_string(n);
         bool taken = Exists(candidate) || Exists(candidate + "-shm");
         for (const char* suffix : kCompanions) taken = taken || Exists(candidate + suffix);
         if (!taken) return candidate;
     }
 }
 
-bool SqliteBackend::SetAside(std::string& asidePath, std::string& error) {
+bool SqliteBackend::SetAside(std::string& asidePath, std::string& error, const char* kind) {
     Close();
     for (;;) {
-        std::string candidate = FreeAsideName();
+        std::string candidate = FreeAsideName(kind);
         if (Exists(m_path) && !MoveWithoutReplacing(m_path, candidate, error)) {
             if (Exists(candidate)) continue;  // someone took the name meanwhile
             return false;
@@ -233,7 +254,7 @@ bool SqliteBackend::SetAside(std::string& asidePath, std::string& error) {
 }
 
 bool SqliteBackend::CopyAsideWithWal(std::string& asidePath, std::string& error) {
-    asidePath = FreeAsideName();
+    asidePath = FreeAsideName("damaged");
     if (!savefiles::CopyToNew(m_path, asidePath, error)) return false;
     if (!savefiles::CopyToNew(m_path + "-wal", asidePath + "-wal", error)) {
         ::unlink(asidePath.c_str());

@@ -63,19 +63,35 @@ WalState CheckWal(const std::string& walPath, std::string& reason) {
         return WalState::Damaged;
     }
     const size_t frameSize = kFrameHeaderSize + pageSize;
+    auto ofThisGeneration = [&](size_t at) { return std::memcmp(bytes.data() + at + 8, header + 16, 8) == 0; };
     bool broken = false;
     for (size_t at = kHeaderSize; at + frameSize <= bytes.size(); at += frameSize) {
         const unsigned char* frame = bytes.data() + at;
-        // Frames of an older generation (left behind when the log restarted) carry older salts.
-        if (std::memcmp(frame + 8, header + 16, 8) != 0) break;
+        uint32_t f0 = s0, f1 = s1;
+        Checksum(bigEndian, frame, 8, f0, f1);
+        Checksum(bigEndian, frame + kFrameHeaderSize, pageSize, f0, f1);
+        const bool sound = !broken && f0 == BigEndian32(frame + 16) && f1 == BigEndian32(frame + 20);
+        if (!ofThisGeneration(at)) {
+            // Frames of an older generation (left behind when the log restarted) carry older salts
+            // and end the log. A frame whose sum continues this generation's, or one followed by
+            // frames of this generation, is of this generation too, with its salt damaged.
+            if (sound) {
+                reason = "a frame of the -wal file has a damaged salt";
+                return WalState::Damaged;
+            }
+            for (size_t later = at + frameSize; later + frameSize <= bytes.size(); later += frameSize) {
+                if (ofThisGeneration(later)) {
+                    reason = "a frame in the middle of the -wal file has a damaged salt";
+                    return WalState::Damaged;
+                }
+            }
+            break;
+        }
         if (broken) {
             reason = "a frame in the middle of the -wal file fails its checksum";
             return WalState::Damaged;
         }
-        uint32_t f0 = s0, f1 = s1;
-        Checksum(bigEndian, frame, 8, f0, f1);
-        Checksum(bigEndian, frame + kFrameHeaderSize, pageSize, f0, f1);
-        if (f0 != BigEndian32(frame + 16) || f1 != BigEndian32(frame + 20)) {
+        if (!sound) {
             broken = true;  // only damage if anything of this generation follows
             continue;
         }

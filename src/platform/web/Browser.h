@@ -8,11 +8,13 @@
 // the canvas's backing store (CSS pixels times the device pixel ratio), y down.
 extern "C" {
 
-// The browser's persistent storage. Read gives nullptr for an absent key and sets *failed when
-// the storage cannot be read at all (disabled, private mode).
-char* fray_storage_read(const char* key, int* failed);
+// The browser's persistent storage (the page keeps it where a finished write survives a crash).
+// Values cross by length, so a NUL inside one comes through whole. Read gives nullptr for an
+// absent key (the value's byte length in *length otherwise) and sets *failed when the storage
+// cannot be read at all (disabled, private mode).
+char* fray_storage_read(const char* key, int* failed, int* length);
 // 1 when the value was stored, 0 when the browser refused it (full, disabled).
-int fray_storage_write(const char* key, const char* value);
+int fray_storage_write(const char* key, const char* value, int length);
 
 // Sizes the backing store to the canvas's box at the device pixel ratio; gives its size.
 void fray_gl_size(int* width, int* height);
@@ -25,11 +27,15 @@ void fray_gl_clip(int on, int x, int y, int w, int h);
 void fray_gl_draw(int texture, const float* vertices, int vertexCount, const uint16_t* indices, int indexCount);
 void fray_gl_free(int texture);
 
-// Pictures the page loaded before the first frame, drawn by the browser from their SVG.
+// The pictures of the page's bundle, drawn by the browser from their SVG, each decoded when the
+// game first asks for it (and the rest in the background).
 int fray_sprite_known(const char* name);
-// The picture's own size; 0 when it has none (not loaded, not a picture).
+// The picture's own size; 0 when it has none (not a picture).
 int fray_sprite_size(const char* name, int* width, int* height);
+// A texture of the picture at a size; 0 when it cannot be drawn, -1 while it is still decoding.
 int fray_sprite_raster(const char* name, int width, int height);
+// 1 when a picture finished decoding since the last call.
+int fray_sprites_arrived();
 int fray_sprite_placeholder();
 
 // The game's font at a pixel size.
@@ -51,7 +57,15 @@ void fray_audio_oneshot(const char* clip, float volume);
 // navigator.languages[0], or "" when the browser names none.
 char* fray_language();
 void fray_open_url(const char* url);
-void fray_log(const char* line);
+// A line of the log: the important ones go to the console, the game's own chatter (diagnostic)
+// only when the page asks for it (?verbose); the page keeps the last lines of both.
+void fray_log(const char* line, int length, int diagnostic);
+// The save as a JSON file for the player to keep, and a file picker whose choice the page hands
+// back to fray_save_import.
+void fray_save_download(const char* json, int length);
+void fray_save_pick();
+// A short buzz under a tap, where the phone has one.
+void fray_vibrate(int ms);
 // The on-screen keyboard: shown for a field at a rectangle, or hidden.
 void fray_keyboard(int show, int x, int y, int w, int h);
 // Milliseconds of a monotonic clock.

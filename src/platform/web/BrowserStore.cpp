@@ -38,6 +38,7 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
     m_entries.clear();
     m_known.reset();
     m_writable = false;
+    m_outcome = Loaded::NotRead;
     bool failed = false;
     std::optional<std::string> text = m_storage.Read(m_key, failed);
     if (failed) {
@@ -46,6 +47,7 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
     }
     if (!text) {
         m_writable = true;
+        m_outcome = Loaded::Fresh;
         return {};
     }
     SaveText::Decoded decoded = SaveText::Decode(*text);
@@ -53,12 +55,14 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
         for (auto& [key, value] : decoded.entries) m_entries.emplace(key, value);
         m_known = std::move(text);
         m_writable = true;
+        m_outcome = Loaded::Whole;
         return std::move(decoded.entries);
     }
     if (std::optional<std::string> aside = SetAside(*text, "damaged")) {
         Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", starting afresh");
         m_known = std::move(text);  // kept, so the fresh save may take its place
         m_writable = true;
+        m_outcome = Loaded::SetAside;
     } else {
         Note("the saved progress is damaged (" + decoded.error +
              ") and cannot be kept aside; playing without saving so it stays as it is");
@@ -75,6 +79,27 @@ void BrowserStore::Write(host::StoreBatch batch) {
             m_entries.erase(it);
     }
     if (m_writable) Persist();
+}
+
+bool BrowserStore::Replace(const SaveText::Entries& entries) {
+    bool failed = false;
+    std::optional<std::string> now = m_storage.Read(m_key, failed);
+    if (failed) return false;
+    std::optional<std::string> aside;
+    if (now && !(aside = SetAside(*now, "before-import"))) {
+        Note("the save cannot be kept aside; the import is not made");
+        return false;
+    }
+    std::string text = SaveText::Encode(entries);
+    if (!m_storage.Write(m_key, text)) {
+        Note("the browser refused the imported save; the save is as it was");
+        return false;
+    }
+    Note("imported a save" + (aside ? "; the one before is kept as " + *aside : std::string()));
+    m_entries = entries;
+    m_known = std::move(text);
+    m_writable = false;
+    return true;
 }
 
 void BrowserStore::Sync() {

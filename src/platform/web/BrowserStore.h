@@ -43,7 +43,15 @@ public:
     std::vector<std::pair<std::string, host::StoreValue>> LoadAll() override;
     void Write(host::StoreBatch batch) override;
     void Sync() override;
+    // Puts another save in the place of this one (an import): the one there is kept aside first
+    // (`<key>.before-import-N`), and this launch writes no more, so the page can start again on
+    // the new one. False, with nothing changed, when the old one cannot be kept or the new one
+    // cannot be written.
+    bool Replace(const SaveText::Entries& entries);
 
+    // How the last LoadAll went, for the notice the player gets.
+    enum class Loaded { Fresh, Whole, SetAside, NotRead };
+    Loaded Outcome() const { return m_outcome; }
     // Whether batches reach the storage (false before loading or when the old entry had to stay).
     bool Writable() const { return m_writable; }
     bool Failing() const { return m_failing; }
@@ -61,6 +69,7 @@ private:
     std::optional<std::string> m_known;
     bool m_writable = false;
     bool m_failing = false;
+    Loaded m_outcome = Loaded::Fresh;
 };
 
 }  // namespace platform::web

@@ -9,6 +9,7 @@
 #include "host/MeshModifier.h"
 #include "host/Node.h"
 #include "host/Outline.h"
+#include "host/Runtime.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/web/Browser.h"
@@ -135,7 +136,11 @@ struct WebRenderer::Parts {
 
 core::Letterbox WebRenderer::Mapping() {
     fray_gl_size(&m_width, &m_height);
-    return core::Letterbox(static_cast<float>(m_width), static_cast<float>(m_height));
+    float w = static_cast<float>(std::max(m_width, 1)), h = static_cast<float>(std::max(m_height, 1));
+    // A screen taller than 9:16 gets a taller canvas, up to 9:22; anything wider keeps 1920 and
+    // bars at the sides.
+    float tall = std::clamp(host::kCanvasWidth * h / w, host::kCanvasHeight, kMaxCanvasHeight);
+    return core::Letterbox(w, h, host::kCanvasWidth, tall);
 }
 
 void WebRenderer::Begin(const core::Letterbox& box, double time, double wallSeconds) {

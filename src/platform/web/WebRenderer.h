@@ -27,8 +27,10 @@ class WebRenderer {
 public:
     WebRenderer(WebSprites& sprites, WebText& text) : m_sprites(sprites), m_text(text) {}
 
-    // The canvas in the output as the page is now (sizing the output to the page).
+    // The canvas in the output as the page is now (sizing the output to the page): 1080 wide,
+    // and as tall as the screen's shape asks, from 1920 up to kMaxCanvasHeight.
     core::Letterbox Mapping();
+    static constexpr float kMaxCanvasHeight = 1080.0f * 22 / 9;
     // Starts a frame at that mapping, cleared.
     void Begin(const core::Letterbox& box, double time, double wallSeconds);
     void DrawTree(host::Node& root);

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "host/Animation.h"
+#include "host/Button.h"
+#include "host/Image.h"
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/ScrollView.h"
 #include "host/Text.h"
 #include "platform/core/TreeFingerprint.h"
+#include "platform/store/SaveJson.h"
 #include "platform/web/Browser.h"
 
 namespace platform::web {
@@ -15,6 +19,11 @@ namespace platform::web {
 namespace {
 
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
+
+constexpr int kTapBuzzMs = 12;
+
+constexpr std::string_view kBackArrow = "/Canvas/Shell/КнопкаНазад";
+constexpr std::string_view kOverlays = "/Canvas/Overlays";
 
 // The topmost shown input field under a canvas point, as the runtime's hit test finds it.
 host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
@@ -27,6 +36,50 @@ host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
     return nullptr;
 }
 
+// On a canvas taller than 1920 (a tall phone), the rows the screens put in their lower half
+// follow the bottom edge, as the upper half's follow the top; what reaches from the upper half
+// down to the bottom (a list, a panel) stretches with it, as full-height nodes do. Built for
+// 1920, each such node is anchored to the top of its parent; it is anchored to the bottom (or to
+// both edges) instead, at the same place on a 1920 canvas, so the window's layout stays as it is.
+// Animated nodes and what they hold keep their anchors: their clips move them as built (the
+// closed settings wait a 1920 canvas above it).
+constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
+
+void FollowEdges(host::Node& node, float height) {
+    for (auto& child : node.Children()) {
+        host::RectTransform& rt = child->rect;
+        if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
+        if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
+            FollowEdges(*child, height + rt.size.y);
+            continue;
+        }
+        if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
+        float top = -child->localPosition.y - (1 - rt.pivot.y) * rt.size.y;
+        if (top >= height / 2) {
+            rt.anchorMin.y = rt.anchorMax.y = 0;
+            child->localPosition.y += height;
+        } else if (top + rt.size.y >= height - kReachesBottom) {
+            rt.anchorMin.y = 0;
+            float own = rt.size.y;
+            child->localPosition.y += (1 - rt.pivot.y) * height;
+            rt.size.y -= height;
+            // Its own rows follow its edges in turn; a list's content keeps the size it has.
+            if (!child->Get<host::ScrollView>()) FollowEdges(*child, own);
+        }
+    }
+}
+
+// Whether a shown picture or text of the subtree lies on the canvas.
+bool ShowsSomething(host::Node& node, float height) {
+    if (!node.activeSelf()) return false;
+    const host::Rect& r = node.worldRect;
+    if ((node.Get<host::Image>() || node.Get<host::Text>()) && r.w > 1 && r.h > 1 && r.y < height && r.y + r.h > 0)
+        return true;
+    for (auto& child : node.Children())
+        if (ShowsSomething(*child, height)) return true;
+    return false;
+}
+
 // Every launch rolls differently: the browser's own randomness, mixed with the clock.
 uint64_t Seed() {
     double ms = fray_now_ms();
@@ -36,17 +89,17 @@ uint64_t Seed() {
 }  // namespace
 
 std::optional<std::string> LocalStorage::Read(std::string_view key, bool& failed) {
-    int bad = 0;
-    char* text = fray_storage_read(std::string(key).c_str(), &bad);
+    int bad = 0, length = 0;
+    char* text = fray_storage_read(std::string(key).c_str(), &bad, &length);
     failed = bad != 0;
     if (!text) return std::nullopt;
-    std::string value(text);
+    std::string value(text, static_cast<size_t>(std::max(length, 0)));
     std::free(text);
     return value;
 }
 
 bool LocalStorage::Write(std::string_view key, std::string_view value) {
-    return fray_storage_write(std::string(key).c_str(), std::string(value).c_str()) != 0;
+    return fray_storage_write(std::string(key).c_str(), value.data(), static_cast<int>(value.size())) != 0;
 }
 
 WebSession::WebSession(const host::SceneBuilder& builder)
@@ -56,11 +109,20 @@ WebSession::WebSession(const host::SceneBuilder& builder)
       m_ads(&m_store),
       m_sprites(&m_log),
       m_draw(m_sprites, m_text),
-      m_runtime(host::Services{&m_store, &m_random, &m_log, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
+      m_runtime(host::Services{&m_store, &m_random, &m_diagnostics, &m_system, &m_ads, &m_audio, &m_input,
+                               &m_saves.Status()}),
       m_touch(m_runtime, m_input),
       m_frames(m_runtime, &m_touch, this, this, &m_saves) {
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
+    m_system.SetExport([this] { ExportSave(); });
     builder(m_runtime);
+    FollowEdges(m_runtime.Root(), host::kCanvasHeight);
+    if (m_backend.Outcome() == BrowserStore::Loaded::SetAside) m_saves.Launched(host::SaveNotice::StartedFresh);
+    if (m_backend.Outcome() == BrowserStore::Loaded::NotRead) m_saves.Launched(host::SaveNotice::NotLoaded);
+    // A short buzz under every tapped button where the phone has one, switched with the effects.
+    m_runtime.SetClickListener([this](host::Button& button) {
+        if (button.clickSound && m_store.ReadInt("SongSfx") == 0) fray_vibrate(kTapBuzzMs);
+    });
 }
 
 void WebSession::Frame(double nowMs) {
@@ -71,7 +133,13 @@ void WebSession::Frame(double nowMs) {
     m_frames.Frame(dt);
 }
 
-void WebSession::BeforeTick(float dt) { m_ads.Update(dt); }
+void WebSession::BeforeTick(float dt) {
+    if (fray_sprites_arrived()) m_frames.Invalidate();  // a picture left out before can be drawn now
+    m_ads.Update(dt);
+    // The canvas as tall as the screen's shape asks, laid out after this tick.
+    m_box = m_draw.Mapping();
+    m_runtime.SetCanvasHeight(m_box.CanvasArea().h / m_box.Scale());
+}
 
 bool WebSession::SaveFailing() const { return m_backend.Failing(); }
 
@@ -99,6 +167,7 @@ void WebSession::Pointer(int kind, int pointer, float x, float y) {
     }
     switch (kind) {
     case kDown:
+        m_composition.reset();  // the word so far stays in the field
         m_touch.Down(pointer, p);
         break;
     case kMove:
@@ -116,6 +185,58 @@ void WebSession::Pointer(int kind, int pointer, float x, float y) {
 bool WebSession::FieldAt(float x, float y) {
     if (m_ads.Showing()) return false;
     return FieldUnder(m_runtime.Root(), m_box.ToCanvas({x, y})) != nullptr;
+}
+
+void WebSession::Compose(std::string_view utf8) {
+    m_runtime.FlushInput();  // text typed before the word lands first
+    host::InputField* field = m_runtime.FocusedField();
+    if (!field) {
+        m_composition.reset();
+        return;
+    }
+    if (!m_composition || m_composition->field != field)
+        m_composition = Composition{field, field->text, field->caretFromEnd};
+    field->text = m_composition->text;
+    field->caretFromEnd = m_composition->caretFromEnd;
+    field->Type(utf8);
+    field->Refresh();
+}
+
+void WebSession::Commit(std::string_view utf8) {
+    if (m_composition) {
+        Compose(utf8);
+        m_composition.reset();
+    } else {
+        Text(utf8);
+    }
+}
+
+void WebSession::ExportSave() {
+    platform::SaveRows rows;
+    m_store.ForEach([&](const std::string& key, const host::StoreValue& value) { rows.emplace_back(key, value); });
+    std::string json = platform::savejson::Write(rows);
+    fray_save_download(json.data(), static_cast<int>(json.size()));
+}
+
+bool WebSession::ImportSave(std::string_view json, std::string& error) {
+    platform::SaveRows rows;
+    if (!platform::savejson::Read(json, rows, error)) return false;
+    SaveText::Entries entries;
+    for (auto& [key, value] : rows) entries.insert_or_assign(std::move(key), std::move(value));
+    if (!m_backend.Replace(entries)) {
+        error = "the browser's storage did not take it";
+        return false;
+    }
+    return true;
+}
+
+bool WebSession::CanGoBack() {
+    if (m_ads.Showing()) return true;
+    if (host::Node* back = NodeAt(kBackArrow); back && back->activeInHierarchy()) return true;
+    // Over the main menu: an overlay with something of it on screen (the settings wait, shown,
+    // above the canvas while closed).
+    host::Node* overlays = NodeAt(kOverlays);
+    return overlays && ShowsSomething(*overlays, m_runtime.CanvasHeight());
 }
 
 // The page shows its keyboard over a hidden text box placed on the field.

@@ -23,7 +23,7 @@
 
 namespace platform::web {
 
-// The browser's localStorage.
+// The page's storage (library.js): a durable database with the older localStorage entries readable.
 class LocalStorage final : public TextStorage {
 public:
     std::optional<std::string> Read(std::string_view key, bool& failed) override;
@@ -58,10 +58,29 @@ public:
     }
     void Text(std::string_view utf8) { m_runtime.TextInput(std::string(utf8)); }
     void Backspace() { m_runtime.Backspace(); }
+    // The phone keyboard's word in the making (an input method's composition): shown in the
+    // focused field as it is typed, so the game counts it, each update replacing the last. Commit
+    // keeps the final word; a tap keeps the word as it stands (the page then drops the rest).
+    void Compose(std::string_view utf8);
+    void Commit(std::string_view utf8);
+    // Enter or Done on the phone's keyboard: the focused field's submit button, as in the window.
+    void Enter() { m_runtime.Key(host::Runtime::EditKey::Enter); }
+    // The back gesture: the game's back arrow, as Escape presses it.
+    void Back() { m_runtime.Key(host::Runtime::EditKey::Escape); }
+    // Whether the game has somewhere to go back to: a screen with the back arrow, or something
+    // open over the main menu. The page keeps a history entry for it while it does.
+    bool CanGoBack();
 
     // The page is hidden (or shown again): the save is written at once, time stands still.
     void Hidden(bool hidden);
     void Flush() { m_store.Flush(); }
+
+    // The save as `fray save export` writes it, offered to the player as a download.
+    void ExportSave();
+    // An export read whole and put in the save's place, the old one kept aside; the page then
+    // starts again on it. False with the reason when the text is not a whole export or the
+    // storage refuses it: the save is then as it was.
+    bool ImportSave(std::string_view json, std::string& error);
 
     // For the browser test: a node by path ("/Canvas/Shell/..."): whether it is shown and its
     // rectangle in output pixels, as of the last frame; false when there is no such node.
@@ -69,6 +88,7 @@ public:
     // The text of the label on or under a node, "" when there is none.
     std::string ProbeText(std::string_view path);
     float AdRemaining() const { return m_ads.Remaining(); }
+    double GameTime() const { return m_runtime.Time(); }
 
 private:
     void BeforeTick(float dt) override;
@@ -80,6 +100,7 @@ private:
     host::Node* NodeAt(std::string_view path);
 
     ConsoleLog m_log;
+    ConsoleLog m_diagnostics{true};
     core::SaveNotices m_saves;
     LocalStorage m_storage;
     BrowserStore m_backend;
@@ -99,6 +120,13 @@ private:
     std::optional<double> m_lastMs;
     double m_nowMs = 0;
     bool m_hidden = false;
+    // The word being composed and what the field held before it.
+    struct Composition {
+        host::InputField* field;
+        std::string text;
+        size_t caretFromEnd;
+    };
+    std::optional<Composition> m_composition;
 };
 
 }  // namespace platform::web

@@ -23,8 +23,13 @@ WebSprites::Entry* WebSprites::Load(std::string_view name) {
     if (m_failed.contains(name)) return nullptr;
     std::string key(name);
     Entry entry;
-    if (!fray_sprite_size(key.c_str(), &entry.baseWidth, &entry.baseHeight) ||
-        !(entry.texture = fray_sprite_raster(key.c_str(), entry.baseWidth, entry.baseHeight))) {
+    int sized = fray_sprite_size(key.c_str(), &entry.baseWidth, &entry.baseHeight);
+    if (sized > 0) entry.texture = fray_sprite_raster(key.c_str(), entry.baseWidth, entry.baseHeight);
+    if (sized < 0 || entry.texture < 0) {
+        m_waiting = true;  // still decoding: drawn once it is there
+        return nullptr;
+    }
+    if (sized == 0 || entry.texture == 0) {
         if (m_log)
             m_log->Write("sprite '" + key + "': " + (Has(name) ? "cannot be drawn" : "not in the manifest") +
                          "; drawing a placeholder");
@@ -37,7 +42,7 @@ WebSprites::Entry* WebSprites::Load(std::string_view name) {
 
 int WebSprites::Get(std::string_view name, int wantWidth, int wantHeight) {
     Entry* entry = Load(name);
-    if (!entry) return Placeholder();
+    if (!entry) return m_failed.contains(name) ? Placeholder() : 0;
     auto enough = [&](int f) {
         return static_cast<float>(f * entry->baseWidth) * 1.25f >= static_cast<float>(wantWidth) &&
                static_cast<float>(f * entry->baseHeight) * 1.25f >= static_cast<float>(wantHeight);
@@ -47,7 +52,8 @@ int WebSprites::Get(std::string_view name, int wantWidth, int wantHeight) {
     while (!enough(factor) && factor * 2 <= limit) factor *= 2;
     if (factor != entry->factor) {
         std::string key(name);
-        if (int texture = fray_sprite_raster(key.c_str(), entry->baseWidth * factor, entry->baseHeight * factor)) {
+        if (int texture = fray_sprite_raster(key.c_str(), entry->baseWidth * factor, entry->baseHeight * factor);
+            texture > 0) {
             fray_gl_free(entry->texture);
             entry->texture = texture;
         }

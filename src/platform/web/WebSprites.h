@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace host {
 class Log;
@@ -11,8 +12,8 @@ class Log;
 
 namespace platform::web {
 
-// Pictures by sprite name, drawn by the browser from the SVGs the page loaded before the first
-// frame, as the window's SpriteCache does with its files: drawn at the picture's own size first
+// Pictures by sprite name, drawn by the browser from the SVGs of the page's bundle, as the
+// window's SpriteCache does with its files: drawn at the picture's own size first
 // and again, in doubling steps, when the screen shows it clearly larger, so big pictures stay
 // sharp. A name the page does not have gets a magenta and black checker and one line in the log.
 class WebSprites {
@@ -23,9 +24,11 @@ public:
     WebSprites& operator=(const WebSprites&) = delete;
 
     bool Has(std::string_view name) const;
-    // The picture's texture for about wantWidth x wantHeight output pixels; never 0 unless the
-    // page cannot make textures at all.
+    // The picture's texture for about wantWidth x wantHeight output pixels; 0 (nothing to draw)
+    // while the page is still decoding it or cannot make textures at all.
     int Get(std::string_view name, int wantWidth, int wantHeight);
+    // Whether a picture was left out since the last call because it was still decoding.
+    bool TakeWaiting() { return std::exchange(m_waiting, false); }
     bool IsPlaceholder(int texture) const { return texture != 0 && texture == m_placeholder; }
     float Aspect(std::string_view name);
 
@@ -44,6 +47,7 @@ private:
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;
     int m_placeholder = 0;
+    bool m_waiting = false;
 };
 
 }  // namespace platform::web

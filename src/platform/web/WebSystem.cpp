@@ -39,12 +39,21 @@ std::string WebSystem::Resolve(std::string_view address) {
 void WebSystem::OpenUrl(std::string_view url) {
     std::string target = Resolve(url);
     if (target.empty()) {
-        fray_log(("not an address the game opens: " + std::string(url)).c_str());
+        std::string line = "not an address the game opens: " + std::string(url);
+        fray_log(line.data(), static_cast<int>(line.size()), 0);
         return;
     }
     fray_open_url(target.c_str());
 }
 
-void ConsoleLog::Write(std::string_view line) { fray_log(std::string(line).c_str()); }
+void WebSystem::ExportSave() {
+    if (m_export) m_export();
+}
+
+void WebSystem::ImportSave() { fray_save_pick(); }
+
+void ConsoleLog::Write(std::string_view line) {
+    fray_log(line.data(), static_cast<int>(line.size()), m_diagnostic ? 1 : 0);
+}
 
 }  // namespace platform::web

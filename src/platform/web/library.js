@@ -21,6 +21,7 @@ mergeInto(LibraryManager.library, {
       fray.module = module;
       module.frayUnlock = function () { fray.unlock(); };
       module.frayAudio = function () { return fray.audio; };
+      module.frayGl = function () { return fray.gl; };
     },
     page_: function () {
       if (!fray.page) fray.page = fray.module.page;
@@ -161,24 +162,36 @@ mergeInto(LibraryManager.library, {
       stringToUTF8(text, ptr, size);
       return ptr;
     },
+    // Bytes of the game's memory as text, NULs and all (UTF8ToString stops at the first).
+    text: function (ptr, length) {
+      if (!fray.decoder) fray.decoder = new TextDecoder('utf-8');
+      return fray.decoder.decode(HEAPU8.slice(ptr, ptr + length));
+    },
   },
 
+  // The page's storage (boot.js): a durable database, with older localStorage entries readable.
   fray_storage_read__deps: ['$fray'],
-  fray_storage_read: function (key, failed) {
+  fray_storage_read: function (key, failed, length) {
     HEAP32[failed >> 2] = 0;
+    HEAP32[length >> 2] = 0;
     var value = null;
     try {
-      value = window.localStorage.getItem(UTF8ToString(key));
+      value = fray.page_().storage.read(UTF8ToString(key));
     } catch (e) {
       HEAP32[failed >> 2] = 1;
       return 0;
     }
-    return value === null ? 0 : fray.cString(value);
+    if (value === null) return 0;
+    var size = lengthBytesUTF8(value);
+    var ptr = _malloc(size + 1);
+    stringToUTF8(value, ptr, size + 1);
+    HEAP32[length >> 2] = size;
+    return ptr;
   },
-  fray_storage_write: function (key, value) {
+  fray_storage_write__deps: ['$fray'],
+  fray_storage_write: function (key, value, length) {
     try {
-      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(value));
-      return 1;
+      return fray.page_().storage.write(UTF8ToString(key), fray.text(value, length)) ? 1 : 0;
     } catch (e) {
       return 0;
     }
@@ -239,16 +252,31 @@ mergeInto(LibraryManager.library, {
   },
   fray_sprite_size__deps: ['$fray'],
   fray_sprite_size: function (name, width, height) {
-    var s = fray.page_().sprites.get(UTF8ToString(name));
-    if (!s || !s.image || !(s.width > 0) || !(s.height > 0)) return 0;
+    var page = fray.page_();
+    var s = page.sprites.get(UTF8ToString(name));
+    if (!s || s.failed) return 0;
+    if (!(s.width > 0 && s.height > 0)) {
+      if (!s.image) {  // the bundle does not say: the picture itself will
+        s.wanted = true;
+        page.decode(s);
+        return -1;
+      }
+      return 0;
+    }
     HEAP32[width >> 2] = s.width;
     HEAP32[height >> 2] = s.height;
     return 1;
   },
   fray_sprite_raster__deps: ['$fray'],
   fray_sprite_raster: function (name, width, height) {
-    var s = fray.page_().sprites.get(UTF8ToString(name));
-    if (!s || !s.image) return 0;
+    var page = fray.page_();
+    var s = page.sprites.get(UTF8ToString(name));
+    if (!s || s.failed) return 0;
+    if (!s.image) {
+      s.wanted = true;
+      page.decode(s);
+      return -1;
+    }
     var c = document.createElement('canvas');
     c.width = Math.max(1, width);
     c.height = Math.max(1, height);
@@ -257,7 +285,16 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
-    return fray.addTexture(c);
+    var texture = fray.addTexture(c);
+    c.width = c.height = 0;  // the texture has it; the canvas's pixels can go
+    return texture;
+  },
+  fray_sprites_arrived__deps: ['$fray'],
+  fray_sprites_arrived: function () {
+    var page = fray.page_();
+    var arrived = page.arrived;
+    page.arrived = false;
+    return arrived ? 1 : 0;
   },
   fray_sprite_placeholder__deps: ['$fray'],
   fray_sprite_placeholder: function () {
@@ -385,8 +422,30 @@ mergeInto(LibraryManager.library, {
     if (address.protocol !== 'https:' && address.protocol !== 'http:') return;
     window.open(address.href, '_blank', 'noopener,noreferrer');
   },
-  fray_log: function (line) {
-    console.log('fray: ' + UTF8ToString(line));
+  fray_log__deps: ['$fray'],
+  fray_log: function (line, length, diagnostic) {
+    var text = fray.text(line, length);
+    var page = fray.page_();
+    if (page.log) {
+      page.log.push(text);
+      if (page.log.length > 500) page.log.splice(0, page.log.length - 500);
+    }
+    if (!diagnostic || page.verbose) console.log('fray: ' + text);
+  },
+  fray_save_download__deps: ['$fray'],
+  fray_save_download: function (json, length) {
+    var page = fray.page_();
+    if (page.saveDownload) page.saveDownload(fray.text(json, length));
+  },
+  fray_save_pick__deps: ['$fray'],
+  fray_save_pick: function () {
+    var page = fray.page_();
+    if (page.savePick) page.savePick();
+  },
+  fray_vibrate: function (ms) {
+    try {
+      if (navigator.vibrate) navigator.vibrate(ms);
+    } catch (e) {}
   },
   fray_keyboard__deps: ['$fray'],
   fray_keyboard: function (show, x, y, w, h) {

@@ -1,14 +1,22 @@
-// Starts the browser game: one tab at a time, pictures and font loaded before the first frame,
-// then the frame loop on requestAnimationFrame and the page's input handed to the game.
+// Starts the browser game: one tab at a time; the game's code fetched and compiled while the
+// pictures, the font and the save load; only the logo's pictures decoded before the first frame,
+// the rest when the game first asks for them or in the background. Then the frame loop on
+// requestAnimationFrame and the page's input handed to the game.
 (function () {
   'use strict';
   const canvas = document.getElementById('game');
   const keys = document.getElementById('keys');
+  const keysForm = document.getElementById('keys-form');
   const note = document.getElementById('note');
   const noteText = document.getElementById('note-text');
   const noteFill = document.getElementById('note-fill');
   const russian = /^(ru|uk|be)\b/i.test((navigator.languages && navigator.languages[0]) || navigator.language || '');
   const say = (en, ru) => { noteText.textContent = russian ? ru : en; };
+  const params = new URLSearchParams(window.location.search);
+  // What the first frame shows: the logo over its backdrop.
+  const FIRST_PICTURES = ['BgMain', 'Logo'];
+  const SAVE_LOCK = 'fray-boxes-save';
+  window.frayTimes = {};
 
   function fail(en, ru, error) {
     if (error) console.error(error);
@@ -17,17 +25,118 @@
     say(en, ru);
   }
 
-  // Two tabs playing one save would each write over the other's progress: the second one waits.
+  document.getElementById('turn-text').textContent = russian ? 'Поверните телефон вертикально' : 'Turn your phone upright';
+
+  // Two tabs playing one save would each write over the other's progress: the second one waits
+  // and starts by itself once the first one has closed.
   function withSaveLock(start) {
     if (!navigator.locks || !navigator.locks.request) return start();
-    return navigator.locks.request('fray-boxes-save', {ifAvailable: true}, (lock) => {
-      if (!lock) {
-        fail('Fray Boxes is already open in another tab. Close it and reload this one.',
-             'Fray Boxes уже открыта в другой вкладке. Закройте её и обновите эту страницу.');
-        return undefined;
-      }
-      return start().then(() => new Promise(() => {}));  // held for the page's life
+    const hold = () => start().then(() => new Promise(() => {}));  // held for the page's life
+    return navigator.locks.request(SAVE_LOCK, {ifAvailable: true}, (lock) => {
+      if (lock) return hold();
+      fail('Fray Boxes is already open in another tab. It starts here by itself once that tab is closed.',
+           'Fray Boxes уже открыта в другой вкладке. Игра начнётся здесь сама, когда та вкладка закроется.');
+      navigator.locks.request(SAVE_LOCK, () => {
+        note.querySelector('.bar').style.display = '';
+        say('Loading…', 'Загрузка…');
+        return hold();
+      }).catch((e) => fail('The game cannot start in this browser.', 'Игра не может запуститься в этом браузере.', e));
+      return undefined;
     });
+  }
+
+  // The save's storage. Each write goes to IndexedDB with strict durability, which is on disk
+  // when its transaction completes (a phone may kill the browser at any moment), and to
+  // localStorage, which the browser writes out lazily but keeps through a reload. Each copy
+  // carries a rising number; reading takes the newest, and a localStorage entry without one (a
+  // save from before) counts as the oldest.
+  const MARK = '\u0001';
+  async function openStorage() {
+    const entries = new Map();
+    let db = null, seq = 0;
+    try {
+      db = await new Promise((resolve, reject) => {
+        const open = indexedDB.open('fray-boxes', 1);
+        open.onupgradeneeded = () => open.result.createObjectStore('entries');
+        open.onsuccess = () => resolve(open.result);
+        open.onerror = () => reject(open.error);
+        open.onblocked = () => reject(new Error('the save database is blocked'));
+      });
+      await new Promise((resolve, reject) => {
+        const cursor = db.transaction('entries', 'readonly').objectStore('entries').openCursor();
+        cursor.onsuccess = () => {
+          const c = cursor.result;
+          if (!c) return resolve();
+          const v = c.value;
+          if (v && typeof v.text === 'string' && Number.isFinite(v.seq)) {
+            entries.set(String(c.key), v);
+            seq = Math.max(seq, v.seq);
+          }
+          c.continue();
+        };
+        cursor.onerror = () => reject(cursor.error);
+      });
+    } catch (e) {
+      console.warn('fray: the save database does not open (' + e + '); saving in localStorage only');
+      db = null;
+    }
+    const parse = (raw) => {
+      if (!raw.startsWith(MARK)) return {seq: 0, text: raw};
+      const end = raw.indexOf(MARK, 1);
+      const n = end > 0 ? Number(raw.slice(1, end)) : NaN;
+      return Number.isFinite(n) ? {seq: n, text: raw.slice(end + 1)} : {seq: 0, text: raw};
+    };
+    for (let i = 0; i < localStorage.length; i++) {
+      const p = parse(localStorage.getItem(localStorage.key(i)) || '');
+      seq = Math.max(seq, p.seq);
+    }
+    const storage = {
+      issued: 0,  // writes handed to the database
+      written: 0,  // of those, the ones it has confirmed on disk
+      failed: false,
+      read(key) {
+        let local = null, localFailed = false;
+        try {
+          local = window.localStorage.getItem(key);
+        } catch (e) {
+          localFailed = true;
+        }
+        if (localFailed && !db) throw new Error('no storage');
+        let best = entries.get(key) || null;
+        if (local !== null) {
+          const p = parse(local);
+          if (!best || p.seq > best.seq) best = p;
+        }
+        return best ? best.text : null;
+      },
+      write(key, text) {
+        // Numbered from the clock, so a copy left over from before the site's storage was
+        // cleared never outranks a new one.
+        seq = Math.max(seq + 1, Date.now() * 1000);
+        const record = {seq: seq, text: text};
+        let ok = false;
+        if (db && !storage.failed) {
+          entries.set(key, record);
+          try {
+            const tx = db.transaction('entries', 'readwrite', {durability: 'strict'});
+            tx.objectStore('entries').put(record, key);
+            storage.issued++;
+            tx.oncomplete = () => { storage.written++; };
+            tx.onabort = tx.onerror = () => { storage.failed = true; };
+            ok = true;
+          } catch (e) {
+            storage.failed = true;
+          }
+        }
+        try {
+          window.localStorage.setItem(key, MARK + record.seq + MARK + text);
+          ok = true;
+        } catch (e) {}
+        if (ok && storage.failed && db) storage.failed = false;  // tried again with the next write
+        return ok;
+      },
+    };
+    return storage;
   }
 
   async function loadFont() {
@@ -41,19 +150,22 @@
     }
   }
 
-  // Every picture decoded before the first frame, so the game can draw any of them at once.
-  async function loadSprites() {
+  // The bundle's pictures by name, none decoded yet.
+  async function loadSprites(page) {
     const response = await fetch('sprites.json');
     if (!response.ok) throw new Error('sprites.json: ' + response.status);
     const bundle = await response.json();
-    const sprites = new Map();
-    const names = Object.keys(bundle);
-    let done = 0;
-    await Promise.all(names.map(async (name) => {
+    for (const name of Object.keys(bundle)) {
       const [width, height, svg] = bundle[name];
-      const entry = {width: width, height: height, image: null};
-      sprites.set(name, entry);
-      const url = URL.createObjectURL(new Blob([svg], {type: 'image/svg+xml'}));
+      page.sprites.set(name, {name: name, width: width, height: height, svg: svg, image: null, failed: false,
+                              wanted: false, loading: null});
+    }
+  }
+
+  function decode(page, entry) {
+    if (entry.loading) return entry.loading;
+    entry.loading = (async () => {
+      const url = URL.createObjectURL(new Blob([entry.svg], {type: 'image/svg+xml'}));
       const image = new Image();
       image.src = url;
       try {
@@ -62,11 +174,83 @@
         if (!(entry.width > 0)) entry.width = image.naturalWidth;
         if (!(entry.height > 0)) entry.height = image.naturalHeight;
       } catch (e) {
-        console.warn('fray: picture ' + name + ' does not load');
+        entry.failed = true;
+        console.warn('fray: picture ' + entry.name + ' does not load');
+      } finally {
+        URL.revokeObjectURL(url);
+        entry.svg = null;
       }
-      noteFill.style.width = (100 * ++done / names.length).toFixed(1) + '%';
-    }));
-    return sprites;
+      if (entry.wanted) page.arrived = true;
+    })();
+    return entry.loading;
+  }
+
+  // The pictures nobody asked for yet, two at a time, so the screens a player opens next are ready.
+  async function decodeTheRest(page) {
+    const rest = Array.from(page.sprites.values());
+    let next = 0;
+    const worker = async () => {
+      while (next < rest.length) {
+        const entry = rest[next++];
+        if (!entry.image && !entry.failed) await decode(page, entry);
+      }
+    };
+    await Promise.all([worker(), worker()]);
+  }
+
+  // Moving the save: the export is downloaded as a file; a picked file replaces the save and the
+  // game starts again on it (the old save is kept aside in the browser).
+  function moveSaves(game) {
+    const toast = document.getElementById('toast');
+    const picker = document.getElementById('save-file');
+    let hide = 0;
+    const tell = (en, ru) => {
+      toast.textContent = russian ? ru : en;
+      toast.style.display = 'block';
+      clearTimeout(hide);
+      hide = setTimeout(() => { toast.style.display = 'none'; }, 6000);
+    };
+    game.page.saveDownload = (json) => {
+      const url = URL.createObjectURL(new Blob([json], {type: 'application/json'}));
+      const a = document.createElement('a');
+      a.href = url;
+      a.download = 'fray-boxes-save.json';
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(url), 10000);
+    };
+    game.page.savePick = () => {
+      picker.value = '';
+      picker.click();
+    };
+    picker.addEventListener('change', async () => {
+      const file = picker.files && picker.files[0];
+      if (!file) return;
+      let text;
+      try {
+        text = await file.text();
+      } catch (e) {
+        tell('The file cannot be read.', 'Файл не читается.');
+        return;
+      }
+      const size = game.lengthBytesUTF8(text) + 1;
+      const at = game._malloc(size), why = game._malloc(4);
+      game.stringToUTF8(text, at, size);
+      game.HEAP32[why >> 2] = 0;
+      const ok = game._fray_save_import(at, size - 1, why);
+      const reason = game.HEAP32[why >> 2];
+      const message = reason ? game.UTF8ToString(reason) : '';
+      if (reason) game._free(reason);
+      game._free(at);
+      game._free(why);
+      if (ok) {
+        window.location.reload();
+        return;
+      }
+      tell('This file is not a save of the game (' + message + '). Your save is as it was.',
+           'Этот файл — не сохранение игры (' + message + '). Ваше сохранение не изменилось.');
+    });
   }
 
   function listen(game) {
@@ -82,9 +266,59 @@
       game.unlockAudio();
       audioUnlocked = game.audioRunning();
     };
+
+    // The hidden field holds one space, so deleting shows as a shorter value even when the
+    // game's own field is already empty.
+    const sentinel = ' ';
+    const reset = () => { keys.value = sentinel; try { keys.setSelectionRange(1, 1); } catch (e) {} };
+    const focusKeys = () => { reset(); keys.focus({preventScroll: true}); };
+    const typed = () => (keys.value.startsWith(sentinel) ? keys.value.slice(1) : keys.value);
+    // A phone's keyboard composes a word before it commits it: the game shows it as it grows
+    // and keeps it if Confirm is tapped before the keyboard commits.
+    let composing = false, dropped = false;
+    const take = () => {
+      const value = keys.value;
+      if (value.length === 0) game._fray_backspace();
+      else if (value !== sentinel) game.sendText(typed());
+      reset();
+    };
+    keys.addEventListener('compositionstart', () => { composing = true; dropped = false; });
+    keys.addEventListener('compositionend', (e) => {
+      const was = composing && !dropped;
+      composing = false;
+      dropped = false;
+      if (was) game.sendString(game._fray_commit, e.data !== undefined && e.data !== null ? e.data : typed());
+      reset();
+    });
+    keys.addEventListener('input', (e) => {
+      if (composing || e.isComposing) {
+        if (!dropped) game.sendString(game._fray_compose, typed());
+        return;
+      }
+      take();
+    });
+    keys.addEventListener('keydown', (e) => {
+      if (e.key === 'Enter' && !e.isComposing) {
+        e.preventDefault();
+        game._fray_enter();
+      }
+    });
+    // Done on a phone's keyboard submits the field's form.
+    keysForm.addEventListener('submit', (e) => {
+      e.preventDefault();
+      game._fray_enter();
+    });
+
     canvas.addEventListener('pointerdown', (e) => {
       e.preventDefault();
       if (e.button !== undefined && e.button > 0) return;
+      if (composing) {
+        // The word so far stays in the field (the game keeps it at this tap); the keyboard's
+        // own copy of it is let go.
+        dropped = true;
+        keys.blur();
+        reset();
+      }
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
       unlock();
       const [x, y] = at(e);
@@ -117,24 +351,6 @@
     document.addEventListener('dblclick', (e) => e.preventDefault());
     document.addEventListener('gesturestart', (e) => e.preventDefault());
 
-    // The hidden field holds one space, so deleting shows as a shorter value even when the
-    // game's own field is already empty.
-    const sentinel = ' ';
-    const reset = () => { keys.value = sentinel; try { keys.setSelectionRange(1, 1); } catch (e) {} };
-    const focusKeys = () => { reset(); keys.focus({preventScroll: true}); };
-    let composing = false;
-    const take = () => {
-      const value = keys.value;
-      if (value.length === 0) game._fray_backspace();
-      else if (value !== sentinel) game.sendText(value.startsWith(sentinel) ? value.slice(1) : value);
-      reset();
-    };
-    keys.addEventListener('compositionstart', () => { composing = true; });
-    keys.addEventListener('compositionend', () => { composing = false; take(); });
-    keys.addEventListener('input', () => { if (!composing) take(); });
-    keys.addEventListener('keydown', (e) => {
-      if (e.key === 'Enter') keys.blur();
-    });
     game.page.keyboard = (show, x, y, w, h) => {
       if (!show) {
         keys.blur();
@@ -142,26 +358,72 @@
         return;
       }
       const k = ratio();
-      keys.style.left = (x / k) + 'px';
-      keys.style.top = (y / k) + 'px';
+      const r = canvas.getBoundingClientRect();
+      keys.style.left = (r.left + x / k) + 'px';
+      keys.style.top = (r.top + y / k) + 'px';
       keys.style.width = Math.max(1, w / k) + 'px';
       keys.style.height = Math.max(1, h / k) + 'px';
       if (document.activeElement !== keys) focusKeys();
     };
 
+    // The back gesture is the game's back arrow. While the game has somewhere to go back to, the
+    // page keeps a history entry of its own for the gesture to take; on the main menu there is
+    // none, and back leaves.
+    let entry = false;
+    game.keepBackEntry = () => {
+      if (entry || !game._fray_can_go_back()) return;
+      history.pushState({fray: true}, '');
+      entry = true;
+    };
+    window.addEventListener('popstate', () => {
+      entry = false;
+      game._fray_back();
+    });
+    document.addEventListener('keydown', (e) => {
+      if (e.key === 'Escape' && document.activeElement !== keys) game._fray_back();
+    });
+
     // The save is written the moment the page may go away; time stands still while it is hidden.
     document.addEventListener('visibilitychange', () => game._fray_hidden(document.visibilityState === 'hidden' ? 1 : 0));
-    window.addEventListener('pagehide', () => game._fray_hidden(1));
+    window.addEventListener('pagehide', (e) => {
+      game._fray_hidden(1);
+      // A page that is not kept for coming back gives its drawing memory back at once, so
+      // reloads do not pile up.
+      if (!e.persisted) {
+        const lose = game.page.gl && game.page.gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
+      }
+    });
     window.addEventListener('pageshow', () => game._fray_hidden(document.visibilityState === 'hidden' ? 1 : 0));
     window.addEventListener('blur', () => game._fray_pointer(3, -1, 0, 0));
   }
 
   async function start() {
     say('Loading…', 'Загрузка…');
-    const [font, sprites] = await Promise.all([loadFont(), loadSprites()]);
-    const page = {canvas: canvas, sprites: sprites, font: font, keyboard: null};
-    const game = await FrayModule({page: page, noInitialRun: false});
+    const page = {canvas: canvas, sprites: new Map(), font: 'sans-serif', keyboard: null, storage: null,
+                  arrived: false, log: [], verbose: params.has('verbose'), gl: null};
+    page.decode = (entry) => decode(page, entry);
+    // The game's code is fetched and compiled while the rest loads.
+    const compiled = FrayModule({page: page, noInitialRun: false});
+    let loaded = 0;
+    const step = (p) => p.then((v) => { noteFill.style.width = (100 * ++loaded / 4).toFixed(0) + '%'; return v; });
+    const [font, storage] = await Promise.all([
+      step(loadFont()), step(openStorage()),
+      step(loadSprites(page).then(() => Promise.all(
+          FIRST_PICTURES.filter((n) => page.sprites.has(n)).map((n) => decode(page, page.sprites.get(n)))))),
+      step(compiled)]);
+    const game = await compiled;
+    page.font = font;
+    page.storage = storage;
+    window.frayStorage = storage;  // for the browser test and the curious
     game.page = page;
+    game.sendString = (fn, text) => {
+      const size = game.lengthBytesUTF8(text) + 1;
+      const at = game._malloc(size);
+      game.stringToUTF8(text, at, size);
+      fn(at, size - 1);
+      game._free(at);
+    };
     game.sendText = (text) => {
       const size = game.lengthBytesUTF8(text) + 1;
       const at = game._malloc(size);
@@ -172,9 +434,12 @@
     game.unlockAudio = () => game.frayUnlock && game.frayUnlock();
     game.audioRunning = () => !!(game.frayAudio && game.frayAudio() && game.frayAudio().state === 'running');
     game._fray_start();
+    page.gl = game.frayGl ? game.frayGl() : null;
     listen(game);
+    moveSaves(game);
     note.style.display = 'none';
     window.frayGame = game;  // for the browser test and the curious
+    let frames = 0;
     const frame = (now) => {
       try {
         game._fray_frame(now);
@@ -183,6 +448,11 @@
              'Что-то пошло не так. Обновите страницу; прогресс сохранён.', e);
         return;
       }
+      if (++frames === 1) {
+        window.frayTimes.firstFrame = performance.now();
+        setTimeout(() => decodeTheRest(page), 0);
+      }
+      if (frames % 15 === 0) game.keepBackEntry();
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
