@@ -4,6 +4,9 @@
 
 namespace game {
 
+HOST_DEFINE_FIELDS(HoldStill, Animations)
+HOST_DEFINE_NO_HANDLERS(HoldStill)
+
 void HoldStill::Update() {
     const bool hold = m_choice.Reduced(Store());
     if (hold == m_holding) return;

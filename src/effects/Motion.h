@@ -38,8 +38,7 @@ private:
 // play again once it is off.
 class HoldStill final : public host::Behaviour {
 public:
-    HOST_TYPE(HoldStill)
-    HOST_NO_FIELDS()
+    HOST_REFLECTED(HoldStill)
 
     std::vector<host::Animation*> Animations;
 

@@ -14,6 +14,7 @@
 #include "host/Slider.h"
 #include "host/Text.h"
 #include "pass/PassTables.h"
+#include "pass/TrackGeometry.h"
 
 namespace game {
 
@@ -32,6 +33,7 @@ HOST_DEFINE_HANDLERS(AnimationScript, EndAnimation)
 namespace {
 
 constexpr float kStep = pass::kCellStep;
+constexpr float kFeatured = pass::kFeaturedLevel * kStep;
 constexpr const char* kLevelMarker = "ПунктНаграды";
 
 void Show(host::Node* node, bool shown) {
@@ -75,8 +77,8 @@ void FrayPassStadion::PlaceContent(float y) {
     ScrollContent->localPosition.y = y;
 }
 
-// A glide's speed is in world units (160 canvas pixels) a quarter second: distances / 312, so a
-// glide that is recomputed every frame closes about two thirds of its way each half second.
+float FrayPassStadion::GlideSpeed(float target) const { return (ContentY() - target) / -pass::kGlideDivisor; }
+
 void FrayPassStadion::Glide(float speed) {
     constexpr float kPixelsPerUnit = 160;
     if (ScrollContent) ScrollContent->localPosition.y += speed * DeltaTime() * 4 * kPixelsPerUnit;
@@ -96,8 +98,8 @@ void FrayPassStadion::UpdateProgress(int level) {
     host::PrefStore& store = Store();
     const bool climbing = level <= pass::kMaxLevel - 1;
     for (host::Node* button : ButtonNextLvlObj) Show(button, climbing);
+    vectoresActiv = pass::BarLength(level);
     if (climbing) {
-        vectoresActiv = static_cast<float>(level) * kStep + 636.69f;
         SetText(NizSkollTxt, std::to_string(level + 1));
         const int coins = store.ReadInt("PassCoin");
         const int need = store.ReadInt("PassCoinMax");
@@ -107,7 +109,6 @@ void FrayPassStadion::UpdateProgress(int level) {
             SliderCoin->maxValue = static_cast<float>(need);
         }
     } else {
-        vectoresActiv = 21516.69f;
         SetText(NizSkollTxt, std::to_string(pass::kMaxLevel + 1));  // the last cell's number
         SetText(PassCoinTxt, "Max");
         if (SliderCoin) {
@@ -132,9 +133,9 @@ void FrayPassStadion::Update() {
     if (PanelBlocInt >= 1) --PanelBlocInt;
 
     SetPicture(ShapcaPass, At(ShapcaPassSprite, season));
-    vectoresBg = 21011.2f - static_cast<float>(level) * kStep;
-    if (AtivPols) AtivPols->rect.size = {34.37f, vectoresActiv};
-    if (AtiBg) AtiBg->rect.size = {790.2f, vectoresBg};
+    vectoresBg = pass::ShadeHeight(level);
+    if (AtivPols) AtivPols->rect.size = {pass::kBarWidth, vectoresActiv};
+    if (AtiBg) AtiBg->rect.size = {pass::kShadeWidth, vectoresBg};
     SetPicture(FrayInPassImg, At(FrayinPass, season));
 
     store.WriteInt("PassCoinMax", pass::CoinsNeeded(level));
@@ -169,15 +170,15 @@ void FrayPassStadion::Update() {
         Calm(0, 0);
         Glide(TopSckrollsNumber);
     } else {
-        TopSckrollsNumber = (ContentY() - (here + 300)) / -312 - 4;
+        TopSckrollsNumber = GlideSpeed(here + pass::kGlideAim) - 4;
         Calm(0.04f, 0.05f);
     }
     if (!ScrollBollNiz) {
         if (bottom == kLevelMarker) {
-            NizSckrollsNumber = (ContentY() - (here + 300)) / -312;
+            NizSckrollsNumber = GlideSpeed(here + pass::kGlideAim);
             Calm(0.04f, 0.05f);
         } else if (bottom == FpString) {
-            NizSckrollsNumber = (ContentY() - 18300) / -312;
+            NizSckrollsNumber = GlideSpeed(kFeatured + pass::kGlideAim);
             Calm(0.05f, 0.05f);
         }
     }
@@ -187,7 +188,7 @@ void FrayPassStadion::Update() {
     }
     if (ScrollBollNizDef) {
         Calm(0, 0);
-        Glide((ContentY() - (here + 300)) / -312);
+        Glide(GlideSpeed(here + pass::kGlideAim));
     }
     if (ScrollBollRewards) {
         Calm(0, 0);
@@ -197,7 +198,7 @@ void FrayPassStadion::Update() {
     if (level <= pass::kMaxLevel) store.WriteInt("BustFrayPass", pass::BundleLevels(level));
     // The reward glide moves by the speed of the previous frame; its first frame by what was left.
     const float reward = static_cast<float>(std::clamp(idscrolrewards, 0, pass::kMaxLevel)) * kStep;
-    if (ScrollBollRewards) idscrolrewardsPozition = (ContentY() - (reward - 300)) / -312;
+    if (ScrollBollRewards) idscrolrewardsPozition = GlideSpeed(reward - pass::kGlideAim);
 
     UpdateIndicators(ContentY(), level, season);
 
@@ -250,12 +251,13 @@ void FrayPassStadion::Stops(float y, int level) {
         flag = false;
         PlaceContent(target);
     };
-    if (ScrollBollTop && (y < 0 || y < here - 100)) stop(ScrollBollTop, here - 100);
-    if (ScrollBollNiz && IdNizScroll == 0 && (y > 20473 || y > here - 100)) stop(ScrollBollNiz, here - 100);
-    if (ScrollBollNiz && IdNizScroll == 1 && y > 17900) stop(ScrollBollNiz, 17900);
-    if (ScrollBollNizDef && (y > here - 100 || y > 20100)) stop(ScrollBollNizDef, here - 100);
-    if (ScrollBollRewards && (y < 0 || y < reward - 100 || (first >= pass::kMaxLevel && y > 20100)))
-        stop(ScrollBollRewards, reward - 100);
+    const float above = here - pass::kStopAbove, featured = kFeatured - pass::kStopAbove;
+    if (ScrollBollTop && (y < 0 || y < above)) stop(ScrollBollTop, above);
+    if (ScrollBollNiz && IdNizScroll == 0 && (y > 20473 || y > above)) stop(ScrollBollNiz, above);
+    if (ScrollBollNiz && IdNizScroll == 1 && y > featured) stop(ScrollBollNiz, featured);
+    if (ScrollBollNizDef && (y > above || y > 20100)) stop(ScrollBollNizDef, above);
+    if (ScrollBollRewards && (y < 0 || y < reward - pass::kStopAbove || (first >= pass::kMaxLevel && y > 20100)))
+        stop(ScrollBollRewards, reward - pass::kStopAbove);
 }
 
 void FrayPassStadion::ScrollTaps(int Id) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "pass/TrackGeometry.h"
 
 namespace host {
 class Animation;
@@ -36,8 +37,8 @@ public:
     host::Text* NizSkollTxt = nullptr;
     host::Text* TopSkollTxt = nullptr;
     host::Text* PassCoinTxt = nullptr;
-    float vectoresActiv = 636.69f;
-    float vectoresBg = 21011.2f;
+    float vectoresActiv = pass::BarLength(0);
+    float vectoresBg = pass::ShadeHeight(0);
     float TopSckrollsNumber = 0;
     float NizSckrollsNumber = 0;
     host::Node* AtivPols = nullptr;
@@ -96,6 +97,8 @@ public:
 
 private:
     void UpdateProgress(int level);
+    // A glide's speed towards a scroll offset, and a frame of gliding at that speed.
+    float GlideSpeed(float target) const;
     void Glide(float speed);
     void Calm(float deceleration, float elasticity);
     void UpdateIndicators(float y, int level, int season);

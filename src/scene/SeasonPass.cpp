@@ -19,6 +19,7 @@
 #include "pass/FrayPassStadion.h"
 #include "pass/PassPurse.h"
 #include "pass/PassTables.h"
+#include "pass/TrackGeometry.h"
 #include "scene/Parts.h"
 #include "shell/Navigation.h"
 
@@ -27,8 +28,8 @@ namespace game::scene {
 namespace {
 
 constexpr float kViewX = 48, kViewY = 556, kViewW = 984, kViewH = 1176;
-constexpr float kContentH = 21648;
-constexpr float kMarker = 120;
+constexpr float kContentH = pass::kTrackHeight;
+constexpr float kMarker = pass::kMarkerSize;
 constexpr float kFirstMarkerCentre = 486;
 constexpr float kHalfW = 320, kHalfH = 272;
 constexpr float kFreeX = 97, kPaidX = 567;  // the halves within the content
@@ -222,7 +223,7 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
         return bar;
     };
     topBar("Дорожка", 40, host::Rgb(0x0b1238), kContentH - 360).localPosition.y = -336;
-    host::Node& filled = topBar("AtivPols", 34.37f, host::Rgb(0xff8a2b), stadion.vectoresActiv);
+    host::Node& filled = topBar("AtivPols", pass::kBarWidth, host::Rgb(0xff8a2b), stadion.vectoresActiv);
     stadion.AtivPols = &filled;
     // The start of the track, above cell 0 and over the bar's top: the pass's
     // ticket in its rays.
@@ -235,7 +236,7 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
     // The shade over the cells not reached yet, anchored at the bottom of the track.
     host::Node& shade = content.AddChild("AtiBg");
     shade.rect.anchorMin = shade.rect.anchorMax = shade.rect.pivot = {0.5f, 0};
-    shade.rect.size = {790.2f, stadion.vectoresBg};
+    shade.rect.size = {pass::kShadeWidth, stadion.vectoresBg};
     Panel(shade, kShade, 0, 0);
     stadion.AtiBg = &shade;
 }

@@ -19,6 +19,7 @@ namespace {
 struct Words {
     std::array<std::string_view, 6> song;
     std::string_view locas, fanPoli, run, name, disclaimer, pointer, locPrub, politic, telegaError;
+    std::string_view shippedPage;  // how the pointer names a page shipped with the game
 };
 
 // Fray Boxes is its own work: the disclaimer names its own makers, twice, as the one party behind it.
@@ -34,6 +35,7 @@ constexpr Words kRussian{
     "ЯЗЫК",
     "Политика конфиденциальности",
     "Нашли ошибку? СООБЩИТЕ О НЕЙ!!",
+    "страница «Политика контента» (кнопка «Перейти»)",
 };
 
 constexpr Words kEnglish{
@@ -48,6 +50,7 @@ constexpr Words kEnglish{
     "LANGUAGE",
     "Privacy policy",
     "Found an error? PLEASE REPORT IT!!",
+    "the “Content policy” page (the “Over go” button)",
 };
 
 void Write(host::Text* label, std::string_view text) {
@@ -81,7 +84,9 @@ void SetingsLocal::Update() {
     Write(Name, w.name);
     Write(At(Infor, 0), w.disclaimer);
     const size_t page = russian ? 0 : 1;
-    const std::string_view address = page < PolicyAddress.size() ? std::string_view(PolicyAddress[page]) : "";
+    std::string_view address = page < PolicyAddress.size() ? std::string_view(PolicyAddress[page]) : "";
+    // A page shipped with the game has a path only the game knows; the player is told its name.
+    if (!address.empty() && address.find("://") == std::string_view::npos) address = w.shippedPage;
     host::Text* pointer = At(Infor, 1);
     if (pointer && !IsJoined(pointer->text, {w.pointer, "<COLOR=#86a6e3>", address, "</COLOR>"}))
         pointer->text = std::string(w.pointer) + "<COLOR=#86a6e3>" + std::string(address) + "</COLOR>";

@@ -239,9 +239,13 @@ TEST(Settings, LinksOpenTheirSettingsAndThePolicyInTheGamesLanguage) {
         const std::vector<std::string> expected{policy, std::string(game::kLinks.privacy),
                                                 std::string(game::kLinks.channel)};
         EXPECT_EQ(w.system.urls, expected) << language;
-        // The pointer under the disclaimer ends with the same page, in the link colour.
+        // The pointer under the disclaimer names the same page for the player, in the link colour,
+        // not by the path of the file the game ships.
         const std::string pointer = w.words->Infor[1]->text;
-        EXPECT_NE(pointer.find("<COLOR=#86a6e3>" + policy + "</COLOR>"), std::string::npos) << pointer;
+        const std::string page = language == 1 ? "«Политика контента»" : "“Content policy”";
+        EXPECT_NE(pointer.find("<COLOR=#86a6e3>"), std::string::npos) << pointer;
+        EXPECT_NE(pointer.find(page), std::string::npos) << pointer;
+        EXPECT_EQ(pointer.find(policy), std::string::npos) << pointer;
     }
     // With no language chosen the policy link opens nothing.
     SettingsWorld w;

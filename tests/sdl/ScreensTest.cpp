@@ -154,6 +154,11 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
         TapAt(w, "Canvas/Shell/NaimenText/НастройкиКнопка");
         w.Frames(40);
         auditor.Check(*w.runtime, lang + "settings");
+        TapAt(w, "Canvas/Overlays/Setings/Слайд/Окно/ПолитикаКонтента");
+        w.Frames(20);
+        auditor.Check(*w.runtime, lang + "content policy");
+        TapAt(w, "Canvas/Overlays/Setings/Слайд/PoliticContent/Закрыть");
+        w.Frames(10);
         TapAt(w, "Canvas/Overlays/Setings/Слайд/Окно/Язык/Выбрать");
         w.Frames(20);
         auditor.Check(*w.runtime, lang + "languages");

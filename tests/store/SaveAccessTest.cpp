@@ -8,50 +8,24 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
 
 #include "host/Log.h"
 #include "host/PrefStore.h"
 #include "platform/store/SqliteBackend.h"
+#include "store/TempSave.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace store_testing;
 using Loaded = platform::SqliteBackend::Loaded;
 
 constexpr uid_t kNobody = 65534;
-
-platform::SqliteOptions Quick() {
-    platform::SqliteOptions options;
-    options.loadRetrySeconds = 0.3;
-    options.lockWaitSeconds = 0.1;
-    return options;
-}
-
-struct Session {
-    Session(const fs::path& path, host::Log* log, platform::SqliteOptions options = Quick())
-        : backend(path.string(), log, options), store(&backend, log) {}
-    platform::SqliteBackend backend;
-    host::PrefStore store;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-size_t CountContaining(const std::vector<std::string>& lines, std::string_view word) {
-    size_t count = 0;
-    for (const std::string& line : lines) count += line.find(word) != std::string::npos;
-    return count;
-}
 
 // Runs `body` in a child process as the unprivileged user; its return value is the exit status.
 int AsNobody(const std::function<int()>& body) {
@@ -65,18 +39,11 @@ int AsNobody(const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
 }
 
-class SaveAccessTest : public ::testing::Test {
+class SaveAccessTest : public TempSaveTest {
 protected:
-    void SetUp() override {
-        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        root = fs::temp_directory_path() / ("fray_access_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(root);
-        fs::create_directories(root);
-        save = root / "save.db";
-    }
     void TearDown() override {
-        ::umount2(root.c_str(), MNT_DETACH);
-        fs::remove_all(root);
+        ::umount2(root.c_str(), MNT_DETACH);  // a case may mount a small disk over its folder
+        TempSaveTest::TearDown();
     }
 
     void MakeSave() {
@@ -86,8 +53,6 @@ protected:
         first.store.Sync();
     }
 
-    fs::path root;
-    fs::path save;
     host::MemoryLog quiet;
 };
 

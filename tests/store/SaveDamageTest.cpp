@@ -2,14 +2,10 @@
 // or the file is set aside untouched and the newest good backup comes back.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,35 +15,14 @@
 #include "host/Log.h"
 #include "host/PrefStore.h"
 #include "platform/store/SqliteBackend.h"
+#include "store/TempSave.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace store_testing;
 using host::StoreValue;
 using Loaded = platform::SqliteBackend::Loaded;
 using Contents = std::map<std::string, StoreValue>;
-
-platform::SqliteOptions Quick() {
-    platform::SqliteOptions options;
-    options.loadRetrySeconds = 0.3;
-    options.lockWaitSeconds = 0.1;
-    return options;
-}
-
-struct Session {
-    Session(const fs::path& path, host::Log* log) : backend(path.string(), log, Quick()), store(&backend, log) {}
-    platform::SqliteBackend backend;
-    host::PrefStore store;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Says how two saves differ without printing either.
 ::testing::AssertionResult Same(const Contents& actual, const Contents& expected) {
@@ -76,15 +51,10 @@ void Play(host::PrefStore& store, int from, int to) {
     }
 }
 
-class SaveDamageTest : public ::testing::Test {
+class SaveDamageTest : public TempSaveTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->name()) + "_" + (info->value_param() ? info->value_param() : "");
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        root = fs::temp_directory_path() / ("fray_damage_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(root);
-        save = root / "save.db";
+        TempSaveTest::SetUp();
         host::MemoryLog quiet;
         Session session(save, &quiet);
         Play(session.store, 0, 40);
@@ -95,9 +65,6 @@ protected:
         session.store.Sync();
         saved = ContentsOf(session.store);
     }
-    void TearDown() override { fs::remove_all(root); }
-
-    fs::path Aside(int n) const { return save.string() + ".damaged-" + std::to_string(n); }
 
     // Launches on the damaged save and checks the one promise.
     void ExpectExactOrRestored(const std::string& what) {
@@ -131,8 +98,6 @@ protected:
         session.store.Sync();
     }
 
-    fs::path root;
-    fs::path save;
     Contents backedUp;
     Contents saved;
     int loadedExactly = 0;

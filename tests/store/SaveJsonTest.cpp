@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
@@ -14,12 +12,14 @@
 #include "platform/store/SaveJson.h"
 #include "platform/store/SaveTransfer.h"
 #include "platform/store/SqliteBackend.h"
+#include "store/TempSave.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using host::StoreValue;
 using platform::SaveRows;
+using store_testing::ReadBytes;
 
 const SaveRows kEveryKind = {
     {"Local", StoreValue::Int(2)},
@@ -97,19 +97,10 @@ const Refused kRefusals[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, SaveJsonRefusal, ::testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class SaveTransferTest : public ::testing::Test {
+class SaveTransferTest : public store_testing::TempSaveTest {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("fray_transfer_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        save = root / "save.db";
+        TempSaveTest::SetUp();
         host::PrefStore store(&backend(), &log);
         for (const auto& [key, value] : kEveryKind) {
             if (value.type == StoreValue::Type::Int) store.WriteInt(key, value.i);
@@ -119,7 +110,6 @@ protected:
         store.Sync();
         m_backend.reset();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     platform::SqliteBackend& backend() {
         if (!m_backend) m_backend = std::make_unique<platform::SqliteBackend>(save.string(), &log);
@@ -132,8 +122,6 @@ protected:
         return rows;
     }
 
-    fs::path root;
-    fs::path save;
     host::MemoryLog log;
     std::unique_ptr<platform::SqliteBackend> m_backend;
 };

@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cctype>
 
 #include <bit>
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -23,36 +19,12 @@
 #include "host/Log.h"
 #include "host/PrefStore.h"
 #include "platform/store/SqliteBackend.h"
+#include "store/TempSave.h"
 
 namespace {
 
-namespace fs = std::filesystem;
+using namespace store_testing;
 using host::StoreValue;
-
-// Waits are short here: a test has no game closing in the background.
-platform::SqliteOptions Quick() {
-    platform::SqliteOptions options;
-    options.loadRetrySeconds = 0.3;
-    options.lockWaitSeconds = 0.1;
-    return options;
-}
-
-// One run of the game over the save file: the backend and the store the runtime would build.
-struct Session {
-    Session(const fs::path& path, host::Log* log, platform::SqliteOptions options = Quick())
-        : backend(path.string(), log, options), store(&backend, log) {}
-    platform::SqliteBackend backend;
-    host::PrefStore store;
-};
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
 
 // Builds a database by hand, bypassing the backend.
 void Exec(const fs::path& path, const char* sql) {
@@ -62,41 +34,19 @@ void Exec(const fs::path& path, const char* sql) {
     sqlite3_close(db);
 }
 
-// Compares file contents without printing kilobytes of bytes on failure.
-::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected) {
-    if (actual == expected) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "contents differ: " << actual.size() << " bytes, expected "
-                                         << expected.size();
-}
-
-size_t CountContaining(const std::vector<std::string>& lines, std::string_view word) {
-    size_t count = 0;
-    for (const std::string& line : lines) count += line.find(word) != std::string::npos;
-    return count;
-}
-
-class SqliteBackendTest : public ::testing::Test {
+class SqliteBackendTest : public TempSaveTest {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
-        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        root = fs::temp_directory_path() / ("fray_store_" + std::to_string(::getpid()) + "_" + name);
-        fs::remove_all(root);
+        TempSaveTest::SetUp();
         folder = root / "profile" / "saves";  // does not exist yet: the backend makes it
         save = folder / "save.db";
     }
-    void TearDown() override { fs::remove_all(root); }
 
-    fs::path Aside(int n) const { return save.string() + ".damaged-" + std::to_string(n); }
-    fs::path Backup(int n) const { return save.string() + ".backup-" + std::to_string(n); }
     void RemoveBackups() const {
         for (int n = 1; n <= 3; ++n) fs::remove(Backup(n));
     }
 
-    fs::path root;
     fs::path folder;
-    fs::path save;
     host::MemoryLog log;
 };
 
