@@ -113,9 +113,7 @@ void FrayPassPoint::Badge(host::Node* badge, host::Image* image, int kind) {
 void FrayPassPoint::Update() {
     if (!m_lookedUp) LookUp();
     const int N = LvlReward;
-    // Numbered as the player counts levels (the level L reached reads L + 1 on the markers), so
-    // cell N, reached at L = N, says the same number as the marker pointing at it.
-    if (TxtLvlReward) TxtLvlReward->text = std::to_string(N + 1);
+    if (N > 0 && TxtLvlReward) TxtLvlReward->text = std::to_string(N);
 
     host::PrefStore& store = Store();
     // The desktop reset of the pass; the platform reports the key only with the developer keys on.

@@ -109,7 +109,7 @@ void FrayPassStadion::UpdateProgress(int level) {
             SliderCoin->maxValue = static_cast<float>(need);
         }
     } else {
-        SetText(NizSkollTxt, std::to_string(pass::kMaxLevel + 1));  // the last cell's number
+        SetText(NizSkollTxt, "70");
         SetText(PassCoinTxt, "Max");
         if (SliderCoin) {
             SliderCoin->value = 1;

@@ -17,7 +17,6 @@
 #include "shell/Navigation.h"
 #include "shell/PriceTaps.h"
 #include "shell/ShellTexts.h"
-#include "shop/AdRewards.h"
 #include "shop/Store.h"
 
 namespace game::scene {
@@ -83,20 +82,6 @@ void BuildPriceTaps(Parts& parts, const Art& art, host::Node& feedback, const st
     }
 }
 
-// The note after a rewarded video closed early, over everything but the save's notice.
-void BuildAdSkipNotice(Parts& parts) {
-    if (!parts.ads || !parts.overlays) return;
-    host::Node& holder = Fill(*parts.overlays, "РекламаНеДосмотрена");
-    AdSkipNotice& notice = holder.Add<AdSkipNotice>();
-    notice.Ads = parts.ads;
-    host::Node& toast = Child(holder, "Тост", {90, 1500, 900, 180});
-    Panel(toast, host::Rgb(0x101a4a, 0.95f), 40, 6, palette::kSecondary);
-    parts.texts->Add(&Label(Fill(toast, "Текст", 24), "Watch to the end to get the reward", Style::Body),
-                     "Досмотри до конца, чтобы получить награду", "Watch to the end to get the reward");
-    toast.SetActive(false);
-    notice.Toast = &toast;
-}
-
 // "Tap to continue" over the power point panel once a pick is counted.
 void BuildPickContinue(Parts& parts, host::Node& feedback) {
     PointFray* points = parts.openBox ? parts.openBox->Poitos : nullptr;
@@ -143,7 +128,6 @@ void BuildFeedback(Parts& parts, const Art& art) {
     }
 
     BuildPriceTaps(parts, art, feedback, stores);
-    BuildAdSkipNotice(parts);
     BuildPickContinue(parts, feedback);
 
     // The current name colour and icon.

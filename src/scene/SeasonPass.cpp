@@ -124,7 +124,7 @@ void BuildCell(Parts& parts, const Art& art, host::Node& content, FrayPassStadio
     rim.color = {0, 0, 0, 1};
     rim.distance = 5;
     point.TxtLvlReward =
-        &Sized(Label(Child(cell, "TxtLvlReward", {10, 26, 100, 68}), std::to_string(level + 1), Style::Counter), 48);
+        &Sized(Label(Child(cell, "TxtLvlReward", {10, 26, 100, 68}), std::to_string(level), Style::Counter), 48);
 
     struct Half {
         const char* name;

@@ -11,7 +11,6 @@
 #include "host/PrefStore.h"
 #include "rewards/PointFray.h"
 #include "shell/Navigation.h"
-#include "shop/AdRewards.h"
 #include "shop/Store.h"
 
 namespace game {
@@ -24,8 +23,6 @@ HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
 HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
 HOST_DEFINE_NO_HANDLERS(NewMarks)
-HOST_DEFINE_FIELDS(AdSkipNotice, Ads, Toast, Left)
-HOST_DEFINE_NO_HANDLERS(AdSkipNotice)
 HOST_DEFINE_FIELDS(PickContinue, Points, Box, Layer)
 HOST_DEFINE_HANDLERS(PickContinue, Continue)
 HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
@@ -97,15 +94,6 @@ void NewMarks::Update() {
     }
 }
 
-void AdSkipNotice::Update() {
-    if (Ads && Ads->adSkipped) {
-        Ads->adSkipped = false;
-        Left = kSeconds;
-    }
-    if (Left > 0) Left -= DeltaTime();
-    if (Toast) Toast->SetActive(Left > 0);
-}
-
 bool PickContinue::Counted() const {
     const bool boxOpen = Box && Box->OpBox >= 1;
     return Points && Points->Poinf && Points->Poinf->activeInHierarchy() && !boxOpen && Points->PointReward == 2 &&
@@ -115,7 +103,6 @@ bool PickContinue::Counted() const {
 void PickContinue::Update() {
     const bool counted = Counted();
     if (Layer) Layer->SetActive(counted);
-    if (counted && Points->SkipBotton) Points->SkipBotton->SetActive(false);
 }
 
 void PickContinue::Continue() {

@@ -13,7 +13,6 @@ class Node;
 
 namespace game {
 
-class AdRewards;
 class FrayersID;
 class InforFrayers;
 class Navigation;
@@ -93,24 +92,8 @@ private:
     std::vector<CardKey> m_keys;
 };
 
-// "Watch to the end to get the reward" for a few seconds after a rewarded video was closed early:
-// the advertisement controller raises `adSkipped`, this takes it down and shows `Toast`.
-class AdSkipNotice final : public host::Behaviour {
-public:
-    HOST_REFLECTED(AdSkipNotice)
-
-    AdRewards* Ads = nullptr;
-    host::Node* Toast = nullptr;
-    float Left = 0;  // seconds the notice stays
-
-    static constexpr float kSeconds = 3;
-
-    void Update() override;
-};
-
-// A pick of power points (from the road, the capsule or the pass) once counted: instead of the
-// skip button, which then only closes the panel, "tap to continue" over the whole panel, as in a
-// box. `Layer` is that full-panel button; it calls Continue, which closes the panel as the skip
+// A pick of power points (from the road, the capsule or the pass) once counted: "tap to continue"
+// over the whole panel, as in a box; the skip button, which then only closes it, stays. `Layer` is that full-panel button; it calls Continue, which closes the panel as the skip
 // button would. A box's gifts keep the box's own continue control.
 class PickContinue final : public host::Behaviour {
 public:

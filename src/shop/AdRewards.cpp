@@ -13,7 +13,7 @@
 namespace game {
 
 HOST_DEFINE_FIELDS(AdRewards, idAds, activAd, AdBlock, AdBlockImageZabl, AdTime, AdZabloc, AdTemeRezerw, AdTimes,
-                   AdTimeMin, AdTimeSec, AdText, AdFullImageBox, adCompleted, adSkipped, GameId)
+                   AdTimeMin, AdTimeSec, AdText, AdFullImageBox, adCompleted, GameId)
 HOST_DEFINE_NO_HANDLERS(AdRewards)
 
 namespace {
@@ -133,7 +133,6 @@ host::Ads* AdRewards::Service() const {
 void AdRewards::OnAdFinished(host::AdResult result) {
     adCompleted = result == host::AdResult::Finished;
     if (adCompleted) return;
-    if (result == host::AdResult::Skipped) adSkipped = true;
     for (int& state : idAds)
         if (state == 2) state = 0;
 }

@@ -42,9 +42,6 @@ public:
     std::vector<host::Text*> AdText = std::vector<host::Text*>(3, nullptr);
     int AdFullImageBox = 0;  // boxes finished since the last interstitial
     bool adCompleted = false;
-    // A rewarded video was closed before its end; the notice that says why nothing was paid
-    // takes it down.
-    bool adSkipped = false;
     std::string GameId;  // the game's identifier at the advertising service (set in the tree)
 
     void Start() override;

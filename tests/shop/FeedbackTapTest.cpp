@@ -66,26 +66,12 @@ TEST(PriceFeedback, APriceThePlayerCannotPayShakesAndSaysSo) {
     }
 }
 
-TEST(AdFeedback, AnAdvertisementClosedEarlySaysWhyNothingWasPaid) {
-    Player p("");
-    p.Run(
-        "setf Navigation.NavigationInt 7\nframes 2\nads result skipped\ncall Store[Tips=6,All=2].RefordActiv "
-        "Coin\nframes 2");
-    EXPECT_EQ(p.Q("shown AdSkipNotice.Toast"), "1");
-    EXPECT_EQ(p.Q("text /Canvas/Overlays/РекламаНеДосмотрена/Тост/Текст"), "Watch to the end to get the reward");
-    p.Run("wait 3.5");
-    EXPECT_EQ(p.Q("shown AdSkipNotice.Toast"), "0");
-    p.Run("ads result finished\ncall Store[Tips=6,All=3].RefordActiv Coin\nframes 2");
-    EXPECT_EQ(p.Q("shown AdSkipNotice.Toast"), "0") << "a video watched to the end pays and says nothing";
-}
-
 TEST(PickFeedback, ACountedPickContinuesWithATapAnywhere) {
     Player p("set int Local 1\nset float НачалВоин_1Trofei 220\n");
     p.Run(
         "setf RewardTrofei.LvlReawerd 9\nframes 2\npress RewardTrofei.ActivReward\nwait 1\n"
         "press PowerPoinReward[Rande=1,IdFray=1].ActivPower\nwait 2");
     EXPECT_EQ(p.Q("shown PickContinue.Layer"), "1");
-    EXPECT_EQ(p.Q("shown PointFray.SkipBotton"), "0") << "no skip left once counted";
     EXPECT_EQ(p.Q("text /Canvas/Overlays/ОткрытиеЯщика/Lpoint/ДальшеКасанием/Подсказка"), "НАЖМИ, ЧТОБЫ ПРОДОЛЖИТЬ");
     p.Run("press PickContinue.Continue\nframes 2");
     EXPECT_EQ(p.Q("shown PointFray.Poinf"), "0");
