@@ -70,7 +70,9 @@ void AdRewards::Update() {
         // The answer may come inside this call; the slot is marked as showing first so that an
         // answer at once is not lost.
         Slot(idAds, slot) = 2;
-        ads.Show(kRewarded, [this](host::AdResult result) { OnAdFinished(result); });
+        ads.Show(kRewarded, [self = std::weak_ptr<AdRewards*>(m_self)](host::AdResult result) {
+            if (auto alive = self.lock()) (*alive)->OnAdFinished(result);
+        });
     }
 
     if (adCompleted)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,10 @@ private:
     host::Routine SlotTimer(size_t slot);
     void UpdateSlot(size_t slot);
     host::Ads* Service() const;
+
+    // What a video's answer holds of this controller: a video still showing when the scene is
+    // rebuilt (a restart) answers into nothing instead of into a destroyed controller.
+    std::shared_ptr<AdRewards*> m_self = std::make_shared<AdRewards*>(this);
 };
 
 }  // namespace game

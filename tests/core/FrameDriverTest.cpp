@@ -119,6 +119,78 @@ TEST_F(FrameDriverTest, AFailingSaveIsToldOnceAndTheFocusIsFollowedOnChange) {
     EXPECT_EQ(m_screen.focus, (std::vector<host::InputField*>{&field, nullptr}));
 }
 
+// A rule's one-second timer, fed by the ticks the hooks saw: how often it fired.
+int SecondsCounted(const std::vector<float>& ticks) {
+    double held = 0;
+    int fired = 0;
+    for (float dt : ticks)
+        for (held += dt; held >= 1.0 - 1e-4; held -= 1.0) ++fired;  // float steps: a hair short
+    return fired;
+}
+
+TEST_F(FrameDriverTest, ASleepingLoopKeepsTheTimersTimeAndWakesByWhatTheScreenDoes) {
+    m_frames.UseRest(true);
+    // A minute drawn at 60 frames a second, a moving picture.
+    for (int i = 0; i < 3600; ++i) {
+        ++m_screen.picture;
+        m_frames.Advance(1.0 / 60.0);
+    }
+    const int drawing = SecondsCounted(m_screen.ticks);
+    EXPECT_EQ(drawing, 60);
+    EXPECT_TRUE(m_frames.Resting());
+    EXPECT_NEAR(m_frames.WakeAfter(), FrameDriver::kRestFrameSeconds, 0.02);
+
+    // A minute asleep on a still screen, woken as the driver asks: the same seconds, fewer ticks,
+    // every step capped.
+    m_frames.Invalidate();  // the last picture is shown: the screen is still from here
+    m_frames.Advance(0.0);
+    m_frames.Advance(0.0);
+    m_screen.ticks.clear();
+    ASSERT_EQ(m_frames.WakeAfter(), FrameDriver::kStillWakeSeconds);
+    for (double slept = 0; slept < 60.0 - 1e-9; slept += m_frames.WakeAfter()) m_frames.Advance(m_frames.WakeAfter());
+    EXPECT_EQ(SecondsCounted(m_screen.ticks), drawing);
+    EXPECT_LT(m_screen.ticks.size(), 3600u / 4) << "a quarter-second sleep is a few capped steps, not 15 frames";
+    for (float dt : m_screen.ticks) EXPECT_LE(dt, FrameDriver::kMaxFrameSeconds);
+
+    // A gap longer than the catch-up is skipped, not raced through.
+    m_screen.ticks.clear();
+    m_frames.Advance(3600.0);
+    EXPECT_EQ(SecondsCounted(m_screen.ticks), 1);
+}
+
+TEST_F(FrameDriverTest, AtRestAMovingPictureIsShownLessOftenUntilTheFirstTouch) {
+    m_frames.UseRest(true);
+    struct Span {
+        double seconds;
+        bool touchFirst;
+        int drawnLow, drawnHigh;
+    };
+    // Each span runs at 60 frames a second with a picture that moves every frame.
+    const std::vector<Span> spans{
+        {3.5, false, 180, 190},  // every frame for kRestAfterSeconds since the touch (the start), then fewer
+        {1.0, false, 9, 11},     // resting: one frame in kRestFrameSeconds, each as computed
+        {1.0, true, 59, 60},     // the first touch: the full rate again
+    };
+    for (const Span& span : spans) {
+        if (span.touchFirst) m_frames.Touched();
+        const int before = m_screen.draws;
+        const auto before_ticks = m_screen.ticks.size();
+        for (int i = 0; i < static_cast<int>(span.seconds * 60 + 0.5); ++i) {
+            ++m_screen.picture;
+            m_frames.Advance(1.0 / 60.0);
+        }
+        EXPECT_GE(m_screen.draws - before, span.drawnLow) << span.seconds;
+        EXPECT_LE(m_screen.draws - before, span.drawnHigh) << span.seconds;
+        EXPECT_EQ(m_screen.ticks.size() - before_ticks, static_cast<size_t>(span.seconds * 60 + 0.5));
+    }
+    // The overlay (a video counting down) is never slowed.
+    for (int i = 0; i < 300; ++i) m_frames.Advance(1.0 / 60.0);
+    m_screen.overlay = true;
+    const int before = m_screen.draws;
+    for (int i = 0; i < 30; ++i) m_frames.Advance(1.0 / 60.0);
+    EXPECT_EQ(m_screen.draws - before, 30);
+}
+
 TEST(FrameTime, AStallIsCappedAndTimeNeverRunsBack) {
     EXPECT_FLOAT_EQ(FrameDriver::Clamp(0.016), 0.016f);
     EXPECT_FLOAT_EQ(FrameDriver::Clamp(5.0), FrameDriver::kMaxFrameSeconds);

@@ -1,9 +1,12 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/headless/Driver.h"
 #include "scene/Scene.h"
+#include "shop/AdRewards.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -120,6 +123,43 @@ TEST(AdvertCounter, ALoadedCounterAbove11ComesBackAs10) {
         platform::headless::Driver d{platform::headless::HeadlessOptions{}, game::BuildScene};
         ASSERT_TRUE(d.Run(std::string("set int AdFullImageBox ") + saved + "\nframes 2").ok);
         EXPECT_EQ(d.Query("f AdRewards.AdFullImageBox"), loaded) << saved;
+    }
+}
+
+// A service whose video is still showing: it keeps the answer until the test gives it.
+class ShowingAds final : public host::Ads {
+public:
+    void Initialize(std::string_view, bool) override { initialized = true; }
+    bool IsInitialized() const override { return initialized; }
+    bool IsReady(std::string_view) const override { return true; }
+    void Show(std::string_view, std::function<void(host::AdResult)> done) override { answer = std::move(done); }
+
+    bool initialized = false;
+    std::function<void(host::AdResult)> answer;
+};
+
+// The answer of a video reaches its controller while the scene stands, and nothing once the
+// scene was rebuilt under the video (ASan sees a call into the destroyed controller).
+TEST(AdvertAnswer, AVideoStillShowingWhenTheSceneIsRebuiltAnswersIntoNothing) {
+    for (bool rebuilt : {false, true}) {
+        SCOPED_TRACE(rebuilt);
+        testing_support::TestWorld world;
+        ShowingAds ads;
+        auto scene = [&] {
+            host::Services services = world.runtime->GetServices();
+            services.ads = &ads;
+            world.runtime = std::make_unique<host::Runtime>(services);
+            return &world.Root().AddChild("System").Add<game::AdRewards>();
+        };
+        game::AdRewards* rewards = scene();
+        world.Frames(1);
+        rewards->idAds[1] = 1;
+        world.Frames(1);
+        ASSERT_TRUE(ads.answer) << "the video shows";
+        ASSERT_EQ(rewards->idAds[1], 2);
+        if (rebuilt) rewards = scene();  // the old runtime and its controller are gone
+        ads.answer(host::AdResult::Finished);
+        EXPECT_EQ(rewards->adCompleted, !rebuilt);
     }
 }
 

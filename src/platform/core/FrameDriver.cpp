@@ -11,6 +11,34 @@ namespace platform::core {
 float FrameDriver::Clamp(double seconds) { return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds); }
 
 bool FrameDriver::Frame(float dt, bool visible) {
+    Step(dt);
+    return Present(visible);
+}
+
+bool FrameDriver::Advance(double seconds, bool visible) {
+    double left = std::min(std::max(seconds, 0.0), kMaxCatchUpSeconds);
+    do {
+        const float step = Clamp(left);
+        Step(step);
+        left -= step;
+    } while (left > 1e-6);
+    return Present(visible);
+}
+
+bool FrameDriver::Resting() const { return m_rest && m_clock - m_lastTouch >= kRestAfterSeconds; }
+
+double FrameDriver::WakeAfter() const {
+    if (!m_rest) return kFullFrameSeconds;
+    if (!m_visible) return kStillWakeSeconds;
+    // A still screen has nothing to show until a timer or a touch changes it; the touch wakes
+    // the host at once, the timers are caught up by Advance.
+    if (m_still && !m_overlayDrawn) return Resting() ? kStillWakeSeconds : kRestFrameSeconds;
+    if (!Resting() || m_overlayDrawn) return kFullFrameSeconds;
+    return std::max(kRestFrameSeconds - (m_clock - m_lastDraw), kFullFrameSeconds);
+}
+
+void FrameDriver::Step(float dt) {
+    m_clock += dt;
     if (m_hooks) m_hooks->BeforeTick(dt);
     m_runtime.Tick(dt);
     if (m_touch)
@@ -18,6 +46,10 @@ bool FrameDriver::Frame(float dt, bool visible) {
     else if (host::InputState* input = m_runtime.GetServices().input)
         Touch::AgePhases(*input);
     if (m_saves && m_hooks) m_saves->Note(m_hooks->SaveFailing());
+}
+
+bool FrameDriver::Present(bool visible) {
+    m_visible = visible;
     if (!m_screen) return false;
     m_runtime.Layout();
     // Every frame: a field shown by a frame step (the name editor at the first launch) gets the
@@ -29,7 +61,12 @@ bool FrameDriver::Frame(float dt, bool visible) {
     if (!visible) return false;
     const uint64_t picture = m_screen->Fingerprint(m_runtime.Root(), m_runtime.Time());
     const bool overlay = m_screen->OverlayShowing();
-    if (m_shown == picture && !overlay && !m_overlayDrawn) return false;
+    m_still = m_shown == picture && !overlay && !m_overlayDrawn;
+    if (m_still) return false;
+    // At rest only slow decorative motion moves: fewer of its frames are shown, each as computed.
+    if (m_shown && !overlay && !m_overlayDrawn && Resting() && m_clock - m_lastDraw < kRestFrameSeconds - 1e-6)
+        return false;
+    m_lastDraw = m_clock;
     m_screen->Draw(m_runtime.Root(), m_runtime.Time());
     // The overlay is not part of the tree's picture: the frame after it closes is drawn even when
     // the game below looks the same (a skipped video).

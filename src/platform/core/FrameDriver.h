@@ -52,14 +52,34 @@ public:
 
     // Returns whether a frame was presented.
     bool Frame(float dt, bool visible = true);
+    // The real time since the last frame, ticked in steps of at most kMaxFrameSeconds so the
+    // rules' timers keep time across a sleep, then one frame presented (if it is due).
+    bool Advance(double seconds, bool visible = true);
     // The screen lost its picture (a resize, an exposed window, a page shown again).
     void Invalidate() { m_shown.reset(); }
+
+    // Resting (off unless a host asks): once nobody has touched the game for kRestAfterSeconds,
+    // a changed picture is presented at most every kRestFrameSeconds; the first touch ends it.
+    void UseRest(bool on) { m_rest = on; }
+    void Touched() { m_lastTouch = m_clock; }
+    bool Resting() const;
+    // How long the host may sleep (in its event wait) before the next frame is worth making.
+    double WakeAfter() const;
 
     // Frame times are capped: after a stall the game skips ahead, it does not race.
     static constexpr float kMaxFrameSeconds = 0.1f;
     static float Clamp(double seconds);
+    // Longer gaps than this (a suspended machine, a debugger) are skipped, not caught up.
+    static constexpr double kMaxCatchUpSeconds = 1.0;
+    static constexpr double kFullFrameSeconds = 1.0 / 60.0;
+    static constexpr double kRestAfterSeconds = 3.0;
+    static constexpr double kRestFrameSeconds = 0.1;
+    static constexpr double kStillWakeSeconds = 0.25;
 
 private:
+    void Step(float dt);
+    bool Present(bool visible);
+
     host::Runtime& m_runtime;
     Touch* m_touch;
     FrameHooks* m_hooks;
@@ -68,6 +88,12 @@ private:
     std::optional<uint64_t> m_shown;
     bool m_overlayDrawn = false;
     host::InputField* m_focus = nullptr;
+    bool m_rest = false;
+    bool m_still = false;  // the last frame would have shown the picture already on screen
+    bool m_visible = true;
+    double m_clock = 0;  // seconds advanced so far
+    double m_lastTouch = 0;
+    double m_lastDraw = 0;
 };
 
 }  // namespace platform::core

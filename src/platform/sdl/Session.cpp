@@ -26,8 +26,6 @@ std::string AbsoluteFolder(const std::string& folder) {
     return ec ? folder : path.string();
 }
 
-constexpr Uint64 kFrameMs = 16;
-
 // The pictures rasterised at build time, or those under $FRAY_PICTURES.
 std::string PictureDir() {
     if (const char* env = std::getenv("FRAY_PICTURES"); env && *env) return env;
@@ -77,6 +75,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
       m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves),
       m_exitAfterFrames(options.exitAfterFrames) {
+    m_frames.UseRest(true);
     // A slow frame's step is cut short (kMaxFrameSeconds); the save's delay counts real time.
     m_store.UseClock(host::SteadySeconds);
     if (m_manifest.Size() == 0) log.Write("no pictures found under " + Manifest::DefaultAssetDir());
@@ -185,23 +184,25 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 }
                 break;
             default:
+                m_frames.Touched();
                 if (!m_ads.HandleEvent(event, windowMap)) m_router.Handle(event, windowMap);
                 break;
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        const float dt = core::FrameDriver::Clamp(static_cast<double>(now - last) / frequency);
+        const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
         // A frame is drawn only when it would differ from the one on screen; the window system
         // asks for a fresh one (exposed) after resizes and uncovering.
-        if (m_frames.Frame(dt, !hidden) && m_exitAfterFrames > 0) {
+        if (m_frames.Advance(elapsed, !hidden) && m_exitAfterFrames > 0) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
-        // sleeps, and input wakes it at once.
+        // sleeps (long on a still or resting screen), and input wakes it at once.
+        const Uint64 wakeMs = static_cast<Uint64>(m_frames.WakeAfter() * 1000.0);
         Uint64 spent = SDL_GetTicks64() - frameStart;
-        if (spent < kFrameMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(kFrameMs - spent));
+        if (spent < wakeMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(wakeMs - spent));
     }
     m_store.Sync();
     return m_backend.Outcome() == SqliteBackend::Loaded::InUse ? kSaveInUseStatus : 0;

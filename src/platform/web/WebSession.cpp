@@ -123,6 +123,8 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     m_runtime.SetClickListener([this](host::Button& button) {
         if (button.clickSound && m_store.ReadInt("SongSfx") == 0) fray_vibrate(kTapBuzzMs);
     });
+    // The page keeps its animation frames; an untouched one draws fewer of them.
+    m_frames.UseRest(true);
 }
 
 void WebSession::Frame(double nowMs) {
@@ -158,6 +160,7 @@ void WebSession::Draw(host::Node& root, double time) {
 }
 
 void WebSession::Pointer(int kind, int pointer, float x, float y) {
+    m_frames.Touched();
     host::Vec2 p = m_box.ToCanvas({x, y});
     if (m_ads.Showing()) {
         // The overlay takes every tap; a finger already down on the game is let go.
@@ -188,6 +191,7 @@ bool WebSession::FieldAt(float x, float y) {
 }
 
 void WebSession::Compose(std::string_view utf8) {
+    m_frames.Touched();
     m_runtime.FlushInput();  // text typed before the word lands first
     host::InputField* field = m_runtime.FocusedField();
     if (!field) {
@@ -203,6 +207,7 @@ void WebSession::Compose(std::string_view utf8) {
 }
 
 void WebSession::Commit(std::string_view utf8) {
+    m_frames.Touched();
     if (m_composition) {
         Compose(utf8);
         m_composition.reset();

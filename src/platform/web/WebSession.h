@@ -54,19 +54,32 @@ public:
     bool FieldAt(float x, float y);
     // A wheel or touchpad scroll at an output point, in notches (positive: further down, right).
     void Wheel(float x, float y, float dx, float dy) {
+        m_frames.Touched();
         if (!m_ads.Showing()) m_touch.Wheel(m_box.ToCanvas({x, y}), {dx, dy});
     }
-    void Text(std::string_view utf8) { m_runtime.TextInput(std::string(utf8)); }
-    void Backspace() { m_runtime.Backspace(); }
+    void Text(std::string_view utf8) {
+        m_frames.Touched();
+        m_runtime.TextInput(std::string(utf8));
+    }
+    void Backspace() {
+        m_frames.Touched();
+        m_runtime.Backspace();
+    }
     // The phone keyboard's word in the making (an input method's composition): shown in the
     // focused field as it is typed, so the game counts it, each update replacing the last. Commit
     // keeps the final word; a tap keeps the word as it stands (the page then drops the rest).
     void Compose(std::string_view utf8);
     void Commit(std::string_view utf8);
     // Enter or Done on the phone's keyboard: the focused field's submit button, as in the window.
-    void Enter() { m_runtime.Key(host::Runtime::EditKey::Enter); }
+    void Enter() {
+        m_frames.Touched();
+        m_runtime.Key(host::Runtime::EditKey::Enter);
+    }
     // The back gesture: the game's back arrow, as Escape presses it.
-    void Back() { m_runtime.Key(host::Runtime::EditKey::Escape); }
+    void Back() {
+        m_frames.Touched();
+        m_runtime.Key(host::Runtime::EditKey::Escape);
+    }
     // Whether the game has somewhere to go back to: a screen with the back arrow, or something
     // open over the main menu. The page keeps a history entry for it while it does.
     bool CanGoBack();
