@@ -93,8 +93,9 @@ private:
 };
 
 // A pick of power points (from the road, the capsule or the pass) once counted: "tap to continue"
-// over the whole panel, as in a box; the skip button, which then only closes it, stays. `Layer` is that full-panel button; it calls Continue, which closes the panel as the skip
-// button would. A box's gifts keep the box's own continue control.
+// over the whole panel, as in a box; the skip button, which then only closes it, stays. `Layer` is that full-panel
+// button; it calls Continue, which closes the panel as the skip button would. A box's gifts keep the box's own continue
+// control.
 class PickContinue final : public host::Behaviour {
 public:
     HOST_REFLECTED(PickContinue)
