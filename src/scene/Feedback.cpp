@@ -2,13 +2,20 @@
 // store button, the current colour and icon in their pickers, a burst on an upgrade. Built once
 // every screen exists; each mark is shown and hidden by its feedback controller only.
 #include "shell/Feedback.h"
+#include "box/OpenBox.h"
 #include "characters/FrayersID.h"
 #include "characters/InforFrayers.h"
 #include "host/Animation.h"
+#include "host/AudioSource.h"
+#include "host/Button.h"
 #include "host/Image.h"
+#include "pass/FrayPassStadion.h"
 #include "profile/ColorName.h"
 #include "profile/IdIcons.h"
+#include "rewards/PointFray.h"
 #include "scene/Parts.h"
+#include "shell/Navigation.h"
+#include "shell/PriceTaps.h"
 #include "shell/ShellTexts.h"
 #include "shop/Store.h"
 
@@ -29,6 +36,67 @@ host::Node& Tick(host::Node& parent, float size) {
     Label(Fill(mark, "Галочка", size * 0.12f), "✓", Style::Heading, host::Align::Center, palette::kPrimaryText);
     mark.SetActive(false);
     return mark;
+}
+
+// Puts the price check in front of the purchase, so it judges the currency the purchase will.
+void CheckFirst(host::Button& button, PriceTaps& taps, int index) {
+    button.onClick.insert(button.onClick.begin(), host::Bind(taps, &PriceTaps::Check, index));
+}
+
+// Prices the player cannot pay shake and say so when tapped: the store's pills, the pass's price
+// buttons, the character detail's two purchases.
+void BuildPriceTaps(Parts& parts, const Art& art, host::Node& feedback, const std::vector<Store*>& stores) {
+    PriceTaps& taps = feedback.AddChild("Цены").Add<PriceTaps>();
+    taps.Audio = &taps.node()->Add<host::AudioSource>();
+    taps.Clip = art.Clip("CantAfford");
+    for (Store* store : stores) {
+        host::Node* pill = store->priceText && store->priceText->node() ? store->priceText->node()->Parent() : nullptr;
+        host::Button* button = pill ? pill->Get<host::Button>() : nullptr;
+        if (!button || store->AdBool || *Affordable::CurrencyOf(store->Tips) == 0) continue;
+        CheckFirst(*button, taps, taps.Add(*pill, Affordable::CurrencyOf(store->Tips), &store->price));
+    }
+    if (parts.nav->FrayPass) {
+        struct PassPrice {
+            const char* path;
+            const char* currency;
+            float price;
+        };
+        for (const PassPrice& p :
+             {PassPrice{"ПанельМонет/PassCoinAdd", "RealJeton", FrayPassStadion::kCoinPrice},
+              PassPrice{"PanelNextLvlObj/Карточка/GemNextLvl", "RealGems", FrayPassStadion::kSkipPrice},
+              PassPrice{"PanelBuyFpObj/Карточка/Пропуск/BuyFrayPass", "RealGems", FrayPassStadion::kPassPrice},
+              PassPrice{"PanelBuyFpObj/Карточка/Набор/BuyBundle", "RealGems", FrayPassStadion::kBundlePrice}}) {
+            host::Node* node = parts.nav->FrayPass->Find(p.path);
+            host::Button* button = node ? node->Get<host::Button>() : nullptr;
+            if (button) CheckFirst(*button, taps, taps.Add(*node, p.currency, nullptr, p.price));
+        }
+    }
+    // The detail's buttons cannot be pressed while the player cannot pay; a tap still reaches them.
+    if (InforFrayers* detail = parts.detail) {
+        for (host::Node* node : {detail->ButtTrofeiObject, detail->ButtUpObject}) {
+            host::Button* button = node ? node->Get<host::Button>() : nullptr;
+            if (!button) continue;
+            const int index = taps.Add(*node, "RealMani", nullptr);
+            button->onRefused.push_back(host::Bind(taps, &PriceTaps::Refuse, index));
+        }
+    }
+}
+
+// "Tap to continue" over the power point panel once a pick is counted.
+void BuildPickContinue(Parts& parts, host::Node& feedback) {
+    PointFray* points = parts.openBox ? parts.openBox->Poitos : nullptr;
+    if (!points || !points->Poinf) return;
+    PickContinue& pick = feedback.AddChild("Дальше").Add<PickContinue>();
+    pick.Points = points;
+    pick.Box = parts.openBox;
+    host::Node& layer = Fill(*points->Poinf, "ДальшеКасанием");
+    host::Button& button = Press(layer, {host::Bind(pick, &PickContinue::Continue)});
+    button.escape = host::Button::Escape::Close;
+    host::Text& hint = Label(Child(layer, "Подсказка", {140, 1740, 800, 80}), "TAP TO CONTINUE", Style::Body,
+                             host::Align::Center, host::Rgb(0xc9d6ff));
+    parts.texts->Add(&hint, "НАЖМИ, ЧТОБЫ ПРОДОЛЖИТЬ", "TAP TO CONTINUE");
+    layer.SetActive(false);
+    pick.Layer = &layer;
 }
 
 }  // namespace
@@ -58,6 +126,9 @@ void BuildFeedback(Parts& parts, const Art& art) {
         badge.SetActive(false);
         afford.Badge = &badge;
     }
+
+    BuildPriceTaps(parts, art, feedback, stores);
+    BuildPickContinue(parts, feedback);
 
     // The current name colour and icon.
     if (parts.colorName) {

@@ -241,19 +241,23 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
     stadion.AtiBg = &shade;
 }
 
+// The indicators float in the track's right margin, beside the paid column, so they never cover a
+// cell's number or caption whatever the track's position.
+constexpr float kMarginX = kViewX + kPaidX + kHalfW + 4, kMarginW = kViewW - kPaidX - kHalfW - 8;
+
 void BuildIndicators(FrayPassStadion& stadion, host::Node& screen, const Art& art) {
-    host::Node& top = Child(screen, "TopSkollObj", {372, kViewY + 16, 240, 100});
-    Panel(top, host::Rgb(0xff8a2b), 50, 6, palette::kInk);
+    host::Node& top = Child(screen, "TopSkollObj", {kMarginX, kViewY + 12, kMarginW, 132});
+    Panel(top, host::Rgb(0xff8a2b), 28, 5, palette::kInk);
     Press(top, {host::Bind(stadion, &FrayPassStadion::ScrollTaps, 0)});
-    Picture(Child(top, "Стрелка", {16, 10, 80, 80}), art.Sprite("FPArrowUp"));
-    stadion.TopSkollTxt = &Label(Child(top, "TopSkollTxt", {100, 14, 120, 72}), "1", Style::Counter);
+    Picture(Child(top, "Стрелка", {(kMarginW - 56) / 2, 6, 56, 56}), art.Sprite("FPArrowUp"));
+    stadion.TopSkollTxt = &Sized(Label(Child(top, "TopSkollTxt", {4, 64, kMarginW - 8, 60}), "1", Style::Counter), 44);
     top.SetActive(false);
     stadion.TopSkollObj = &top;
 
-    host::Node& bottom = Child(screen, "NizSkollObj", {412, kViewY + kViewH - 172, 160, 160});
+    host::Node& bottom = Child(screen, "NizSkollObj", {kMarginX, kViewY + kViewH - kMarginW - 12, kMarginW, kMarginW});
     stadion.NizSkollImg = &Picture(bottom, art.Sprite("ПунктНаграды"), false);
     Press(bottom, {host::Bind(stadion, &FrayPassStadion::ScrollTaps, 1)});
-    host::Node& number = Child(bottom, "NizSkollTxtObj", {20, 34, 120, 72});
+    host::Node& number = Child(bottom, "NizSkollTxtObj", {6, kMarginW * 0.22f, kMarginW - 12, kMarginW * 0.45f});
     stadion.NizSkollTxt = &Label(number, "1", Style::Counter);
     bottom.SetActive(false);
     stadion.NizSkollObj = &bottom;

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "box/OpenBox.h"
 #include "characters/FrayersID.h"
 #include "characters/InforFrayers.h"
 #include "core/Roster.h"
 #include "host/Animation.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "rewards/PointFray.h"
 #include "shell/Navigation.h"
 #include "shop/Store.h"
 
@@ -21,6 +23,8 @@ HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
 HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
 HOST_DEFINE_NO_HANDLERS(NewMarks)
+HOST_DEFINE_FIELDS(PickContinue, Points, Box, Layer)
+HOST_DEFINE_HANDLERS(PickContinue, Continue)
 HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
 HOST_DEFINE_NO_HANDLERS(SummaryLayout)
 
@@ -88,6 +92,21 @@ void NewMarks::Update() {
         Seen[i] = unlocked;
         if (detailShown && Detail->Rage == card->Rage && Detail->FrayID == card->FrayID) mark->SetActive(false);
     }
+}
+
+bool PickContinue::Counted() const {
+    const bool boxOpen = Box && Box->OpBox >= 1;
+    return Points && Points->Poinf && Points->Poinf->activeInHierarchy() && !boxOpen && Points->PointReward == 2 &&
+           Points->RespecPoint <= 0;
+}
+
+void PickContinue::Update() {
+    const bool counted = Counted();
+    if (Layer) Layer->SetActive(counted);
+}
+
+void PickContinue::Continue() {
+    if (Counted()) Points->Skiip();
 }
 
 void SummaryLayout::Update() {

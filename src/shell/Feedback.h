@@ -16,6 +16,8 @@ namespace game {
 class FrayersID;
 class InforFrayers;
 class Navigation;
+class OpenBox;
+class PointFray;
 class Store;
 
 // Feedback the screens give on top of the game's own rules: none of these writes anything a
@@ -88,6 +90,24 @@ private:
         bool resolved = false;
     };
     std::vector<CardKey> m_keys;
+};
+
+// A pick of power points (from the road, the capsule or the pass) once counted: "tap to continue"
+// over the whole panel, as in a box; the skip button, which then only closes it, stays. `Layer` is that full-panel
+// button; it calls Continue, which closes the panel as the skip button would. A box's gifts keep the box's own continue
+// control.
+class PickContinue final : public host::Behaviour {
+public:
+    HOST_REFLECTED(PickContinue)
+
+    PointFray* Points = nullptr;
+    OpenBox* Box = nullptr;
+    host::Node* Layer = nullptr;
+
+    void Update() override;
+    void Continue();
+    // The pick is counted and only closing is left.
+    bool Counted() const;
 };
 
 // The box summary's cards, laid out as they come: the shown grid cards in centred rows of four,

@@ -53,12 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Clips, ClipTable,
                                            ClipCase{"BarFull", 0.3f, 1.5f}, ClipCase{"NewFrayer", 0.5f, 2.0f},
                                            ClipCase{"StarPower", 0.4f, 1.5f}, ClipCase{"RankUp", 0.5f, 2.0f},
                                            ClipCase{"Whoosh", 0.2f, 0.8f}, ClipCase{"Logo", 0.5f, 2.5f},
-                                           ClipCase{"BoxOpen", 0.3f, 1.2f}),
+                                           ClipCase{"BoxOpen", 0.3f, 1.2f}, ClipCase{"CantAfford", 0.2f, 0.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Synth, EveryNamedRecipeIsCoveredAbove) {
     // A recipe added without a case in the table would go unchecked.
-    EXPECT_EQ(core::Synth::Names().size(), 14u);
+    EXPECT_EQ(core::Synth::Names().size(), 15u);
 }
 
 TEST(Synth, MusicLoopsWithoutASeam) {

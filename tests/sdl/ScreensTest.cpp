@@ -208,7 +208,7 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
         };
         for (const Reward& reward : {Reward{2, "new character", "Activs"}, Reward{4, "road coins", "RewardMonet"},
                                      Reward{7, "road bonus", "Botreward"}, Reward{9, "power point pick", "ActivPower"},
-                                     Reward{0, "power points counted", "Skiip"}}) {
+                                     Reward{0, "power points counted", "Continue"}}) {
             if (reward.level != 0) {
                 trophies.LvlReawerd = reward.level;
                 road.Frames(2);

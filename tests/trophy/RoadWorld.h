@@ -79,9 +79,10 @@ struct RoadWorld : box_testing::BoxWorld {
             if (points->PointRewerd->node()->activeInHierarchy()) {
                 game::PowerPoinReward* pick = FirstPickable();
                 if (!pick || !Click(pick->Spase)) return "no card";
+                // Skipped while counting; once counted, continued with the tap anywhere.
                 for (int i = 0; i < 600 && points->PointReward != 0; ++i) {
                     Step();
-                    Click(points->SkipBotton);
+                    if (!Click(points->SkipBotton)) Click(points->Poinf->Find("ДальшеКасанием"));
                 }
                 Step();
                 return "points";

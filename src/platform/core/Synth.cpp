@@ -257,6 +257,21 @@ std::vector<float> Click(int rate) {
     return t.Finish(0.55);
 }
 
+// "Not enough": two short low buzzes, the second lower, quite unlike the purchase chimes.
+std::vector<float> CantAfford(int rate) {
+    Track t(rate, 0.36, false);
+    for (int i = 0; i < 2; ++i)
+        t.Play({.start = i * 0.15,
+                .length = 0.12,
+                .freq = i == 0 ? 233.0 : 185.0,
+                .freqEnd = i == 0 ? 220.0 : 170.0,
+                .amp = 0.8,
+                .attack = 0.004,
+                .decay = 0.09,
+                .partials = {{1, 1, 0}, {2, 0.45, 0}, {3, 0.3, 0}}});
+    return t.Finish(0.5);
+}
+
 std::vector<float> Coin(int rate) {
     Track t(rate, 0.6, false);
     t.Play({.length = 0.09, .freq = Pitch(kB5), .amp = 0.8, .attack = 0.002, .decay = 0.06, .partials = kBell});
@@ -531,7 +546,7 @@ const std::map<std::string, Recipe, std::less<>>& Recipes() {
         {"Pop", Pop},         {"Gift", Gift},           {"PointTick", PointTick},
         {"BarFull", BarFull}, {"NewFrayer", NewFrayer}, {"StarPower", StarPower},
         {"RankUp", RankUp},   {"Whoosh", Whoosh},       {"Logo", Logo},
-        {"BoxOpen", BoxOpen}, {"Music", Music},
+        {"BoxOpen", BoxOpen}, {"Music", Music},         {"CantAfford", CantAfford},
     };
     return recipes;
 }
