@@ -184,7 +184,9 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 }
                 break;
             default:
-                m_frames.Touched();
+                // Keys, text, the mouse, fingers and game controllers end a rest; the device and
+                // clipboard news SDL also sends do not.
+                if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) m_frames.Touched();
                 if (!m_ads.HandleEvent(event, windowMap)) m_router.Handle(event, windowMap);
                 break;
             }
