@@ -328,10 +328,15 @@ async function carrySave(browser, page, url) {
 
   await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть').catch(() => page.eval('history.back(); true'));
   await page.waitShown(MENU);
-  for (let i = 0; i < 5; i++) await page.tap(TAP_AREA);
-  await page.saved();
+  // Taps while the settings still slide away are the panel's, not the menu's: tap until they count.
   // (The income adds a fraction of a token every second: the taps make the difference.)
-  const newer = saved(await page.save(), 'RealJeton');
+  let newer = tokens;
+  for (let round = 0; round < 10 && newer < tokens + 4; round++) {
+    for (let i = 0; i < 5; i++) await page.tap(TAP_AREA);
+    await page.saved();
+    newer = saved(await page.save(), 'RealJeton');
+  }
+  check(newer >= tokens + 4, `taps on the menu count once the settings close (${tokens} -> ${newer})`);
 
   await page.send('Page.setInterceptFileChooserDialog', {enabled: true});
   const choose = (file) => new Promise((resolve) => {
@@ -351,14 +356,21 @@ async function carrySave(browser, page, url) {
   check(saved(await page.save(), 'RealJeton') >= newer && (await page.stored(SAVE_KEY + '.before-import-1')) === null &&
         (await page.eval('document.getElementById("toast").textContent.includes("сохранение")')),
         'a damaged file is refused, said so, and the save is as it was');
-  picked = choose(back);
+  // The desktop's save, told apart by its name: the income moves the tokens on while the page restarts.
+  const desktopJson = path.join(folder, 'desktop.json');
+  const named = (name) => `{"key": "PlayerName", "string": ${JSON.stringify(name)}}`;
+  check(json.includes(named('Ёжик')), 'the export writes the name as the desktop does');
+  fs.writeFileSync(desktopJson, fs.readFileSync(back, 'utf8').replace(named('Ёжик'), named('Десктоп')));
+  picked = choose(desktopJson);
   await page.tap(SAVE_ROW + '/Импорт').catch(() => {});  // the page may start again under the tap
   await picked;
   await page.until('the game to start again', 'typeof window.frayGame !== "object"', 20).catch(() => {});
   await page.started();
-  check(Math.abs(saved(await page.save(), 'RealJeton') - tokens) < 1 &&
-        saved(await page.stored(SAVE_KEY + '.before-import-1'), 'RealJeton') >= newer && newer >= tokens + 4,
-        'the desktop\'s export replaces the browser\'s save, which is kept aside');
+  const now = await page.save(), aside = await page.stored(SAVE_KEY + '.before-import-1');
+  check(saved(now, 'PlayerName') === 'Десктоп' && saved(now, 'RealJeton') >= tokens - 0.01,
+        `the desktop's export replaces the browser's save (${saved(now, 'PlayerName')}, ${saved(now, 'RealJeton')})`);
+  check(saved(aside, 'PlayerName') === 'Ёжик' && saved(aside, 'RealJeton') >= newer - 0.01,
+        `the browser's save is kept aside (${saved(aside, 'PlayerName')}, ${saved(aside, 'RealJeton')} of ${newer})`);
   await page.send('Page.setInterceptFileChooserDialog', {enabled: false});
   fs.rmSync(folder, {recursive: true, force: true});
 }
