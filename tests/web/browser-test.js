@@ -326,7 +326,14 @@ async function carrySave(browser, page, url) {
   execFileSync(args.fray, ['save', 'export', back, '--save', desktop], {stdio: 'pipe'});
   check(fs.readFileSync(back, 'utf8') === json, 'the desktop takes the export and gives back the same JSON');
 
-  await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть').catch(() => page.eval('history.back(); true'));
+  // The settings close with their cross. Now and then under load a first tap on it is not taken
+  // (the panel stays open, its backdrop taking the menu's taps): say so and close them again.
+  const BACKDROP = '/Canvas/Overlays/Setings/Bloc';
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть').catch(() => page.eval('history.back(); true'));
+    if (await page.waitShown(BACKDROP, 5, false).then(() => true, () => false)) break;
+    log(`note: the settings were still open after tapping their cross (attempt ${attempt + 1})`);
+  }
   await page.waitShown(MENU);
   // Taps while the settings still slide away are the panel's, not the menu's: tap until they count.
   // (The income adds a fraction of a token every second: the taps make the difference.)

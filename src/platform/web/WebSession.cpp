@@ -112,6 +112,8 @@ WebSession::WebSession(const host::SceneBuilder& builder)
                                &m_saves.Status()}),
       m_touch(m_runtime, m_input),
       m_frames(m_runtime, &m_touch, this, this, &m_saves) {
+    // A page slowed to a few frames a second still saves within the promised delay of real time.
+    m_store.UseClock(host::SteadySeconds);
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     m_system.SetExport([this] { ExportSave(); });
     builder(m_runtime);
