@@ -31,8 +31,11 @@ using core::draw::PivotOf;
 using core::draw::Place;
 
 WebRenderer::WebRenderer(WebSprites& sprites, WebText& text)
-    // The page cannot tell whether a picture has see-through pixels, so only flat panels cover.
-    : m_sprites(sprites), m_text(text), m_covers([](std::string_view) { return false; }) {}
+    // The page tells whether a decoded picture has see-through pixels: under the logo's backdrop
+    // nothing is drawn (nor its pictures drawn from their SVG).
+    : m_sprites(sprites),
+      m_text(text),
+      m_covers([](std::string_view name) { return fray_sprite_opaque(std::string(name).c_str()) != 0; }) {}
 
 core::Letterbox WebRenderer::Mapping() {
     fray_gl_size(&m_width, &m_height);
