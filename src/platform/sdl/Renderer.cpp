@@ -115,9 +115,9 @@ void Renderer::DrawNode(host::Node& node, size_t depth) {
 
     if (parts.image && !m_covered) DrawImage(node, parts);
     if (parts.text && !m_covered) {
-        SDL_FRect end = DrawText(node, parts);
+        core::PlacedText placed = DrawText(node, parts);
         for (const host::InputField* field : m_carets)
-            if (field->textComponent == parts.text) DrawCaret(*field, end);
+            if (field->textComponent == parts.text) DrawCaret(*field, placed);
     }
 
     bool clipped = false, visible = true;
@@ -289,7 +289,7 @@ void Renderer::DrawSprite(host::Node& node, const Parts& parts, host::Color tint
     m_painter.Copy(texture, &source, r, tint, node.rotation, pivot);
 }
 
-SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
+core::PlacedText Renderer::DrawText(host::Node& node, const Parts& parts) {
     const host::Text& text = *parts.text;
     const std::string& shown = m_motion && text.rolls ? m_rolls.Shown(&text, text.text, m_time, m_draws) : text.text;
     if (&shown != &text.text) m_moving = true;
@@ -304,15 +304,9 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     } else {
         size = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
     }
-    m_lastTextPx = size;
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_text.Height(size));
-    host::Vec2 start = Place(box, 0, lineHeight, text.alignment);
-    SDL_FRect caret{start.x, start.y, 0, lineHeight};
-    auto endOf = [&](host::Vec2 at, const TextBlock& block) {
-        return SDL_FRect{at.x + static_cast<float>(block.lastLineRight), at.y + static_cast<float>(block.lastLineTop),
-                         0, static_cast<float>(block.lineHeight)};
-    };
+    core::PlacedText caret{Place(box, 0, lineHeight, text.alignment), nullptr, lineHeight};
     if (shown.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
     if (m_audit) Audit(node, text, size, k, boxW, boxH);
 
@@ -345,7 +339,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
         core::Mesh mesh = core::Mesh::Quad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
         m_painter.Fill(mesh, block->texture);
-        return endOf(at, *block);
+        return {at, block, lineHeight};
     }
 
     const TextBlock* block = m_text.Block(shown, style);
@@ -353,7 +347,7 @@ SDL_FRect Renderer::DrawText(host::Node& node, const Parts& parts) {
     host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
-    return endOf(at, *block);
+    return {at, block, lineHeight};
 }
 
 const std::string& CounterRolls::Shown(const void* label, const std::string& text, double time, uint64_t draw) {
@@ -408,14 +402,11 @@ uint64_t Renderer::Fingerprint(host::Node& root, double time) {
 
 bool Renderer::CaretOn(double time) { return core::draw::CaretOn(time); }
 
-void Renderer::DrawCaret(const host::InputField& field, SDL_FRect end) {
+void Renderer::DrawCaret(const host::InputField& field, const core::PlacedText& placed) {
     if (!CaretOn(m_time)) return;
     const host::Text& text = *field.textComponent;
-    size_t at = std::min(field.CaretByte(), text.text.size());
-    if (at < text.text.size())
-        end.x -= static_cast<float>(m_text.Width(std::string_view(text.text).substr(at), m_lastTextPx));
-    float width = std::max(1.0f, std::round(end.h * 0.07f));
-    m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
+    host::Rect bar = core::CaretBar(placed, text.text, field.CaretByte(), m_text);
+    m_painter.FillOutputRect({bar.x, bar.y, bar.w, bar.h}, text.color);
 }
 
 void Renderer::DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,

@@ -14,6 +14,7 @@
 #include "host/Text.h"
 #include "platform/core/DrawKit.h"
 #include "platform/core/Letterbox.h"
+#include "platform/core/TextCache.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PanelCache.h"
 
@@ -112,12 +113,11 @@ private:
     bool CopyPanel(const host::Rect& canvas, float radius, host::Color top, host::Color bottom, float border,
                    host::Color edge, bool feather);
     void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
-    // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
-    // and its height.
-    SDL_FRect DrawText(host::Node& node, const Parts& parts);
+    // Returns where the block went, for a caret.
+    core::PlacedText DrawText(host::Node& node, const Parts& parts);
     void Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH);
-    // The caret of a focused field: at the end of its text, moved back by what follows the caret.
-    void DrawCaret(const host::InputField& field, SDL_FRect end);
+    // The caret of a focused field, where its caret is in the text.
+    void DrawCaret(const host::InputField& field, const core::PlacedText& placed);
     host::Color TintFor(const host::Image& image) const;
 
     SDL_Renderer* m_renderer;
@@ -131,7 +131,6 @@ private:
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::InputField*> m_carets;
-    int m_lastTextPx = 0;  // the pixel size DrawText last drew at
     DrawAudit* m_audit = nullptr;
     bool m_motion = false;
     bool m_moving = false;  // the last frame drawn had a roll or a fade under way

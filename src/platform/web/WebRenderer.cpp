@@ -100,13 +100,13 @@ void WebRenderer::DrawNode(host::Node& node, size_t depth) {
             if (graphic) m_tints.push_back({graphic, kPressedTint});
         }
     }
-    if (parts.field && parts.field->focused && parts.field->textComponent)
-        m_carets.push_back(parts.field->textComponent);
+    if (parts.field && parts.field->focused && parts.field->textComponent) m_carets.push_back(parts.field);
 
     if (parts.image && !m_covered) DrawImage(node, parts);
     if (parts.text && !m_covered) {
-        host::Rect end = DrawText(node, parts);
-        if (std::find(m_carets.begin(), m_carets.end(), parts.text) != m_carets.end()) DrawCaret(*parts.text, end);
+        core::PlacedText placed = DrawText(node, parts);
+        for (const host::InputField* field : m_carets)
+            if (field->textComponent == parts.text) DrawCaret(*field, placed);
     }
 
     bool clipped = false, visible = true;
@@ -237,7 +237,7 @@ void WebRenderer::DrawSprite(host::Node& node, const Parts& parts, host::Color t
     m_painter.Copy(texture, uv, r, tint, node.rotation, pivot);
 }
 
-host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
+core::PlacedText WebRenderer::DrawText(host::Node& node, const Parts& parts) {
     const host::Text& text = *parts.text;
     host::Rect box = m_painter.ToOutput(node.worldRect);
     float k = node.worldScale * m_painter.Scale();
@@ -252,12 +252,7 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
     }
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_text.Height(size));
-    host::Vec2 start = Place(box, 0, lineHeight, text.alignment);
-    host::Rect caret{start.x, start.y, 0, lineHeight};
-    auto endOf = [&](host::Vec2 at, const TextBlock& block) {
-        return host::Rect{at.x + static_cast<float>(block.lastLineRight), at.y + static_cast<float>(block.lastLineTop),
-                          0, static_cast<float>(block.lineHeight)};
-    };
+    core::PlacedText caret{Place(box, 0, lineHeight, text.alignment), nullptr, lineHeight};
     if (text.text.empty() || text.color.a <= 0 || !m_painter.Visible(node.worldRect)) return caret;
 
     TextStyle style{size, text.color, text.wrap ? boxW : 0, text.alignment, false};
@@ -289,7 +284,7 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
         core::Mesh mesh = core::Mesh::Quad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
         m_painter.Fill(mesh, block->texture);
-        return endOf(at, *block);
+        return {at, block, lineHeight};
     }
 
     const TextBlock* block = m_text.Block(text.text, style);
@@ -297,7 +292,7 @@ host::Rect WebRenderer::DrawText(host::Node& node, const Parts& parts) {
     host::Vec2 at = Place(box, static_cast<float>(block->width), static_cast<float>(block->height), text.alignment);
     m_painter.CopyOutput(block->texture,
                          {at.x, at.y, static_cast<float>(block->width), static_cast<float>(block->height)}, alpha);
-    return endOf(at, *block);
+    return {at, block, lineHeight};
 }
 
 bool WebRenderer::CaretOn(double time) { return core::draw::CaretOn(time); }
@@ -307,10 +302,10 @@ uint64_t WebRenderer::Fingerprint(host::Node& root, const core::Letterbox& box, 
     return core::draw::Moving(picture, m_moving, time);
 }
 
-void WebRenderer::DrawCaret(const host::Text& text, host::Rect end) {
+void WebRenderer::DrawCaret(const host::InputField& field, const core::PlacedText& placed) {
     if (!CaretOn(m_time)) return;
-    float width = std::max(1.0f, std::round(end.h * 0.07f));
-    m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
+    const host::Text& text = *field.textComponent;
+    m_painter.FillOutputRect(core::CaretBar(placed, text.text, field.CaretByte(), m_text), text.color);
 }
 
 void WebRenderer::DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,

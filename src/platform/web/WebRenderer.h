@@ -9,11 +9,13 @@
 #include "host/Math.h"
 #include "host/Text.h"
 #include "platform/core/DrawKit.h"
+#include "platform/core/TextCache.h"
 #include "platform/web/GlPainter.h"
 
 namespace host {
 class Node;
 class Image;
+class InputField;
 class Text;
 }  // namespace host
 
@@ -58,8 +60,10 @@ private:
     void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
     void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
     // Where a caret after the text goes, in output pixels (x, y of the last line's top, height).
-    host::Rect DrawText(host::Node& node, const Parts& parts);
-    void DrawCaret(const host::Text& text, host::Rect end);
+    // Returns where the block went, for a caret.
+    core::PlacedText DrawText(host::Node& node, const Parts& parts);
+    // The caret of a focused field, where its caret is in the text.
+    void DrawCaret(const host::InputField& field, const core::PlacedText& placed);
     host::Color TintFor(const host::Image& image) const;
 
     WebSprites& m_sprites;
@@ -69,7 +73,7 @@ private:
     int m_width = 1, m_height = 1;
     double m_time = 0;
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
-    std::vector<const host::Text*> m_carets;
+    std::vector<const host::InputField*> m_carets;
     core::draw::CoverFinder m_covers;
     core::draw::PartsStack m_parts;
     host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
