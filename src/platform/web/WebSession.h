@@ -70,6 +70,15 @@ public:
     // keeps the final word; a tap keeps the word as it stands (the page then drops the rest).
     void Compose(std::string_view utf8);
     void Commit(std::string_view utf8);
+    // The arrows, Home and End of a keyboard (0 left, 1 right, 2 home, 3 end): the focused
+    // field's caret moves, as in the window.
+    void Caret(int move) {
+        using K = host::Runtime::EditKey;
+        static constexpr K kMoves[] = {K::Left, K::Right, K::Home, K::End};
+        if (move < 0 || move > 3) return;
+        m_frames.Touched();
+        m_runtime.Key(kMoves[move]);
+    }
     // Enter or Done on the phone's keyboard: the focused field's submit button, as in the window.
     void Enter() {
         m_frames.Touched();
