@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "host/Button.h"
 #include "host/FadeIn.h"
 #include "host/Image.h"
+#include "host/InputField.h"
 #include "host/Node.h"
 #include "host/Outline.h"
 #include "host/Runtime.h"
@@ -52,6 +54,7 @@ public:
     std::vector<Fit> fits;
     std::vector<RunStyle> runs;
     int fitAnswer = 17;
+    bool keepLines = false;  // runs carry their laid-out lines, as the backends' do
 
     void Begin(const Letterbox& box) {
         ops.clear();
@@ -108,6 +111,11 @@ public:
         runs.push_back(style);
         int w = m_measure.Width(text, style.sizePx);
         run = {Handle(std::string(text)), w, style.sizePx, w, 0, style.sizePx};
+        if (keepLines) {
+            std::vector<GlyphRun> glyphs;
+            LayOut(text, style, m_measure, m_shapes.emplace_back(), glyphs);
+            run.shape = &m_shapes.back();
+        }
         return true;
     }
 
@@ -128,6 +136,7 @@ private:
     }
 
     HalfWidth m_measure;
+    std::deque<TextShape> m_shapes;
     std::vector<std::string> m_names;  // texture t is m_names[t - 1]
     std::optional<host::Rect> m_clip;
 };
@@ -407,6 +416,36 @@ TEST(CounterRolls, ANewValueRollsFromWhatWasShownAndOddTextShowsAsItIs) {
     EXPECT_EQ(at("900", 2.0), "900");
     rolls.Forget(draw + 1);
     EXPECT_EQ(rolls.Size(), 0u);
+}
+
+TEST_F(TreeDrawTest, AFocusedFieldsCaretStandsWhereItsCaretIs) {
+    root.worldRect = kWhole;
+    host::Node& node = Add(root, "field", {100, 100, 400, 40});
+    host::Text& label = Label(node, "abcd");
+    label.bestFit = false;
+    label.fontSize = 20;  // 10 px a letter
+    label.alignment = host::Align::Left;
+    auto& field = node.Add<host::InputField>();
+    field.text = label.text;
+    field.textComponent = &label;
+    field.focused = true;
+    struct Case {
+        size_t fromEnd;
+        bool keepLines;
+        float x;  // the bar's left edge: a pixel after the caret
+    };
+    for (const Case& c : {Case{0, true, 141}, Case{1, true, 131}, Case{4, true, 101}, Case{0, false, 141}}) {
+        field.caretFromEnd = c.fromEnd;
+        painter.keepLines = c.keepLines;
+        Draw();
+        const Op& bar = painter.ops.back();
+        EXPECT_EQ(bar.what, "rect");
+        EXPECT_FLOAT_EQ(bar.rect.x, c.x) << c.fromEnd << (c.keepLines ? " with lines" : " without");
+        EXPECT_FLOAT_EQ(bar.rect.h, 20);
+    }
+    label.text = field.text = "";  // an empty field: where the first letter would stand
+    Draw();
+    EXPECT_FLOAT_EQ(painter.ops.back().rect.x, 101);
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 #include "host/Text.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Mesh.h"
-
-namespace platform::core {
-class TextMeasure;
-}
+#include "platform/core/TextCache.h"
 
 namespace platform::core::draw {
 
@@ -30,13 +27,7 @@ struct PanelLook {
 };
 
 // How a text run is to be rendered, in output pixels.
-struct RunStyle {
-    int sizePx = 16;
-    host::Color color{};  // alpha is applied when drawing, so fading a label reuses its run
-    int wrapWidth = 0;    // 0 = break only at '\n'
-    host::Align alignment = host::Align::Center;
-    bool plain = false;  // markup dropped, all in `color` (rims, shadows, gradients)
-};
+using RunStyle = TextStyle;
 
 // A rendered block of text: its lines stacked and aligned among themselves, in output pixels.
 struct TextRun {
@@ -44,6 +35,7 @@ struct TextRun {
     int width = 0, height = 0;
     int lastLineRight = 0, lastLineTop = 0;  // where a caret after the text goes
     int lineHeight = 0;
+    const TextShape* shape = nullptr;  // its lines and text, for a caret; valid as the texture is
 };
 
 // What the tree's walk draws through. The mapping from canvas to output pixels (the letterbox,

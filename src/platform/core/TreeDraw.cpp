@@ -89,9 +89,9 @@ void TreeDraw::DrawNode(host::Node& node, size_t depth) {
 
     if (parts.image && !m_covered) DrawImage(node, parts);
     if (parts.text && !m_covered) {
-        host::Rect end = DrawText(node, parts);
+        PlacedText placed = DrawText(node, parts);
         for (const host::InputField* field : m_carets)
-            if (field->textComponent == parts.text) DrawCaret(*field, end);
+            if (field->textComponent == parts.text) DrawCaret(*field, placed);
     }
 
     bool clipped = false, visible = true;
@@ -228,7 +228,7 @@ void TreeDraw::DrawSprite(host::Node& node, const NodeParts& parts, host::Color 
     m_painter.Copy(texture, uv, r, tint, node.rotation, pivot);
 }
 
-host::Rect TreeDraw::DrawText(host::Node& node, const NodeParts& parts) {
+PlacedText TreeDraw::DrawText(host::Node& node, const NodeParts& parts) {
     const host::Text& text = *parts.text;
     const std::string& shown = m_motion && text.rolls ? m_rolls.Shown(&text, text.text, m_time, m_draws) : text.text;
     if (&shown != &text.text) m_moving = true;
@@ -243,13 +243,14 @@ host::Rect TreeDraw::DrawText(host::Node& node, const NodeParts& parts) {
     } else {
         size = std::max(1, static_cast<int>(std::lround(text.fontSize * k)));
     }
-    m_lastTextPx = size;
     // A caret in an empty field sits where the first letter would.
     float lineHeight = static_cast<float>(m_painter.Measure().Height(size));
-    host::Vec2 start = Place(box, 0, lineHeight, text.alignment);
-    host::Rect caret{start.x, start.y, 0, lineHeight};
+    PlacedText caret{Place(box, 0, lineHeight, text.alignment), nullptr, lineHeight};
     auto endOf = [&](host::Vec2 at, const TextRun& run) {
-        return host::Rect{at.x + static_cast<float>(run.lastLineRight), at.y + static_cast<float>(run.lastLineTop), 0,
+        if (run.shape) return PlacedText{at, run.shape, lineHeight};
+        // A painter that keeps no lines: the caret after the text.
+        return PlacedText{{at.x + static_cast<float>(run.lastLineRight), at.y + static_cast<float>(run.lastLineTop)},
+                          nullptr,
                           static_cast<float>(run.lineHeight)};
     };
     auto placed = [&](const TextRun& run) {
@@ -308,14 +309,10 @@ void TreeDraw::Audit(const host::Node& node, const host::Text& text, int sizePx,
             {node.Path(), "shrunk to " + std::to_string(std::lround(canvasPx)) + " px:" + quoted()});
 }
 
-void TreeDraw::DrawCaret(const host::InputField& field, host::Rect end) {
+void TreeDraw::DrawCaret(const host::InputField& field, const PlacedText& placed) {
     if (!CaretOn(m_time)) return;
     const host::Text& text = *field.textComponent;
-    size_t at = std::min(field.CaretByte(), text.text.size());
-    if (at < text.text.size())
-        end.x -= static_cast<float>(m_painter.Measure().Width(std::string_view(text.text).substr(at), m_lastTextPx));
-    float width = std::max(1.0f, std::round(end.h * 0.07f));
-    m_painter.FillOutputRect({end.x + 1, end.y, width, std::max(2.0f, end.h)}, text.color);
+    m_painter.FillOutputRect(CaretBar(placed, text.text, field.CaretByte(), m_painter.Measure()), text.color);
 }
 
 void TreeDraw::Label(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,

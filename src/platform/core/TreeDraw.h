@@ -92,12 +92,11 @@ private:
     void DrawImage(host::Node& node, const NodeParts& parts);
     void DrawPanel(host::Node& node, const NodeParts& parts, host::Color tint);
     void DrawSprite(host::Node& node, const NodeParts& parts, host::Color tint);
-    // Where a caret after the text goes, in output pixels: x, y of the last line's top, and its
-    // height.
-    host::Rect DrawText(host::Node& node, const NodeParts& parts);
+    // Where the text's block went, for a caret.
+    PlacedText DrawText(host::Node& node, const NodeParts& parts);
     void Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH);
-    // The caret of a focused field: at the end of its text, moved back by what follows the caret.
-    void DrawCaret(const host::InputField& field, host::Rect end);
+    // The caret of a focused field, where its caret is in the text (TextCache's CaretBar).
+    void DrawCaret(const host::InputField& field, const PlacedText& placed);
     host::Color TintFor(const host::Image& image) const;
 
     Painter& m_painter;
@@ -107,7 +106,6 @@ private:
     // Images whose look a button on the way down changes, with the colour to multiply by.
     std::vector<std::pair<const host::Image*, host::Color>> m_tints;
     std::vector<const host::InputField*> m_carets;
-    int m_lastTextPx = 0;  // the pixel size DrawText last drew at
     DrawAudit* m_audit = nullptr;
     bool m_motion = false;
     bool m_moving = false;  // the last frame drawn had a roll or a fade under way

@@ -160,11 +160,10 @@ int Painter::FitText(std::string_view text, int boxWidth, int boxHeight, int min
 }
 
 bool Painter::Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) {
-    const TextBlock* block =
-        m_text.Block(text, {style.sizePx, style.color, style.wrapWidth, style.alignment, style.plain});
+    const TextBlock* block = m_text.Block(text, style);
     if (!block) return false;
-    run = {Handle(block->texture), block->width,       block->height,
-           block->lastLineRight,   block->lastLineTop, block->lineHeight};
+    run = {Handle(block->texture), block->width,      block->height, block->lastLineRight,
+           block->lastLineTop,     block->lineHeight, block};
     return true;
 }
 

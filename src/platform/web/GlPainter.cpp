@@ -103,15 +103,15 @@ int GlPainter::FitText(std::string_view text, int boxWidth, int boxHeight, int m
 }
 
 bool GlPainter::Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) {
-    const TextBlock* block =
-        m_text.Block(text, {style.sizePx, style.color, style.wrapWidth, style.alignment, style.plain});
+    const TextBlock* block = m_text.Block(text, style);
     if (!block) return false;
     run = {static_cast<Texture>(block->texture),
            block->width,
            block->height,
            block->lastLineRight,
            block->lastLineTop,
-           block->lineHeight};
+           block->lineHeight,
+           block};
     return true;
 }
 
