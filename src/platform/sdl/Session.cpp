@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,14 @@
 namespace platform::sdl {
 
 namespace {
+
+// The C library keeps freed memory for the next allocation; a long spell on one screen does not
+// need it back.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
 std::string AbsoluteFolder(const std::string& folder) {
@@ -133,6 +144,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     m_renderer = renderer;
     bool running = true, hidden = false;
     int drawnFrames = 0;
+    bool wasResting = false;
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
@@ -199,6 +211,12 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (m_frames.Advance(elapsed, !hidden) && m_exitAfterFrames > 0) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
+        }
+        // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; the
+        // first rest on it hands that back to the system.
+        if (const bool resting = m_frames.Resting(); resting != wasResting) {
+            wasResting = resting;
+            if (resting) ReturnFreedMemory();
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
         // sleeps (long on a still or resting screen), and input wakes it at once.
