@@ -24,6 +24,9 @@ namespace {
 
 // The C library keeps freed memory for the next allocation; a long spell on one screen does not
 // need it back.
+// A picture not drawn for this long belongs to a screen the player has left.
+constexpr double kKeepPicturesSeconds = 10;
+
 void ReturnFreedMemory() {
 #if defined(__GLIBC__)
     malloc_trim(0);
@@ -144,7 +147,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     m_renderer = renderer;
     bool running = true, hidden = false;
     int drawnFrames = 0;
-    bool wasResting = false;
+    Uint64 nextTidy = 0;  // SDL ticks; 0 while not resting
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
@@ -212,11 +215,15 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
         }
-        // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; the
-        // first rest on it hands that back to the system.
-        if (const bool resting = m_frames.Resting(); resting != wasResting) {
-            wasResting = resting;
-            if (resting) ReturnFreedMemory();
+        // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; a
+        // rest hands it back to the system, with the pictures of screens left behind, at its start
+        // and then now and again.
+        if (!m_frames.Resting()) {
+            nextTidy = 0;
+        } else if (const Uint64 ticks = SDL_GetTicks64(); ticks >= nextTidy) {
+            nextTidy = ticks + static_cast<Uint64>(kKeepPicturesSeconds * 1000);
+            m_sprites.DropUnused(kKeepPicturesSeconds);
+            ReturnFreedMemory();
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
         // sleeps (long on a still or resting screen), and input wakes it at once.
