@@ -51,12 +51,19 @@ int Mesh::AddVertex(host::Vec2 p, host::Color c, host::Vec2 uv) {
 
 Mesh Mesh::Quad(const host::Rect& rect, host::Color color, const host::Rect& uv) {
     Mesh m;
-    m.AddVertex({rect.x, rect.y}, color, {uv.x, uv.y});
-    m.AddVertex({rect.x + rect.w, rect.y}, color, {uv.x + uv.w, uv.y});
-    m.AddVertex({rect.x + rect.w, rect.y + rect.h}, color, {uv.x + uv.w, uv.y + uv.h});
-    m.AddVertex({rect.x, rect.y + rect.h}, color, {uv.x, uv.y + uv.h});
-    m.indices = {0, 1, 2, 0, 2, 3};
+    m.SetQuad(rect, color, uv);
     return m;
+}
+
+Mesh& Mesh::SetQuad(const host::Rect& rect, host::Color color, const host::Rect& uv) {
+    vertices.clear();
+    uvs.clear();
+    AddVertex({rect.x, rect.y}, color, {uv.x, uv.y});
+    AddVertex({rect.x + rect.w, rect.y}, color, {uv.x + uv.w, uv.y});
+    AddVertex({rect.x + rect.w, rect.y + rect.h}, color, {uv.x + uv.w, uv.y + uv.h});
+    AddVertex({rect.x, rect.y + rect.h}, color, {uv.x, uv.y + uv.h});
+    indices.assign({0, 1, 2, 0, 2, 3});
+    return *this;
 }
 
 Mesh Mesh::RoundedPanel(const Panel& p) {

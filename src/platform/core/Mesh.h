@@ -18,6 +18,8 @@ public:
 
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
     static Mesh Quad(const host::Rect& rect, host::Color color, const host::Rect& uv = {0, 0, 1, 1});
+    // The same quad made in this mesh, keeping its buffers: a frame's quads allocate nothing.
+    Mesh& SetQuad(const host::Rect& rect, host::Color color, const host::Rect& uv = {0, 0, 1, 1});
 
     // A flat panel: rounded corners, a vertical gradient from `top` to `bottom`, a border inside the
     // rectangle and a soft edge `feather` pixels wide outside it (so curves do not look jagged).

@@ -87,7 +87,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_runtime(
           host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
-      m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves),
+      m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves, &m_ads),
       m_exitAfterFrames(options.exitAfterFrames) {
     m_frames.UseRest(true);
     // A slow frame's step is cut short (kMaxFrameSeconds); the save's delay counts real time.
@@ -96,6 +96,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     m_saves.Launched(NoticeFor(m_backend.Outcome()));
+    m_saves.Watch([this] { return m_backend.Failing(); });
     if (m_backend.Outcome() == SqliteBackend::Loaded::InUse) {
         log.Write("the save " + options.savePath + " is open in another window; this one does not start");
         scenes.saveRefused(m_runtime);
@@ -109,16 +110,9 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     });
 }
 
-void Session::BeforeTick(float dt) {
-    m_ads.Update(dt);
-    m_audio.Update();
-}
-
-bool Session::SaveFailing() const { return m_backend.Failing(); }
+void Session::BeforeTick(float) { m_audio.Update(); }
 
 uint64_t Session::Fingerprint(host::Node& root, double time) { return m_draw.Fingerprint(root, time); }
-
-bool Session::OverlayShowing() const { return m_ads.Drawing(); }
 
 void Session::Draw(host::Node& root, double time) {
     m_draw.Draw(root, time);
