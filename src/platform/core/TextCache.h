@@ -98,6 +98,9 @@ host::Rect CaretBar(const PlacedText& placed, std::string_view labelText, size_t
 // The cache keys: everything that changes a block's pixels or a fit's answer, but the alpha.
 std::string BlockKey(std::string_view text, const TextStyle& style);
 std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
+// The same written into `key`, keeping its buffer: a lookup that finds its entry allocates nothing.
+void BlockKey(std::string& key, std::string_view text, const TextStyle& style);
+void FitKey(std::string& key, std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
 
 // Rendered blocks and best-fit answers, kept by what they show: labels are rewritten every frame
 // with the same text, so each is laid out and rasterised once and dropped once unused for
@@ -115,7 +118,10 @@ public:
     // nullptr for text with nothing to draw, or without a font. Valid until the next Sweep.
     const TextBlock<Texture>* Block(std::string_view text, const TextStyle& style) {
         if (!m_glyphs.HasFont() || text.empty()) return nullptr;
-        auto [it, added] = m_blocks.try_emplace(BlockKey(text, style));
+        BlockKey(m_key, text, style);
+        auto it = m_blocks.find(m_key);
+        bool added = it == m_blocks.end();
+        if (added) it = m_blocks.try_emplace(m_key).first;
         Entry& entry = it->second;
         if (added) {
             // Laid out in place: the runs point into the block's own text.
@@ -132,7 +138,10 @@ public:
     // TextLayout::BestFit.
     int FitSize(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
         if (!m_glyphs.HasFont()) return std::max(minPx, maxPx);
-        auto [it, added] = m_fits.try_emplace(FitKey(text, boxWidth, boxHeight, minPx, maxPx, wrap));
+        FitKey(m_key, text, boxWidth, boxHeight, minPx, maxPx, wrap);
+        auto it = m_fits.find(m_key);
+        bool added = it == m_fits.end();
+        if (added) it = m_fits.try_emplace(m_key).first;
         if (added)
             it->second.size = TextLayout::BestFit(host::StripMarkup(text), boxWidth, boxHeight, minPx,
                                                   std::min(maxPx, kMaxTextPx), wrap, m_glyphs);
@@ -175,6 +184,7 @@ private:
     std::unordered_map<std::string, Entry> m_blocks;
     std::unordered_map<std::string, Fit> m_fits;
     std::vector<GlyphRun> m_runs;
+    std::string m_key;  // the scratch the keys are written into
     double m_now = 0;
 };
 

@@ -55,11 +55,11 @@ struct Insets {
 
 void FollowEdges(host::Node& node, float height, Insets safe) {
     for (auto& child : node.Children()) {
-        host::RectTransform& rt = child->rect;
+        host::RectTransform& rt = child->EditRect();
         if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
         // Its edges: the offsets of its top and bottom from its anchors (y up).
-        float offsetMax = child->localPosition.y + (1 - rt.pivot.y) * rt.size.y;
-        float offsetMin = child->localPosition.y - rt.pivot.y * rt.size.y;
+        float offsetMax = child->localPosition().y + (1 - rt.pivot.y) * rt.size.y;
+        float offsetMin = child->localPosition().y - rt.pivot.y * rt.size.y;
         if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
             FollowEdges(*child, height + rt.size.y,
                         {std::max(0.0f, safe.top + offsetMax), std::max(0.0f, safe.bottom - offsetMin)});
@@ -69,7 +69,7 @@ void FollowEdges(host::Node& node, float height, Insets safe) {
         float top = -offsetMax;
         if (top >= height / 2) {
             rt.anchorMin.y = rt.anchorMax.y = 0;
-            child->localPosition.y += height + safe.bottom;
+            child->EditLocalPosition().y += height + safe.bottom;
         } else if (top + rt.size.y >= height - kReachesBottom) {
             rt.anchorMin.y = 0;
             float own = rt.size.y;
@@ -88,11 +88,11 @@ void FollowEdges(host::Node& node, float height, Insets safe) {
                 offsetMin += safe.bottom;
             offsetMin += height;
             rt.size.y = offsetMax - offsetMin;
-            child->localPosition.y = offsetMin + rt.pivot.y * rt.size.y;
+            child->EditLocalPosition().y = offsetMin + rt.pivot.y * rt.size.y;
             // Its own rows follow its edges in turn; a list's content keeps the size it has.
             if (!child->Get<host::ScrollView>()) FollowEdges(*child, own, inner);
         } else {
-            child->localPosition.y -= safe.top;
+            child->EditLocalPosition().y -= safe.top;
         }
     }
 }
