@@ -132,19 +132,7 @@ int History(const std::vector<std::string_view>& args) {
         return status;
     }
     host::PrefStore store;
-    for (const auto& [key, value] : rows) {
-        switch (value.type) {
-        case host::StoreValue::Type::Int:
-            store.WriteInt(key, value.i);
-            break;
-        case host::StoreValue::Type::Float:
-            store.WriteFloat(key, value.f);
-            break;
-        case host::StoreValue::Type::String:
-            store.WriteString(key, value.s);
-            break;
-        }
-    }
+    for (const auto& [key, value] : rows) store.Write(key, value);
     std::cout << game::luck::Listing(store, csv);
     return 0;
 }

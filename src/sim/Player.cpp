@@ -188,12 +188,18 @@ Act Decide(const Profile& p, const View& v) {
         if (v.passCell >= 0 && free(ActKind::PassCell)) return {ActKind::PassCell, v.passCell};
         if (v.passDone && free(ActKind::PassNextSeason)) return {ActKind::PassNextSeason};
     }
-    const float spare = v.coins - p.coinReserve;
+    // A sink listed earlier that is wanted but not yet paid for keeps its price: the later ones
+    // get only what lies above it, so a player saves up for what comes first.
+    float held = 0;
     for (CoinSink sink : p.coins) {
-        if (sink == CoinSink::Upgrades && free(ActKind::Upgrade) && v.upgradeTier > 0 && v.coins >= v.upgradePrice)
-            return {ActKind::Upgrade, v.upgradeTier, v.upgradeNumber};
+        const float spare = v.coins - held - (sink == CoinSink::Upgrades ? 0 : p.coinReserve);
+        if (sink == CoinSink::Upgrades && free(ActKind::Upgrade) && v.upgradeTier > 0) {
+            if (spare >= v.upgradePrice) return {ActKind::Upgrade, v.upgradeTier, v.upgradeNumber};
+            held += v.upgradePrice;
+        }
         // The trophy button takes taps only while the coins are above the price.
-        if (sink == CoinSink::Trophies && free(ActKind::Trophies) && v.trophyTier > 0 && v.trophyPrice > 0 && spare > v.trophyPrice) {
+        if (sink == CoinSink::Trophies && free(ActKind::Trophies) && v.trophyTier > 0 && v.trophyPrice > 0 &&
+            spare > v.trophyPrice) {
             const int most = static_cast<int>(std::ceil(spare / v.trophyPrice)) - 1;
             return {ActKind::Trophies, v.trophyTier, v.trophyNumber, std::clamp(most, 1, kMostTrophiesAtOnce)};
         }
@@ -201,18 +207,25 @@ Act Decide(const Profile& p, const View& v) {
             for (int pack = 2; pack >= 0; --pack)
                 if (spare >= kGemPackPrice[pack]) return {ActKind::GemPack, pack};
     }
+    held = 0;
     for (GemSink sink : p.gems) {
-        if (sink == GemSink::GoldPass && free(ActKind::GoldPass) && v.passOpen && !v.passGold && v.gems >= game::FrayPassStadion::kPassPrice)
-            return {ActKind::GoldPass};
-        if (sink == GemSink::PassLevels && free(ActKind::PassLevel) && v.passOpen && v.passLevel < game::pass::kMaxLevel &&
-            v.gems >= game::FrayPassStadion::kSkipPrice)
+        const float spare = v.gems - held;
+        if (sink == GemSink::GoldPass && free(ActKind::GoldPass) && v.passOpen && !v.passGold) {
+            if (spare >= game::FrayPassStadion::kPassPrice) return {ActKind::GoldPass};
+            held += game::FrayPassStadion::kPassPrice;
+        }
+        if (sink == GemSink::PassLevels && free(ActKind::PassLevel) && v.passOpen &&
+            v.passLevel < game::pass::kMaxLevel && spare >= game::FrayPassStadion::kSkipPrice)
             return {ActKind::PassLevel};
-        if (sink == GemSink::MegaBoxes && free(ActKind::MegaBox) && v.gems >= v.megaBoxPrice) return {ActKind::MegaBox};
+        if (sink == GemSink::MegaBoxes && free(ActKind::MegaBox) && spare >= v.megaBoxPrice) return {ActKind::MegaBox};
     }
     const float coin = game::FrayPassStadion::kCoinPrice;
     const bool passWants = v.passOpen && p.passShare > 0 && v.passLevel < game::pass::kMaxLevel &&
                            v.tokensOnPass < p.passShare * (v.tokensOnPass + v.tokensOnBoxes + v.boxPrice);
-    if (passWants && free(ActKind::PassCoins) && v.tokens >= coin && v.passCoinsToLevel > 0) {
+    // Pass coins in batches: the rest of a level, or a box's worth, so the screen is not opened
+    // for every few tokens.
+    const float batch = coin * std::min(v.passCoinsToLevel, std::floor(v.boxPrice / coin));
+    if (passWants && free(ActKind::PassCoins) && v.passCoinsToLevel > 0 && v.tokens >= batch) {
         const float coins = std::min(v.passCoinsToLevel, std::floor(v.tokens / coin));
         return {ActKind::PassCoins, 0, 0, static_cast<int>(coins)};
     }
@@ -243,7 +256,8 @@ void Player::Find() {
     m_box = FindOne<game::OpenBox>(runtime);
     m_nav = FindOne<game::Navigation>(runtime);
     m_ads = FindOne<game::AdRewards>(runtime);
-    m_boxTile = FindOne<game::Store>(runtime, +[](game::Store& s) { return !s.AdBool && s.Tips == 1; });
+    m_boxTile = FindOne<game::Store>(
+        runtime, +[](game::Store& s) { return !s.AdBool && s.Tips == 1; });
     m_cards.clear();
     for (host::Behaviour* b : runtime.Behaviours())
         if (auto* card = dynamic_cast<game::PowerPoinReward*>(b)) m_cards.push_back(card);
@@ -297,16 +311,35 @@ void Player::Charge(float tokens, float coins, float gems, float star) {
     star = std::max(star, 0.0f);
     Spent& s = m_spent;
     switch (m_acting) {
-    case ActKind::Box: s.tokensBoxes += tokens; break;
-    case ActKind::BigBox: s.starBigBoxes += star; break;
-    case ActKind::PassCoins: s.tokensPass += tokens; break;
-    case ActKind::Upgrade: s.coinsUpgrades += coins; break;
-    case ActKind::Trophies: s.coinsTrophies += coins; break;
-    case ActKind::GemPack: s.coinsGems += coins; break;
-    case ActKind::GoldPass: s.gemsPass += gems; break;
-    case ActKind::PassLevel: s.gemsLevels += gems; break;
-    case ActKind::MegaBox: s.gemsMegaBoxes += gems; break;
-    default: break;
+    case ActKind::Box:
+        s.tokensBoxes += tokens;
+        break;
+    case ActKind::BigBox:
+        s.starBigBoxes += star;
+        break;
+    case ActKind::PassCoins:
+        s.tokensPass += tokens;
+        break;
+    case ActKind::Upgrade:
+        s.coinsUpgrades += coins;
+        break;
+    case ActKind::Trophies:
+        s.coinsTrophies += coins;
+        break;
+    case ActKind::GemPack:
+        s.coinsGems += coins;
+        break;
+    case ActKind::GoldPass:
+        s.gemsPass += gems;
+        break;
+    case ActKind::PassLevel:
+        s.gemsLevels += gems;
+        break;
+    case ActKind::MegaBox:
+        s.gemsMegaBoxes += gems;
+        break;
+    default:
+        break;
     }
 }
 
@@ -318,7 +351,8 @@ bool Player::PressOverlay() {
     }
     for (const char* sel : {"NevFray.Activs", "Mani.RewardMonet", "BonusReward.Botreward", "PickContinue.Continue"})
         if (Press(sel, false)) return true;
-    return Pick();
+    // A pick list with nobody left to take points offers only its way out.
+    return Pick() || Press("PointRewrdFloat.NoPick", false);
 }
 
 bool Player::Pick() {
@@ -332,9 +366,15 @@ bool Player::Pick() {
         const auto step = game::LevelStepAt(level);
         double score = 0;
         switch (m_profile.pick) {
-        case PickRule::LowestLevel: score = -(level * 10000 + points); break;
-        case PickRule::NearestUpgrade: score = step ? -(step->powerPoints - points) : -1e9; break;
-        case PickRule::HighestTier: score = card->Rande * 100 - card->IdFray; break;
+        case PickRule::LowestLevel:
+            score = -(level * 10000 + points);
+            break;
+        case PickRule::NearestUpgrade:
+            score = step ? -(step->powerPoints - points) : -1e9;
+            break;
+        case PickRule::HighestTier:
+            score = card->Rande * 100 - card->IdFray;
+            break;
         }
         if (!best || score > bestScore) best = card, bestScore = score;
     }
@@ -408,26 +448,47 @@ void Player::Plan(const Act& act) {
         return kPass + "ScrollBarr/ScrollContent/Пункт (" + std::to_string(c) + ")/" + (paid ? "Pass" : "Free");
     };
     switch (act.kind) {
-    case ActKind::None: break;
-    case ActKind::Road: m_plan = {{"RewardTrofei.ActivReward"}}; break;
-    case ActKind::Ad: m_plan = {{store}, {"Store[Tips=6,All=" + std::to_string(act.a + 1) + "].RefordActiv"}}; break;
-    case ActKind::PassCell: m_plan = {{pass}, {cell(act.a / 2, act.a % 2 == 1)}}; break;
+    case ActKind::None:
+        break;
+    case ActKind::Road:
+        m_plan = {{"RewardTrofei.ActivReward"}};
+        break;
+    case ActKind::Ad:
+        m_plan = {{store}, {"Store[Tips=6,All=" + std::to_string(act.a + 1) + "].RefordActiv"}};
+        break;
+    case ActKind::PassCell:
+        m_plan = {{pass}, {cell(act.a / 2, act.a % 2 == 1)}};
+        break;
     case ActKind::PassNextSeason:
         m_plan = {{pass}, {cell(game::pass::kMaxLevel, true)}, {kPass + "WarbingObj/Карточка/WarningBuy2", 1, true}};
         break;
-    case ActKind::Upgrade: m_plan = {{list}, {frayer(act.a, act.b)}, {"InforFrayers.BuiUpgraid"}}; break;
-    case ActKind::Trophies: m_plan = {{list}, {frayer(act.a, act.b)}, {"InforFrayers.BuiTrofei", act.n}}; break;
+    case ActKind::Upgrade:
+        m_plan = {{list}, {frayer(act.a, act.b)}, {"InforFrayers.BuiUpgraid"}};
+        break;
+    case ActKind::Trophies:
+        m_plan = {{list}, {frayer(act.a, act.b)}, {"InforFrayers.BuiTrofei", act.n}};
+        break;
     case ActKind::GemPack:
         m_plan = {{store}, {"Store[Tips=5,All=" + std::to_string(kGemPackGems[act.a]) + "].RefordActiv"}};
         break;
-    case ActKind::GoldPass: m_plan = {{pass}, {kPass + "activObj"}, {kPass + "PanelBuyFpObj/Карточка/Пропуск/BuyFrayPass"}}; break;
+    case ActKind::GoldPass:
+        m_plan = {{pass}, {kPass + "activObj"}, {kPass + "PanelBuyFpObj/Карточка/Пропуск/BuyFrayPass"}};
+        break;
     case ActKind::PassLevel:
         m_plan = {{pass}, {kPass + "ПанельМонет/ButtonNextLvl"}, {kPass + "PanelNextLvlObj/Карточка/GemNextLvl"}};
         break;
-    case ActKind::MegaBox: m_plan = {{store}, {"Store[Tips=4].RefordActiv"}}; break;
-    case ActKind::PassCoins: m_plan = {{pass}, {kPass + "ПанельМонет/PassCoinAdd", act.n}}; break;
-    case ActKind::Box: m_plan = {{store}, {"Store[Tips=1].RefordActiv"}}; break;
-    case ActKind::BigBox: m_plan = {{store}, {"Store[Tips=2].RefordActiv"}}; break;
+    case ActKind::MegaBox:
+        m_plan = {{store}, {"Store[Tips=4].RefordActiv"}};
+        break;
+    case ActKind::PassCoins:
+        m_plan = {{pass}, {kPass + "ПанельМонет/PassCoinAdd", act.n}};
+        break;
+    case ActKind::Box:
+        m_plan = {{store}, {"Store[Tips=1].RefordActiv"}};
+        break;
+    case ActKind::BigBox:
+        m_plan = {{store}, {"Store[Tips=2].RefordActiv"}};
+        break;
     }
 }
 
@@ -452,10 +513,13 @@ void Player::Frame(double t, double dt) {
             const bool pressed = Press(step.selector, true);
             if (pressed) m_scrolls = 0;
             if (pressed && --step.times > 0) {
-            } else if (pressed || step.optional) {
+            } else if (pressed) {
                 ++m_next;
             } else if (m_scrolls > scrolls) {
-                // looked again after the scroll
+                // looked again after the scroll, or once a panel has come in
+            } else if (step.optional) {
+                m_scrolls = 0;
+                ++m_next;
             } else {
                 m_scrolls = 0;
                 m_blocked[static_cast<size_t>(m_acting)] = t + kBlockedFor;

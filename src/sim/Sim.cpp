@@ -110,9 +110,8 @@ std::optional<std::function<bool(const Standing&)>> Milestone(const std::string&
 }
 
 // The milestones every summary lists, then those --until adds.
-const std::vector<std::string> kListed = {"first_nobody", "owned5", "owned10", "owned20", "owned30", "all41",
-                                          "road50",       "road100", "road165", "pass1",  "pass2",   "pass3",
-                                          "pass4"};
+const std::vector<std::string> kListed = {"first_nobody", "owned5",  "owned10", "owned20", "owned30", "all41", "road50",
+                                          "road100",      "road165", "pass1",   "pass2",   "pass3",   "pass4"};
 
 bool ParseSeeds(std::string_view text, std::vector<int>& seeds) {
     seeds.clear();
@@ -137,7 +136,7 @@ struct SeedRun {
     int seed = 0;
     std::string timeline, boxes;
     std::vector<Event> events;
-    std::map<std::string, double> milestones;              // name -> hours
+    std::map<std::string, double> milestones;                          // name -> hours
     std::vector<std::pair<double, double>> owned, opened, road, pass;  // (hours, value) once a row
     double played = 0;
 };
@@ -167,7 +166,8 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
     Driver d(options, game::BuildScene);
     // A relaunch may give the game a new store object; it is looked up again after one.
     host::PrefStore* saved = &d.Host().Store();
-    d.Run("set float StartGame 1\nset int ReducedMotion 1\nset string PlayerName Sim" + std::to_string(seed) + "\nframes 1\nwait 3");
+    d.Run("set float StartGame 1\nset int ReducedMotion 1\nset string PlayerName Sim" + std::to_string(seed) +
+          "\nframes 1\nwait 3");
     Player player(d, o.profile, static_cast<uint64_t>(seed));
 
     SeedRun run;
@@ -193,7 +193,8 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
     for (const std::string& name : kListed)
         if (auto rule = Milestone(name)) watched.emplace_back(name, *rule);
     for (const std::string& name : o.until)
-        if (std::find(kListed.begin(), kListed.end(), name) == kListed.end()) watched.emplace_back(name, *Milestone(name));
+        if (std::find(kListed.begin(), kListed.end(), name) == kListed.end())
+            watched.emplace_back(name, *Milestone(name));
     auto untilReached = [&] {
         if (o.until.empty()) return false;
         for (const std::string& m : o.until)
@@ -278,7 +279,7 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
             for (int tier = 1; tier <= 7; ++tier) row += "," + std::to_string(owned(tier));
             float eligible = 0;
             for (int tier = 1; tier <= 7; ++tier) eligible += saved->ReadFloat(host::Key("Rare", tier));
-            row += "," + Num(eligible) + "," + Num(trophies) + "," + Num(saved->ReadFloat("LvlReawerd")) + "," +
+            row += "," + Num(eligible) + "," + Num(trophies) + "," + std::to_string(now.road) + "," +
                    std::to_string(season + 1) + "," + std::to_string(now.passLevel) + "," +
                    std::to_string(saved->ReadInt(host::Key("FrayPass", season, "Gold"))) + "," +
                    Num(saved->ReadFloat("Lvl")) + "," + std::to_string(totals.Openings());
@@ -397,9 +398,10 @@ bool ParseArguments(const std::vector<std::string_view>& args, Options& o, std::
             std::stringstream parts(value);
             for (std::string m; std::getline(parts, m, ',');) {
                 if (!Milestone(m)) {
-                    error = "--until knows owned5, owned10, owned20, owned30, all41, road1..road165, pass1..pass4 "
-                            "and passS.L (level L of season S), not '" +
-                            m + "'";
+                    error =
+                        "--until knows owned5, owned10, owned20, owned30, all41, road1..road165, pass1..pass4 "
+                        "and passS.L (level L of season S), not '" +
+                        m + "'";
                     return false;
                 }
                 o.until.push_back(m);

@@ -16,7 +16,7 @@ namespace sim {
 struct Options {
     Profile profile;
     std::vector<int> seeds{1};
-    double hours = 1;                // game time to play per seed
+    double hours = 1;  // game time to play per seed
     // Stop a seed once all these are reached: owned5 .. all41 (frayers owned), roadN (N road
     // rewards collected, 1..165), passS (season S of 4 begun) or passS.L (level L of season S).
     std::vector<std::string> until;
