@@ -288,9 +288,12 @@ bool Player::Press(const std::string& selector, bool scroll) {
     if (!button) return false;
     using R = host::Runtime::TapResult;
     const R reach = m_runtime->Reach(*button).result;
-    // Scrolled into view, it is pressed on a later look, once the list has moved.
+    // Scrolled into view, it is pressed on a later look, once the list has moved. The finger
+    // rests on the list meanwhile, which stops a glide the list may be making elsewhere.
     if (scroll && reach == R::Covered && button->node()->activeInHierarchy() && m_scrolls < 10) {
         ++m_scrolls;
+        m_driver.Execute("touch begin");
+        m_touching = true;
         m_driver.Execute("scroll " + button->node()->Path());
         return false;
     }
@@ -503,6 +506,10 @@ void Player::Frame(double t, double dt) {
     const bool repeating = m_next < m_plan.size() && m_plan[m_next].times > 1;
     if (t >= m_nextThink || repeating) {
         m_nextThink = t + kThinkEvery;
+        if (m_touching) {
+            m_driver.Execute("touch end");
+            m_touching = false;
+        }
         // Whether the next advertisement is watched to its end, drawn before anything may show one.
         const bool skip = std::uniform_real_distribution<float>(0, 1)(m_random) < m_profile.skipAds;
         m_driver.Host().Ads().SetResult(skip ? host::AdResult::Skipped : host::AdResult::Finished);
@@ -514,12 +521,12 @@ void Player::Frame(double t, double dt) {
             if (pressed) m_scrolls = 0;
             if (pressed && --step.times > 0) {
             } else if (pressed) {
-                ++m_next;
+                if (++m_next == m_plan.size()) m_done = m_planned;
             } else if (m_scrolls > scrolls) {
                 // looked again after the scroll, or once a panel has come in
             } else if (step.optional) {
                 m_scrolls = 0;
-                ++m_next;
+                if (++m_next == m_plan.size()) m_done = m_planned;
             } else {
                 m_scrolls = 0;
                 m_blocked[static_cast<size_t>(m_acting)] = t + kBlockedFor;
@@ -532,9 +539,23 @@ void Player::Frame(double t, double dt) {
         } else if (m_nav && m_box && m_box->OpBox == 0) {
             m_acting = ActKind::None;
             View view = Look();
-            for (size_t k = 0; k < m_blocked.size(); ++k)
-                if (t < m_blocked[k]) view.blocked |= 1u << k;
-            Plan(Decide(m_profile, view));
+            auto decide = [&] {
+                for (size_t k = 0; k < m_blocked.size(); ++k)
+                    if (t < m_blocked[k]) view.blocked |= 1u << k;
+                return Decide(m_profile, view);
+            };
+            Act act = decide();
+            // A collection wanted again right after it was done did nothing: it waits, and
+            // the rest of the rules get their turn.
+            const bool once =
+                act.kind == ActKind::PassCell || act.kind == ActKind::PassNextSeason || act.kind == ActKind::GoldPass;
+            if (once && act == m_done) {
+                m_blocked[static_cast<size_t>(act.kind)] = t + kBlockedFor;
+                act = decide();
+            }
+            m_done = {};
+            Plan(act);
+            m_planned = act;
         }
         for (const std::string& shown : m_driver.Host().Ads().TakeShown()) {
             (void)shown;

@@ -160,10 +160,12 @@ private:
     std::vector<Step> m_plan;
     size_t m_next = 0;
     ActKind m_acting = ActKind::None;
+    Act m_planned, m_done;  // the act planned last, and the last one whose every press was made
     double m_nextThink = 0, m_tapCredit = 0;
     Spent m_spent;
     std::array<double, 16> m_blocked{};  // by ActKind: not tried again before this time
     int m_scrolls = 0;
+    bool m_touching = false;  // a finger rests on a list it scrolled
     int m_adsWatched = 0, m_adsSkipped = 0;
 };
 
