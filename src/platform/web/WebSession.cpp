@@ -130,11 +130,13 @@ WebSession::WebSession(const host::SceneBuilder& builder)
 }
 
 void WebSession::Frame(double nowMs) {
-    float dt = m_lastMs ? core::FrameDriver::Clamp((nowMs - *m_lastMs) / 1000.0) : 0.0f;
+    const double seconds = m_lastMs ? (nowMs - *m_lastMs) / 1000.0 : 0.0;
     m_lastMs = nowMs;
     m_nowMs = nowMs;
     if (m_hidden) return;
-    m_frames.Frame(dt);
+    // As in the window: a page slowed to a few frames a second ticks the game in short steps, so
+    // its timers and countdowns keep real time.
+    m_frames.Advance(seconds);
 }
 
 void WebSession::BeforeTick(float) {
