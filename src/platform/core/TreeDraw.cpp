@@ -140,8 +140,8 @@ void TreeDraw::DrawPanel(host::Node& node, const NodeParts& parts, host::Color t
     // A soft edge of one output pixel wherever an edge is not straight along the pixel grid.
     float feather = (image.cornerRadius > 0 || node.rotation != 0) ? 1.0f / scale : 0.0f;
     auto panel = [&](const host::Rect& rect, float radius, host::Color top, host::Color low, float border,
-                     host::Color borderColor) {
-        return Mesh::RoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
+                     host::Color borderColor) -> Mesh& {
+        return m_mesh.SetRoundedPanel({rect, radius, top, low, border, borderColor, feather, scale});
     };
 
     bool turned = node.rotation != 0;
@@ -152,7 +152,7 @@ void TreeDraw::DrawPanel(host::Node& node, const NodeParts& parts, host::Color t
         host::Rect around = outline->shadow ? Offset(r, d, d) : host::Rect{r.x - d, r.y - d, r.w + 2 * d, r.h + 2 * d};
         float radius = outline->shadow ? image.cornerRadius : image.cornerRadius + d;
         if (!turned && m_painter.FillPanel({around, radius, c, c, 0, {}, feather > 0})) continue;
-        Mesh rim = panel(around, radius, c, c, 0, {});
+        Mesh& rim = panel(around, radius, c, c, 0, {});
         rim.Rotate(pivot, node.rotation);
         m_painter.Fill(rim);
     }
@@ -169,7 +169,7 @@ void TreeDraw::DrawPanel(host::Node& node, const NodeParts& parts, host::Color t
     if (!radial && !turned && parts.modifiers.empty() &&
         m_painter.FillPanel({r, radius, tint, bottom, border, edge, feather > 0}))
         return;
-    Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint) : panel(r, radius, tint, bottom, border, edge);
+    Mesh& mesh = radial ? m_mesh.SetRadialFill(r, amount, tint) : panel(r, radius, tint, bottom, border, edge);
     Modify(mesh, parts.modifiers);
     mesh.Rotate(pivot, node.rotation);
     m_painter.Fill(mesh);
@@ -219,7 +219,7 @@ void TreeDraw::DrawSprite(host::Node& node, const NodeParts& parts, host::Color 
     }
 
     if (radial || !parts.modifiers.empty()) {
-        Mesh mesh = radial ? Mesh::RadialFill(r, amount, tint, uv) : Mesh::Quad(r, tint, uv);
+        Mesh& mesh = radial ? m_mesh.SetRadialFill(r, amount, tint, uv) : m_mesh.SetQuad(r, tint, uv);
         Modify(mesh, parts.modifiers);
         mesh.Rotate(pivot, node.rotation);
         m_painter.Fill(mesh, texture);
@@ -283,7 +283,7 @@ PlacedText TreeDraw::DrawText(host::Node& node, const NodeParts& parts) {
         if (!m_painter.Text(shown, white, run)) return caret;
         host::Vec2 at = placed(run);
         host::Rect dst{at.x, at.y, static_cast<float>(run.width), static_cast<float>(run.height)};
-        Mesh mesh = Mesh::Quad(m_painter.ToCanvas(dst), text.color);
+        Mesh& mesh = m_mesh.SetQuad(m_painter.ToCanvas(dst), text.color);
         Modify(mesh, parts.modifiers);
         m_painter.Fill(mesh, run.texture);
         return endOf(at, run);

@@ -113,6 +113,7 @@ private:
     CounterRolls m_rolls;
     CoverFinder m_covers;
     PartsStack m_parts;
+    Mesh m_mesh;  // the scratch every shape of a frame is made in
 };
 
 }  // namespace platform::core::draw
