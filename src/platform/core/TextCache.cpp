@@ -109,22 +109,20 @@ host::Rect CaretBar(const PlacedText& placed, std::string_view labelText, size_t
     return {p.x + 1, p.y, width, std::max(2.0f, lineHeight)};
 }
 
-std::string BlockKey(std::string_view text, const TextStyle& style) {
+void BlockKey(std::string_view text, const TextStyle& style, std::string& key) {
     char tail[64];
     std::snprintf(tail, sizeof tail, "\x1f%d:%02x%02x%02x:%d:%d%c", style.sizePx, Channel(style.color.r),
                   Channel(style.color.g), Channel(style.color.b), style.wrapWidth, static_cast<int>(style.alignment),
                   style.plain ? 'p' : 'm');
-    std::string key(text);
+    key.assign(text);
     key += tail;
-    return key;
 }
 
-std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
+void FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap, std::string& key) {
     char tail[64];
     std::snprintf(tail, sizeof tail, "\x1f%dx%d:%d-%d%c", boxWidth, boxHeight, minPx, maxPx, wrap ? 'w' : 'n');
-    std::string key(text);
+    key.assign(text);
     key += tail;
-    return key;
 }
 
 }  // namespace platform::core
