@@ -109,7 +109,7 @@ host::Rect CaretBar(const PlacedText& placed, std::string_view labelText, size_t
     return {p.x + 1, p.y, width, std::max(2.0f, lineHeight)};
 }
 
-void BlockKey(std::string_view text, const TextStyle& style, std::string& key) {
+void BlockKey(std::string& key, std::string_view text, const TextStyle& style) {
     char tail[64];
     std::snprintf(tail, sizeof tail, "\x1f%d:%02x%02x%02x:%d:%d%c", style.sizePx, Channel(style.color.r),
                   Channel(style.color.g), Channel(style.color.b), style.wrapWidth, static_cast<int>(style.alignment),
@@ -118,11 +118,23 @@ void BlockKey(std::string_view text, const TextStyle& style, std::string& key) {
     key += tail;
 }
 
-void FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap, std::string& key) {
+void FitKey(std::string& key, std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
     char tail[64];
     std::snprintf(tail, sizeof tail, "\x1f%dx%d:%d-%d%c", boxWidth, boxHeight, minPx, maxPx, wrap ? 'w' : 'n');
     key.assign(text);
     key += tail;
+}
+
+std::string BlockKey(std::string_view text, const TextStyle& style) {
+    std::string key;
+    BlockKey(key, text, style);
+    return key;
+}
+
+std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
+    std::string key;
+    FitKey(key, text, boxWidth, boxHeight, minPx, maxPx, wrap);
+    return key;
 }
 
 }  // namespace platform::core

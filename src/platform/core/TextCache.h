@@ -95,10 +95,12 @@ host::Vec2 CaretIn(const TextShape& block, std::string_view labelText, size_t at
 // The caret's bar in output pixels, a little after the caret's place and as tall as its line.
 host::Rect CaretBar(const PlacedText& placed, std::string_view labelText, size_t at, TextMeasure& measure);
 
-// The cache keys, written into `key`: everything that changes a block's pixels or a fit's answer,
-// but the alpha.
-void BlockKey(std::string_view text, const TextStyle& style, std::string& key);
-void FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap, std::string& key);
+// The cache keys: everything that changes a block's pixels or a fit's answer, but the alpha.
+std::string BlockKey(std::string_view text, const TextStyle& style);
+std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
+// The same written into `key`, keeping its buffer: a lookup that finds its entry allocates nothing.
+void BlockKey(std::string& key, std::string_view text, const TextStyle& style);
+void FitKey(std::string& key, std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
 
 // Rendered blocks and best-fit answers, kept by what they show: labels are rewritten every frame
 // with the same text, so each is laid out and rasterised once and dropped once unused for
@@ -116,17 +118,18 @@ public:
     // nullptr for text with nothing to draw, or without a font. Valid until the next Sweep.
     const TextBlock<Texture>* Block(std::string_view text, const TextStyle& style) {
         if (!m_glyphs.HasFont() || text.empty()) return nullptr;
-        // Looked up through a reused key, so a label drawn again allocates nothing.
-        BlockKey(text, style, m_key);
+        BlockKey(m_key, text, style);
         auto it = m_blocks.find(m_key);
-        if (it == m_blocks.end()) {
-            it = m_blocks.try_emplace(m_key).first;
-            TextBlock<Texture>& block = it->second.block;
-            // Laid out in place: the runs point into the block's own text.
-            LayOut(text, style, m_glyphs, block, m_runs);
-            if (!m_runs.empty()) block.texture = m_glyphs.Rasterise({block.width, block.height, block.sizePx, m_runs});
-        }
+        bool added = it == m_blocks.end();
+        if (added) it = m_blocks.try_emplace(m_key).first;
         Entry& entry = it->second;
+        if (added) {
+            // Laid out in place: the runs point into the block's own text.
+            LayOut(text, style, m_glyphs, entry.block, m_runs);
+            if (!m_runs.empty())
+                entry.block.texture =
+                    m_glyphs.Rasterise({entry.block.width, entry.block.height, entry.block.sizePx, m_runs});
+        }
         entry.lastUsed = m_now;
         return entry.block.texture ? &entry.block : nullptr;
     }
@@ -135,13 +138,13 @@ public:
     // TextLayout::BestFit.
     int FitSize(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
         if (!m_glyphs.HasFont()) return std::max(minPx, maxPx);
-        FitKey(text, boxWidth, boxHeight, minPx, maxPx, wrap, m_key);
+        FitKey(m_key, text, boxWidth, boxHeight, minPx, maxPx, wrap);
         auto it = m_fits.find(m_key);
-        if (it == m_fits.end()) {
-            it = m_fits.try_emplace(m_key).first;
+        bool added = it == m_fits.end();
+        if (added) it = m_fits.try_emplace(m_key).first;
+        if (added)
             it->second.size = TextLayout::BestFit(host::StripMarkup(text), boxWidth, boxHeight, minPx,
                                                   std::min(maxPx, kMaxTextPx), wrap, m_glyphs);
-        }
         it->second.lastUsed = m_now;
         return it->second.size;
     }
@@ -181,7 +184,7 @@ private:
     std::unordered_map<std::string, Entry> m_blocks;
     std::unordered_map<std::string, Fit> m_fits;
     std::vector<GlyphRun> m_runs;
-    std::string m_key;
+    std::string m_key;  // the scratch the keys are written into
     double m_now = 0;
 };
 

@@ -46,21 +46,21 @@ constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
 
 void FollowEdges(host::Node& node, float height) {
     for (auto& child : node.Children()) {
-        host::RectTransform& rt = child->rect;
+        host::RectTransform& rt = child->EditRect();
         if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
         if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
             FollowEdges(*child, height + rt.size.y);
             continue;
         }
         if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
-        float top = -child->localPosition.y - (1 - rt.pivot.y) * rt.size.y;
+        float top = -child->localPosition().y - (1 - rt.pivot.y) * rt.size.y;
         if (top >= height / 2) {
             rt.anchorMin.y = rt.anchorMax.y = 0;
-            child->localPosition.y += height;
+            child->EditLocalPosition().y += height;
         } else if (top + rt.size.y >= height - kReachesBottom) {
             rt.anchorMin.y = 0;
             float own = rt.size.y;
-            child->localPosition.y += (1 - rt.pivot.y) * height;
+            child->EditLocalPosition().y += (1 - rt.pivot.y) * height;
             rt.size.y -= height;
             // Its own rows follow its edges in turn; a list's content keeps the size it has.
             if (!child->Get<host::ScrollView>()) FollowEdges(*child, own);
