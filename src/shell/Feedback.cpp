@@ -7,8 +7,10 @@
 #include "characters/InforFrayers.h"
 #include "core/Roster.h"
 #include "host/Animation.h"
+#include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "host/Text.h"
 #include "rewards/PointFray.h"
 #include "shell/Navigation.h"
 #include "shop/Store.h"
@@ -19,6 +21,8 @@ HOST_DEFINE_FIELDS(Affordable, Tiles, Short, Badge)
 HOST_DEFINE_NO_HANDLERS(Affordable)
 HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
 HOST_DEFINE_NO_HANDLERS(ChosenMark)
+HOST_DEFINE_FIELDS(ChosenLook, Chosen, Looks, Marks, Captions)
+HOST_DEFINE_NO_HANDLERS(ChosenLook)
 HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
 HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
@@ -57,6 +61,15 @@ void ChosenMark::Update() {
     if (current.empty()) current = Unset;
     for (size_t i = 0; i < Marks.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);
+}
+
+void ChosenLook::Update() {
+    for (size_t i = 0; i < Looks.size(); ++i) {
+        const bool chosen = Looks[i] && Looks[i]->sprite && Looks[i]->sprite->name == Chosen;
+        if (i < Marks.size() && Marks[i]) Marks[i]->SetActive(chosen);
+        if (i < Captions.size() && Captions[i])
+            Captions[i]->color = chosen ? host::Rgb(0x3b2500) : host::Color{1, 1, 1, 1};
+    }
 }
 
 void Celebration::Update() {
