@@ -377,6 +377,12 @@ CardFace SummaryCard(host::Node& parent, std::string name, Box cell, const Art& 
     host::Image& frame = Picture(Child(card, "Bg", {16, 16, side, side}), art.Sprite("НачаФрейер"), false);
     host::Image& portrait = Picture(
         Child(card, "Icon", {16 + side * 0.05f, 16 + side * 0.04f, side * 0.9f, side * 0.9f}), art.Sprite("StarLvl"));
+    // The tier's mark on the frame's foot, large enough to count at the card's size.
+    host::Node& mark =
+        Child(card, "МеткаРедкости", {16 + side * 0.08f, 16 + side - side * 0.17f, side * 0.84f, side * 0.2f});
+    FrameMark& marks = card.Add<FrameMark>();
+    marks.Frame = &frame;
+    marks.Mark = &Picture(mark, nullptr);
     host::Text* amount = nullptr;
     const float row = cell.h - side - 32;
     if (amountIcon) {

@@ -10,6 +10,7 @@
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "host/SpriteBank.h"
 #include "host/Text.h"
 #include "rewards/PointFray.h"
 #include "shell/Navigation.h"
@@ -23,6 +24,10 @@ HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
 HOST_DEFINE_NO_HANDLERS(ChosenMark)
 HOST_DEFINE_FIELDS(ChosenLook, Chosen, Looks, Marks, Captions)
 HOST_DEFINE_NO_HANDLERS(ChosenLook)
+HOST_DEFINE_FIELDS(BoxMarks, Nav, Marks)
+HOST_DEFINE_NO_HANDLERS(BoxMarks)
+HOST_DEFINE_FIELDS(FrameMark, Frame, Mark)
+HOST_DEFINE_NO_HANDLERS(FrameMark)
 HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
 HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
@@ -70,6 +75,20 @@ void ChosenLook::Update() {
         if (i < Captions.size() && Captions[i])
             Captions[i]->color = chosen ? host::Rgb(0x3b2500) : host::Color{1, 1, 1, 1};
     }
+}
+
+void BoxMarks::Update() {
+    if (Marks && Nav) Marks->SetActive(Nav->BoxId >= 1 && Nav->BoxId <= 3);
+}
+
+void FrameMark::Update() {
+    if (!Mark || !Mark->node()) return;
+    int shown = 0;
+    if (Frame && Frame->sprite)
+        for (int tier = 1; tier <= 7 && shown == 0; ++tier)
+            if (const TierInfo* info = Tier(tier); info && Frame->sprite->name == info->frameSprite) shown = tier;
+    if (shown > 0) Mark->sprite = Sprites().Get("МеткаРедкости_" + std::to_string(shown));
+    Mark->node()->SetActive(shown > 0);
 }
 
 void Celebration::Update() {

@@ -68,6 +68,30 @@ public:
     void Update() override;
 };
 
+// The tier marks of the box information, shown for the boxes (whose chances name tiers) and not
+// for the capsule.
+class BoxMarks final : public host::Behaviour {
+public:
+    HOST_REFLECTED(BoxMarks)
+
+    Navigation* Nav = nullptr;
+    host::Node* Marks = nullptr;
+
+    void Update() override;
+};
+
+// A tier's mark beside its frame where the frame is small (the box summary's cards): the mark of
+// the tier whose frame `Frame` shows, hidden while it shows none.
+class FrameMark final : public host::Behaviour {
+public:
+    HOST_REFLECTED(FrameMark)
+
+    host::Image* Frame = nullptr;
+    host::Image* Mark = nullptr;
+
+    void Update() override;
+};
+
 // A short burst of light over the character detail when the character shown gains a level or a
 // rank; a switch to another character is no celebration.
 class Celebration final : public host::Behaviour {

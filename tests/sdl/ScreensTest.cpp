@@ -22,6 +22,7 @@
 #include "host/Outline.h"
 #include "host/Runtime.h"
 #include "host/ScrollView.h"
+#include "host/Sprite.h"
 #include "host/Text.h"
 #include "pass/FrayPassStadion.h"
 #include "platform/assets/Manifest.h"
@@ -31,6 +32,7 @@
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
+#include "shell/Feedback.h"
 #include "shell/Navigation.h"
 #include "support/SceneWorld.h"
 #include "trophy/RewardTrofei.h"
@@ -107,8 +109,15 @@ struct Shown {
     host::Node* node;
     host::Rect rect;  // the letters of a label (with their rim), the drawn area of a picture
     int layer;
-    size_t order;    // in drawing order
-    float size = 0;  // a label's letters, in canvas pixels
+    size_t order;                   // in drawing order
+    float size = 0;                 // a label's letters, in canvas pixels
+    std::vector<host::Rect> lines;  // a label's lines of letters
+
+    // Whether any line of a label (or a picture's area) overlaps a rectangle.
+    bool Meets(const host::Rect& r) const {
+        if (lines.empty()) return Overlap(rect, r);
+        return std::any_of(lines.begin(), lines.end(), [&](const host::Rect& line) { return Overlap(line, r); });
+    }
 };
 struct Frame {
     std::vector<Shown> labels, pictures;
@@ -142,7 +151,7 @@ constexpr float kMinContrast = 3;
 // Where a label's letters go: its size as the renderer picks it, its lines, their block placed in
 // the box as aligned.
 host::Rect LettersOf(host::Node& node, const host::Text& text, float scale, platform::sdl::TextRenderer& fonts,
-                     float& canvasSize) {
+                     float& canvasSize, std::vector<host::Rect>& lineRects) {
     const float k = node.worldScale * scale;
     const std::string plain = host::StripMarkup(text.text);
     const host::Rect box{node.worldRect.x * scale, node.worldRect.y * scale, node.worldRect.w * scale,
@@ -163,9 +172,17 @@ host::Rect LettersOf(host::Node& node, const host::Text& text, float scale, plat
         platform::core::draw::Place(box, static_cast<float>(width), static_cast<float>(height), text.alignment);
     host::Rect letters{at.x / scale, at.y / scale, static_cast<float>(width) / scale,
                        static_cast<float>(height) / scale};
-    if (const auto* rim = node.Get<host::Outline>(); rim && !rim->shadow)
-        letters = Grown(letters, rim->distance * node.worldScale);
-    return letters;
+    const auto* rim = node.Get<host::Outline>();
+    const float rimWidth = rim && !rim->shadow ? rim->distance * node.worldScale : 0;
+    const int column = static_cast<int>(text.alignment) % 3;  // left, centre, right
+    const float skip = static_cast<float>(fonts.LineSkip(size)), tall = static_cast<float>(fonts.Height(size));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const float w = static_cast<float>(lines[i].width);
+        const float x = at.x + (column == 0 ? 0 : column == 1 ? (static_cast<float>(width) - w) / 2 : width - w);
+        lineRects.push_back(
+            Grown({x / scale, (at.y + skip * static_cast<float>(i)) / scale, w / scale, tall / scale}, rimWidth));
+    }
+    return Grown(letters, rimWidth);
 }
 
 // The area a picture covers: a sprite kept in proportion fills only part of its node.
@@ -199,15 +216,17 @@ void Collect(host::Node& node, host::Rect clip, int& layer, Frame& frame, float 
         }
         host::Rect seen = Intersect(area, clip);
         if (seen.w > 0 && seen.h > 0 && !Decoration(*image) && !Contains(Grown(area, 1), canvas))
-            frame.pictures.push_back({&node, area, layer, order});
+            frame.pictures.push_back({&node, area, layer, order, 0, {}});
     }
     if (const auto* text = node.Get<host::Text>(); text && text->enabled && text->color.a > 0.1f) {
         const std::string plain = host::StripMarkup(text->text);
         if (plain.find_first_not_of(" \n") != std::string::npos) {
             float size = 0;
-            host::Rect letters = LettersOf(node, *text, scale, shot.Drawing().Texts(), size);
+            std::vector<host::Rect> lines;
+            host::Rect letters = LettersOf(node, *text, scale, shot.Drawing().Texts(), size, lines);
             host::Rect seen = Intersect(letters, clip);
-            if (seen.w > 0 && seen.h > 0) frame.labels.push_back({&node, letters, layer, order, size});
+            if (seen.w > 0 && seen.h > 0)
+                frame.labels.push_back({&node, letters, layer, order, size, std::move(lines)});
         }
     }
     if (node.Get<host::ScrollView>()) clip = Intersect(clip, node.worldRect);
@@ -290,25 +309,25 @@ struct Auditor {
                 } else if (picture.order > label.order) {
                     // Drawn over the letters on the same panel: a picture there hides part of them.
                     const host::Node* common = Common(label.node, picture.node);
-                    if (image.color.a >= 0.5f && common && common->Get<host::Image>() &&
-                        Overlap(label.rect, picture.rect))
+                    if (image.color.a >= 0.5f && common && common->Get<host::Image>() && label.Meets(picture.rect))
                         fault = "lies partly under ";
                 } else if (panel) {
                     // A panel beneath: on it, inside its border, or clear of it, unless the letters lie on
                     // something drawn over it (a badge on a disc's rim).
                     host::Rect inside = Grown(picture.rect, -image.borderWidth * picture.node->worldScale);
-                    if (Overlap(label.rect, picture.rect) && !Contains(inside, label.rect) &&
-                        !frame.OnTopOf(label, picture))
+                    if (label.Meets(picture.rect) && !Contains(inside, label.rect) && !frame.OnTopOf(label, picture))
                         fault = "crosses the edge of ";
                 } else if (const host::Node* common = Common(label.node, picture.node);
                            image.sprite && image.preserveAspect && common && common->Get<host::Image>() &&
                            !Contains(picture.rect, label.rect) && !frame.OnTopOf(label, picture)) {
-                    // An icon beside the letters, on the same panel, keeps a gap.
-                    const float rows = std::min(label.rect.y + label.rect.h, picture.rect.y + picture.rect.h) -
-                                       std::max(label.rect.y, picture.rect.y);
-                    const float gap = std::max(picture.rect.x - (label.rect.x + label.rect.w),
-                                               label.rect.x - (picture.rect.x + picture.rect.w));
-                    if (rows > label.rect.h / 2 && gap < kClearance) fault = "touches ";
+                    // An icon beside a line of letters, on the same panel, keeps a gap.
+                    for (const host::Rect& line : label.lines) {
+                        const float rows = std::min(line.y + line.h, picture.rect.y + picture.rect.h) -
+                                           std::max(line.y, picture.rect.y);
+                        const float gap =
+                            std::max(picture.rect.x - (line.x + line.w), line.x - (picture.rect.x + picture.rect.w));
+                        if (rows > line.h / 2 && gap < kClearance) fault = "touches ";
+                    }
                 }
                 if (!fault.empty())
                     report +=
@@ -470,6 +489,18 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
             nav.NavigatinButton(screen.id);
             w.Frames(30);  // transitions and counters have settled
             auditor.Check(*w.runtime, lang + screen.name);
+            // A box's chances show each tier's mark beside its line; the capsule's name no tiers.
+            if (screen.id == game::kBoxInfo) {
+                host::Node* marks = nav.ИнформацияЯщиков->Find("Панель/Шансы/Метки");
+                ASSERT_NE(marks, nullptr);
+                EXPECT_TRUE(marks->activeInHierarchy()) << lang;
+                EXPECT_EQ(marks->Children().size(), 5u);
+                nav.BoxId = 4;
+                w.Frames(2);
+                EXPECT_FALSE(marks->activeInHierarchy()) << lang << "the capsule";
+                nav.BoxId = 1;
+                w.Frames(2);
+            }
             // The doubler's tag hangs under the token pill, clear of the player's panel.
             if (screen.id == game::kMainMenu) {
                 host::Node* tag = w.Root().Find("Canvas/Shell/ПоказательЖетонов/JetonX2");
@@ -522,6 +553,32 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
         }
         box.Frames(200);
         auditor.Check(*box.runtime, lang + "summary");
+        // A summary card shows the mark of the tier its frame shows, large enough to count its
+        // pips (a super rare frame: three), and none while it shows no tier's frame.
+        {
+            host::Node* card = opener.Final ? opener.Final->Find("OpFinal (0)") : nullptr;
+            ASSERT_NE(card, nullptr);
+            auto* mark = card->Get<game::FrameMark>();
+            ASSERT_TRUE(mark && mark->Frame && mark->Mark);
+            EXPECT_GE(mark->Mark->node()->rect.size.y, 36) << lang;
+            host::Node& probe = box.Root().AddChild("Проба");
+            auto& frame = probe.AddChild("Рамка").Add<host::Image>();
+            auto& shown = probe.AddChild("Метка").Add<host::Image>();
+            auto& marks = probe.Add<game::FrameMark>();
+            marks.Frame = &frame;
+            marks.Mark = &shown;
+            for (auto [sprite, expected] : {std::pair<std::string, std::string>{"СверФрейер", "МеткаРедкости_3"},
+                                            {"ХромФрейер", "МеткаРедкости_7"},
+                                            {"Монеты2", ""}}) {
+                frame.sprite = box.runtime->Sprites().Get(sprite);
+                box.Frames(1);
+                EXPECT_EQ(shown.node()->activeInHierarchy(), !expected.empty()) << sprite;
+                if (!expected.empty()) {
+                    EXPECT_EQ(shown.sprite ? shown.sprite->name : "", expected) << sprite;
+                }
+            }
+            probe.SetActive(false);
+        }
         // The store's capsule, closed and opened.
         opener.OpBox = 4;
         opener.Taps = 2;
