@@ -17,7 +17,7 @@ void BuildBoxInfo(Parts& parts, const Art& art) {
     const char* names[4] = {"Box1", "Box2", "Box3", "Box4"};
     for (int i = 0; i < 4; ++i) {
         host::Node& model = info.AddChild(names[i]);
-        model.rect.size = {520, 520};
+        model.EditRect().size = {520, 520};
         Picture(model, art.Sprite(names[i]));
         model.SetActive(false);
         nav.*models[i] = &model;

@@ -42,8 +42,8 @@ constexpr float kH = host::kCanvasHeight;
 // which is what the pops and the shaking animate.
 host::Node& Centred(host::Node& parent, std::string name, float w, float h, float dx = 0, float dy = 0) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.size = {w, h};
-    node.localPosition = {dx, dy, 0};
+    node.EditRect().size = {w, h};
+    node.EditLocalPosition() = {dx, dy, 0};
     return node;
 }
 
@@ -524,10 +524,10 @@ PointRewrdFloat& BuildPickList(Parts& parts, const Art& art) {
     Panel(view, host::Rgb(0x101a4a, 0.6f), 24, 0);
     auto& scroll = view.Add<host::ScrollView>();
     host::Node& content = view.AddChild("ContectFray");
-    content.rect.anchorMin = {0, 1};
-    content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
-    content.rect.size = {587, 270};
+    content.EditRect().anchorMin = {0, 1};
+    content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
+    content.EditRect().size = {587, 270};
     scroll.content = &content;
     pick.ContectFray = &content;
     return pick;

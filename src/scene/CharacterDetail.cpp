@@ -26,7 +26,7 @@ host::Text& Sized(host::Text& label, float maxSize) {
 }
 
 host::Slider& Bar(host::Node& node, const host::Sprite* fill, host::Image** fillImage) {
-    Panel(node, host::Rgb(0x0b1238), node.rect.size.y / 2, 5, palette::kInk);
+    Panel(node, host::Rgb(0x0b1238), node.rect().size.y / 2, 5, palette::kInk);
     host::Image& image = Picture(Fill(node, "Fill", 6), fill, false);
     auto& slider = node.Add<host::Slider>();
     slider.fill = &image;

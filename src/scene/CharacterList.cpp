@@ -29,7 +29,7 @@ constexpr float kHintScale = 2.5f;
 
 // A bar: a dark rounded track with the fill picture inset; the slider drives the fill.
 host::Slider& Bar(host::Node& node, const host::Sprite* fill, host::Image** fillImage) {
-    Panel(node, host::Rgb(0x0b1238), node.rect.size.y / 2, 4, palette::kInk);
+    Panel(node, host::Rgb(0x0b1238), node.rect().size.y / 2, 4, palette::kInk);
     host::Image& image = Picture(Fill(node, "Fill", 5), fill, false);
     auto& slider = node.Add<host::Slider>();
     slider.fill = &image;
@@ -125,7 +125,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     constexpr float kHintW = kHint.w / kHintScale, kHintH = kHint.h / kHintScale;
     host::Node& hint =
         Child(lock, "Lactivtext", {kHint.x + (kHint.w - kHintW) / 2, kHint.y + (kHint.h - kHintH) / 2, kHintW, kHintH});
-    hint.scale = {kHintScale, kHintScale};
+    hint.EditScale() = {kHintScale, kHintScale};
     host::Text& hintText = Label(hint, "", Style::Body);
     hintText.bestFitMax = localFray::kHintSizeEn;
     hintText.fontSize = localFray::kHintSizeEn;
@@ -182,9 +182,9 @@ void BuildCharacterList(Parts& parts, const Art& art) {
     auto& scroll = view.Add<host::ScrollView>();
     scroll.topWhenShown = true;  // back from the main menu, the list starts at its top again
     host::Node& content = view.AddChild("Content");
-    content.rect.anchorMin = {0, 1};
-    content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
+    content.EditRect().anchorMin = {0, 1};
+    content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
     scroll.content = &content;
 
     BuildIncome(parts, art, content);
@@ -195,7 +195,7 @@ void BuildCharacterList(Parts& parts, const Art& art) {
         parts.cards.push_back(&BuildCard(parts, art, content, who.tier, who.number, box));
     }
     const float rows = static_cast<float>((kRosterSize + 1) / 2);
-    content.rect.size = {kContentW, kIncomeH + kRowStep * rows};
+    content.EditRect().size = {kContentW, kIncomeH + kRowStep * rows};
 }
 
 }  // namespace game::scene

@@ -166,7 +166,7 @@ void BuildProfile(Parts& parts, const Art& art) {
 void LinkCaption(host::Text& caption) {
     caption.bestFitMax = 40;
     caption.fontSize = 40;
-    caption.node()->rect.size = {-24, -24};
+    caption.node()->EditRect().size = {-24, -24};
 }
 
 void WireProfile(Parts& parts) {

@@ -143,7 +143,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     bloc.SetActive(false);
 
     host::Node& slide = Fill(root, "Слайд");
-    slide.localPosition.y = kAway;
+    slide.EditLocalPosition().y = kAway;
     auto& ani = slide.Add<host::Animation>();
     ani.AddClip(Rest("SetingsAnimationStation", kAway));
     ani.AddClip(Move("SetingsAnimation", kAway, 0, setings, 2));
@@ -265,7 +265,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     if (nav.НачальноеМеню) AddCog(*nav.НачальноеМеню, art, {48, 64, 112, 112}, setings, clicks);
     if (nav.NaimenText) AddCog(*nav.NaimenText, art, {872, 12, 96, 96}, setings, clicks);
     // The header's title keeps clear of the cog, on both sides so that it stays centred.
-    if (host::Text* title = nav.NaimenNavigator) title->node()->rect.size = {-2 * 150.0f, -32};
+    if (host::Text* title = nav.NaimenNavigator) title->node()->EditRect().size = {-2 * 150.0f, -32};
     if (nav.Магазин) AddCog(*nav.Магазин, art, {920, 340, 112, 112}, setings, clicks);
 }
 

@@ -172,10 +172,10 @@ void BuildStore(Parts& parts, const Art& art) {
     host::Node& view = Child(store, "Витрина", {0, 456, 1080, 1440});
     auto& scroll = view.Add<host::ScrollView>();
     host::Node& shelf = view.AddChild("Content");
-    shelf.rect.anchorMin = {0, 1};
-    shelf.rect.anchorMax = {0, 1};
-    shelf.rect.pivot = {0, 1};
-    shelf.rect.size = {1080, 2204};
+    shelf.EditRect().anchorMin = {0, 1};
+    shelf.EditRect().anchorMax = {0, 1};
+    shelf.EditRect().pivot = {0, 1};
+    shelf.EditRect().size = {1080, 2204};
     scroll.content = &shelf;
 
     // Boxes and the star token share the first row; each section's heading is its first tile's

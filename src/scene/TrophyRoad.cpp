@@ -43,8 +43,8 @@ host::AnimationClip Pulse() {
 
 host::Node& Centred(host::Node& parent, std::string name, float w, float h, float dx = 0, float dy = 0) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.size = {w, h};
-    node.localPosition = {dx, dy, 0};
+    node.EditRect().size = {w, h};
+    node.EditLocalPosition() = {dx, dy, 0};
     return node;
 }
 

@@ -154,8 +154,8 @@ void SummaryLayout::Update() {
     const float top = std::max(kTop, kTop + (kBottom - kTop - height) / 2);
     // Positions as the scene places them: the centre, from the parent's top-left corner.
     auto place = [](host::Node& node, float x, float y, float w, float h) {
-        node.localPosition.x = x + w / 2;
-        node.localPosition.y = -(y + h / 2);
+        node.EditLocalPosition().x = x + w / 2;
+        node.EditLocalPosition().y = -(y + h / 2);
     };
     for (size_t k = 0; k < shown.size(); ++k) {
         const size_t row = k / 4, column = k % 4;

@@ -560,7 +560,7 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
             ASSERT_NE(card, nullptr);
             auto* mark = card->Get<game::FrameMark>();
             ASSERT_TRUE(mark && mark->Frame && mark->Mark);
-            EXPECT_GE(mark->Mark->node()->rect.size.y, 36) << lang;
+            EXPECT_GE(mark->Mark->node()->rect().size.y, 36) << lang;
             host::Node& probe = box.Root().AddChild("Проба");
             auto& frame = probe.AddChild("Рамка").Add<host::Image>();
             auto& shown = probe.AddChild("Метка").Add<host::Image>();

@@ -502,6 +502,15 @@ async function play(page, url) {
   // closed early it does not.
   await page.tap(STORE_BUTTON);
   await page.waitShown(BOX_TILE);
+  // A mouse wheel or a touchpad scrolls the list, as in the window.
+  await page.frames(10);
+  const tileBefore = await page.probe(BOX_TILE);
+  await page.send('Input.dispatchMouseEvent', {type: 'mouseWheel', x: PHONE.width / 2, y: PHONE.height * 0.6,
+                                               deltaX: 0, deltaY: 240});
+  await page.frames(30);
+  const tileAfter = await page.probe(BOX_TILE);
+  check(tileAfter.top < tileBefore.top - 20,
+        `the wheel scrolls the store's list (${tileBefore.top.toFixed(0)} -> ${tileAfter.top.toFixed(0)})`);
   for (let i = 0; i < 2; i++) {
     await page.drag(PHONE.width / 2, PHONE.height * 0.8, PHONE.height * 0.25);
     await sleep(800);
@@ -580,10 +589,34 @@ async function main() {
     await ru.tap(FIELD);
     await ru.send('Input.insertText', {text: 'Ёжик'});
     await ru.frames(2);
+    // The caret keys move the caret as in the window: a letter typed after Home goes first.
+    await ru.typeKey('Home', 'Home', 36);
+    await ru.send('Input.insertText', {text: 'Д'});
+    await ru.frames(2);
+    check((await ru.text(FIELD)) === 'ДЁжик', `Home moves the caret to the front (${await ru.text(FIELD)})`);
+    await ru.shot('9b-caret-ru.png');
+    await ru.eval('frayGame._fray_backspace(); true');
+    await ru.typeKey('End', 'End', 35);
+    await ru.frames(2);
     await ru.typeKey('Enter', 'Enter', 13);
     await ru.waitShown(EDITOR, 10, false);
     check(await ru.shown(MENU), 'Enter on the keyboard confirms the name');
     await ru.shot('10-main-menu-ru.png');
+    // Storage that refuses writes: the player is told, in Russian, once; the game keeps the
+    // progress and saves it as soon as the storage takes writes again.
+    await ru.eval('window.frayRealWrite = frayStorage.write; frayStorage.write = () => false; true');
+    for (let i = 0; i < 5; i++) await ru.tap(TAP_AREA);
+    await ru.waitShown(SAVE_ALERT, 20);
+    check((await ru.text(SAVE_ALERT)).includes('не получается сохранить'), 'a save that cannot be written is told in Russian');
+    await ru.shot('10b-cannot-save-ru.png');
+    const keptTokens = parseFloat(await ru.text(MENU + '/Банк/JetonTxt2'));
+    await ru.eval('frayStorage.write = window.frayRealWrite; true');
+    await ru.tap(SAVE_ALERT);
+    await ru.waitShown(SAVE_ALERT, 10, false);
+    await ru.tap(TAP_AREA);
+    await ru.saved();
+    check(saved(await ru.save(), 'RealJeton') >= keptTokens,
+          `what was kept is saved once the storage takes writes (${keptTokens})`);
     await carrySave(browser, ru, url);
 
     // A browser killed by the system keeps what the save had confirmed.

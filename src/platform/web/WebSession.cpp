@@ -46,21 +46,21 @@ constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
 
 void FollowEdges(host::Node& node, float height) {
     for (auto& child : node.Children()) {
-        host::RectTransform& rt = child->rect;
+        host::RectTransform& rt = child->EditRect();
         if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
         if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
             FollowEdges(*child, height + rt.size.y);
             continue;
         }
         if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
-        float top = -child->localPosition.y - (1 - rt.pivot.y) * rt.size.y;
+        float top = -child->localPosition().y - (1 - rt.pivot.y) * rt.size.y;
         if (top >= height / 2) {
             rt.anchorMin.y = rt.anchorMax.y = 0;
-            child->localPosition.y += height;
+            child->EditLocalPosition().y += height;
         } else if (top + rt.size.y >= height - kReachesBottom) {
             rt.anchorMin.y = 0;
             float own = rt.size.y;
-            child->localPosition.y += (1 - rt.pivot.y) * height;
+            child->EditLocalPosition().y += (1 - rt.pivot.y) * height;
             rt.size.y -= height;
             // Its own rows follow its edges in turn; a list's content keeps the size it has.
             if (!child->Get<host::ScrollView>()) FollowEdges(*child, own);
@@ -111,7 +111,7 @@ WebSession::WebSession(const host::SceneBuilder& builder)
       m_runtime(host::Services{&m_store, &m_random, &m_diagnostics, &m_system, &m_ads, &m_audio, &m_input,
                                &m_saves.Status()}),
       m_touch(m_runtime, m_input),
-      m_frames(m_runtime, &m_touch, this, this, &m_saves) {
+      m_frames(m_runtime, &m_touch, this, this, &m_saves, &m_ads) {
     // A page slowed to a few frames a second still saves within the promised delay of real time.
     m_store.UseClock(host::SteadySeconds);
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
@@ -120,6 +120,7 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     FollowEdges(m_runtime.Root(), host::kCanvasHeight);
     if (m_backend.Outcome() == BrowserStore::Loaded::SetAside) m_saves.Launched(host::SaveNotice::StartedFresh);
     if (m_backend.Outcome() == BrowserStore::Loaded::NotRead) m_saves.Launched(host::SaveNotice::NotLoaded);
+    m_saves.Watch([this] { return m_backend.Failing(); });
     // A short buzz under every tapped button where the phone has one, switched with the effects.
     m_runtime.SetClickListener([this](host::Button& button) {
         if (button.clickSound && m_store.ReadInt("SongSfx") == 0) fray_vibrate(kTapBuzzMs);
@@ -136,22 +137,17 @@ void WebSession::Frame(double nowMs) {
     m_frames.Frame(dt);
 }
 
-void WebSession::BeforeTick(float dt) {
+void WebSession::BeforeTick(float) {
     if (fray_sprites_arrived()) m_frames.Invalidate();  // a picture left out before can be drawn now
-    m_ads.Update(dt);
     // The canvas as tall as the screen's shape asks, laid out after this tick.
     m_box = m_draw.Mapping();
     m_runtime.SetCanvasHeight(m_box.CanvasArea().h / m_box.Scale());
 }
 
-bool WebSession::SaveFailing() const { return m_backend.Failing(); }
-
 uint64_t WebSession::Fingerprint(host::Node& root, double time) {
     m_box = m_draw.Mapping();
     return m_draw.Fingerprint(root, m_box, time);
 }
-
-bool WebSession::OverlayShowing() const { return m_ads.Drawing(); }
 
 void WebSession::Draw(host::Node& root, double time) {
     m_draw.Begin(m_box, time, m_nowMs / 1000.0);

@@ -297,10 +297,16 @@
       }
       take();
     });
+    // The arrows, Home and End move the game's caret, as in the window (the hidden field's own
+    // caret stays where the sentinel needs it).
+    const caretKeys = {ArrowLeft: 0, ArrowRight: 1, Home: 2, End: 3};
     keys.addEventListener('keydown', (e) => {
       if (e.key === 'Enter' && !e.isComposing) {
         e.preventDefault();
         game._fray_enter();
+      } else if (e.key in caretKeys && !e.isComposing) {
+        e.preventDefault();
+        game._fray_caret(caretKeys[e.key]);
       }
     });
     // Done on a phone's keyboard submits the field's form.
