@@ -128,14 +128,17 @@ struct ClosedBoxes {
     host::Animator* animators[3];
 };
 
+// A 9:22 canvas (2376 high) and the box's offset below the centre on either side, with room.
+constexpr float kDimHeight = kH + 800;
+
 ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
     ClosedBoxes out{};
     const char* names[3] = {"Box1", "Box2", "Box3"};
     const char* parameters[3] = {"OpenBoxer1", "OpenBoxer2", "OpenBoxer3"};
     for (int i = 0; i < 3; ++i) {
-        // The opener places the box node off the centre; its dim reaches past the canvas so the
-        // offset never uncovers an edge.
-        host::Node& box = Centred(root, names[i], kW + 400, kH + 400);
+        // The opener places the box node off the centre; its dim reaches past the canvas (the
+        // tallest a phone's is too) so the offset never uncovers an edge.
+        host::Node& box = Centred(root, names[i], kW + 400, kDimHeight);
         Panel(box, host::Rgb(0x070c26, 0.72f), 0, 0);
         box.SetActive(false);
         host::Node& model = Centred(box, "Модель", 880, 880);
@@ -151,7 +154,7 @@ ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
 // The capsule: waits and shakes like a closed box; the opening effect bursts over it. Its result
 // panel shows the roll's outcome and, for the four amounts, the amount.
 void BuildCapsuleModel(host::Node& root, const Art& art, OpenBox& box) {
-    host::Node& capsule = Centred(root, "CapsulaObj", kW + 400, kH + 400);
+    host::Node& capsule = Centred(root, "CapsulaObj", kW + 400, kDimHeight);
     Panel(capsule, host::Rgb(0x070c26, 0.72f), 0, 0);
     capsule.SetActive(false);
     host::Node& model = Centred(capsule, "Модель", 600, 600);
