@@ -59,6 +59,11 @@ EMSCRIPTEN_KEEPALIVE void fray_commit(const char* utf8, int length) {
     if (Session() && utf8 && length >= 0) Session()->Commit(std::string_view(utf8, static_cast<size_t>(length)));
 }
 
+// The caret keys: 0 left, 1 right, 2 home, 3 end.
+EMSCRIPTEN_KEEPALIVE void fray_caret(int move) {
+    if (Session()) Session()->Caret(move);
+}
+
 EMSCRIPTEN_KEEPALIVE void fray_enter() {
     if (Session()) Session()->Enter();
 }

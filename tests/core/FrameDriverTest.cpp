@@ -9,6 +9,7 @@
 #include "host/InputField.h"
 #include "host/Node.h"
 #include "host/Runtime.h"
+#include "platform/core/AdOverlay.h"
 #include "platform/core/SaveNotices.h"
 #include "platform/core/Touch.h"
 
@@ -19,14 +20,12 @@ namespace {
 class RecordingScreen final : public Screen, public FrameHooks {
 public:
     uint64_t Fingerprint(host::Node&, double) override { return picture; }
-    bool OverlayShowing() const override { return overlay; }
     void Draw(host::Node&, double) override { ++draws; }
     void FocusChanged(host::InputField* field) override { focus.push_back(field); }
     void BeforeTick(float dt) override { ticks.push_back(dt); }
-    bool SaveFailing() const override { return failing; }
 
     uint64_t picture = 1;
-    bool overlay = false, failing = false;
+    bool failing = false;
     int draws = 0;
     std::vector<host::InputField*> focus;
     std::vector<float> ticks;
@@ -36,8 +35,8 @@ class FrameDriverTest : public ::testing::Test {
 protected:
     host::Node& Box(const char* name) {
         host::Node& n = m_runtime.Root().AddChild(name);
-        n.rect.anchorMin = {0, 0};
-        n.rect.anchorMax = {1, 1};
+        n.EditRect().anchorMin = {0, 0};
+        n.EditRect().anchorMax = {1, 1};
         n.Add<host::Image>();
         return n;
     }
@@ -48,7 +47,21 @@ protected:
         host::Services{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &m_input, &m_saves.Status()}};
     Touch m_touch{m_runtime, m_input};
     RecordingScreen m_screen;
-    FrameDriver m_frames{m_runtime, &m_touch, &m_screen, &m_screen, &m_saves};
+    AdOverlay m_ads;
+    FrameDriver m_frames{m_runtime, &m_touch, &m_screen, &m_screen, &m_saves, &m_ads};
+
+    void SetUp() override {
+        m_ads.Initialize("", false);
+        m_saves.Watch([this] { return m_screen.failing; });
+    }
+    // A rewarded video shown, or watched to its end and closed (which leaves no notice).
+    void Overlay(bool on) {
+        if (on && !m_ads.Showing()) m_ads.Show("rewardedVideo", nullptr);
+        if (!on && m_ads.Showing()) {
+            m_ads.Update(AdOverlay::kCountdownSeconds);
+            m_ads.Close();
+        }
+    }
 };
 
 TEST_F(FrameDriverTest, DrawsOnlyWhenThePictureWouldDiffer) {
@@ -71,7 +84,7 @@ TEST_F(FrameDriverTest, DrawsOnlyWhenThePictureWouldDiffer) {
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         m_screen.picture = steps[i].picture;
-        m_screen.overlay = steps[i].overlay;
+        Overlay(steps[i].overlay);
         if (steps[i].invalidate) m_frames.Invalidate();
         const int before = m_screen.draws;
         EXPECT_EQ(m_frames.Frame(0.016f, steps[i].visible), steps[i].drawn) << "frame " << i;
@@ -185,10 +198,22 @@ TEST_F(FrameDriverTest, AtRestAMovingPictureIsShownLessOftenUntilTheFirstTouch) 
     }
     // The overlay (a video counting down) is never slowed.
     for (int i = 0; i < 300; ++i) m_frames.Advance(1.0 / 60.0);
-    m_screen.overlay = true;
+    Overlay(true);
     const int before = m_screen.draws;
     for (int i = 0; i < 30; ++i) m_frames.Advance(1.0 / 60.0);
     EXPECT_EQ(m_screen.draws - before, 30);
+}
+
+TEST_F(FrameDriverTest, TheAdvertisementsClockIsTheFramesAndItsNoticeIsDrawnToItsEnd) {
+    m_frames.Frame(0.016f);
+    Overlay(true);
+    for (int i = 0; i < 30; ++i) m_frames.Frame(0.05f);
+    EXPECT_NEAR(m_ads.Remaining(), AdOverlay::kCountdownSeconds - 1.5f, 1e-3);
+    m_ads.Close();  // early: the notice shows over the still game, every frame, then goes
+    int drawn = 0;
+    for (int i = 0; i < 100; ++i) drawn += m_frames.Frame(0.05f) ? 1 : 0;
+    EXPECT_EQ(drawn, static_cast<int>(AdOverlay::kNoticeSeconds / 0.05f) + 1);  // and the frame after it
+    EXPECT_FALSE(m_ads.Drawing());
 }
 
 TEST(FrameTime, AStallIsCappedAndTimeNeverRunsBack) {

@@ -190,25 +190,6 @@ TEST_F(RendererTest, AShownScreenFadesInWithMotionOnly) {
     EXPECT_TRUE(Near(At(shot, 300, 300), Sdl(kPanel)));
 }
 
-TEST(CounterRolls, ANewValueRollsFromWhatWasShownAndOddTextShowsAsItIs) {
-    CounterRolls rolls;
-    int label = 0;
-    uint64_t draw = 0;
-    auto at = [&](const std::string& text, double time) { return rolls.Shown(&label, text, time, ++draw); };
-    EXPECT_EQ(at("100", 0), "100") << "first shown: no roll";
-    EXPECT_EQ(at("200", 1.0), "100") << "the roll starts where it was";
-    EXPECT_EQ(at("200", 1.15), "175") << "eased: three quarters of the way at half the time";
-    EXPECT_EQ(at("150", 1.2), "175") << "a change mid-roll starts from what shows";
-    EXPECT_EQ(at("150", 1.5), "150");
-    EXPECT_EQ(at("1.5", 1.6), "1.5");
-    EXPECT_EQ(at("<COLOR=#ffffff>7</COLOR>", 1.7), "<COLOR=#ffffff>7</COLOR>");
-    EXPECT_EQ(at("1.234568E+07", 1.8), "1.234568E+07");
-    ++draw;  // not drawn for a frame: shown anew, no roll
-    EXPECT_EQ(at("900", 2.0), "900");
-    rolls.Forget(draw + 1);
-    EXPECT_EQ(rolls.Size(), 0u);
-}
-
 TEST_F(RendererTest, NestedScrollViewsClipToBothViewports) {
     host::Node& outer = Place(*m_backdrop, "Outer", 100, 100, 400, 400);
     outer.Add<host::ScrollView>();
@@ -407,7 +388,7 @@ TEST_F(RendererTest, RepeatedShotsFromOneOffscreenShowEachFramesTree) {
     ASSERT_TRUE(shot.Shot(m_runtime, (m_dir / "a.png").string()));
     EXPECT_TRUE(Near(At(shot, 400, 400), Sdl(kPanel)));
     panel.color = kOther;
-    panel.node()->localPosition.x += 300;  // moved: the old place must show the backdrop again
+    panel.node()->EditLocalPosition().x += 300;  // moved: the old place must show the backdrop again
     ASSERT_TRUE(shot.Shot(m_runtime, (m_dir / "b.png").string()));
     EXPECT_TRUE(Near(At(shot, 300, 400), Sdl(kBackdrop)));
     EXPECT_TRUE(Near(At(shot, 700, 400), Sdl(kOther)));

@@ -56,7 +56,7 @@ bool CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod 
 
 host::Vec2 PivotOf(const host::Node& node) {
     const host::Rect& r = node.worldRect;
-    return {r.x + node.rect.pivot.x * r.w, r.y + (1 - node.rect.pivot.y) * r.h};
+    return {r.x + node.rect().pivot.x * r.w, r.y + (1 - node.rect().pivot.y) * r.h};
 }
 
 Offsets OutlineOffsets(const host::Outline& outline, float distance) {
@@ -117,7 +117,10 @@ void NodeParts::Read(const host::Node& node) {
         if (auto* o = dynamic_cast<const host::Outline*>(c)) outlines.push_back(o);
         if (auto* m = dynamic_cast<host::MeshModifier*>(c)) modifiers.push_back(m);
     }
-    std::stable_sort(outlines.begin(), outlines.end(), [](auto* a, auto* b) { return a->shadow && !b->shadow; });
+    // Shadows before rims, each kind in its own order; by hand, since std::stable_sort takes a buffer.
+    for (size_t i = 1; i < outlines.size(); ++i)
+        for (size_t j = i; j > 0 && outlines[j]->shadow && !outlines[j - 1]->shadow; --j)
+            std::swap(outlines[j], outlines[j - 1]);
 }
 
 NodeParts& PartsStack::At(size_t depth) {

@@ -127,7 +127,8 @@ void AddNode(Hash& hash, const host::Node& node, Walk& walk) {
             hash.Add(outline->shadow);
         } else if (auto* modifier = dynamic_cast<const host::MeshModifier*>(c)) {
             // A modifier's state is its own; what it does to a probe quad stands for it.
-            Mesh probe = Mesh::Quad(node.worldRect, {1, 1, 1, 1});
+            static thread_local Mesh probe;  // its buffers kept: a fingerprint allocates nothing
+            probe.SetQuad(node.worldRect, {1, 1, 1, 1});
             host::VertexStream stream(probe.vertices);
             const_cast<host::MeshModifier*>(modifier)->ModifyMesh(stream);
             for (const host::Vertex& v : probe.vertices) {

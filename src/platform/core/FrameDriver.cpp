@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/Runtime.h"
+#include "platform/core/AdOverlay.h"
 #include "platform/core/SaveNotices.h"
 #include "platform/core/Touch.h"
 
@@ -39,13 +40,14 @@ double FrameDriver::WakeAfter() const {
 
 void FrameDriver::Step(float dt) {
     m_clock += dt;
+    if (m_ads) m_ads->Update(dt);
     if (m_hooks) m_hooks->BeforeTick(dt);
     m_runtime.Tick(dt);
     if (m_touch)
         m_touch->Age();
     else if (host::InputState* input = m_runtime.GetServices().input)
         Touch::AgePhases(*input);
-    if (m_saves && m_hooks) m_saves->Note(m_hooks->SaveFailing());
+    if (m_saves) m_saves->Poll();
 }
 
 bool FrameDriver::Present(bool visible) {
@@ -60,7 +62,7 @@ bool FrameDriver::Present(bool visible) {
     }
     if (!visible) return false;
     const uint64_t picture = m_screen->Fingerprint(m_runtime.Root(), m_runtime.Time());
-    const bool overlay = m_screen->OverlayShowing();
+    const bool overlay = m_ads && m_ads->Drawing();
     m_still = m_shown == picture && !overlay && !m_overlayDrawn;
     if (m_still) return false;
     // At rest only slow decorative motion moves: fewer of its frames are shown, each as computed.

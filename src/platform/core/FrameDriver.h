@@ -11,6 +11,7 @@ class Runtime;
 
 namespace platform::core {
 
+class AdOverlay;
 class SaveNotices;
 class Touch;
 
@@ -20,35 +21,33 @@ public:
     virtual ~Screen() = default;
     // The picture the tree would give now, as a number: equal numbers, equal pictures.
     virtual uint64_t Fingerprint(host::Node& root, double time) = 0;
-    // Whether something outside the tree is drawn over it this frame (the advertisement).
-    virtual bool OverlayShowing() const { return false; }
-    // Draws the tree and what lies over it, and presents the frame.
+    // Draws the tree and the advertisement's overlay over it, and presents the frame.
     virtual void Draw(host::Node& root, double time) = 0;
     // The focused input field changed (null: none has the focus): the keyboard comes or goes.
     virtual void FocusChanged(host::InputField* field) { (void)field; }
 };
 
-// What a host steps around the game's tick: the advertisement's clock and the sound queue
-// before it, the save's health after it (the tick is when the store flushes).
+// What a host steps of its own before the game's tick (the sound queue, pictures arriving).
 class FrameHooks {
 public:
     virtual ~FrameHooks() = default;
-    virtual void BeforeTick(float dt) { (void)dt; }
-    virtual bool SaveFailing() const { return false; }
+    virtual void BeforeTick(float dt) = 0;
 };
 
 // One frame, the same on every host: what came in since the last frame has reached the runtime's
-// queue and the touch phases; the hooks step; the game ticks (input, controllers, routines,
-// animations); the phases age, so a Began or Ended is seen by exactly one tick; a save that has
-// started failing is told once; the tree is laid
-// out; the focused field is followed; and, on a host with a screen that is visible, the frame is
-// drawn and presented only when its fingerprint differs from the one on screen (or the overlay
-// shows, or showed last frame, or the screen lost what it showed).
+// queue and the touch phases; the advertisement's clock and the hooks step; the game ticks (input,
+// controllers, routines, animations); the phases age, so a Began or Ended is seen by exactly one
+// tick; a save that has started failing is told once (the tick is when the store flushes); the
+// tree is laid out; the focused field is followed; and, on a host with a screen that is visible,
+// the frame is drawn and presented only when its fingerprint differs from the one on screen (or
+// the overlay shows, or showed last frame, or the screen lost what it showed).
 class FrameDriver {
 public:
-    // `touch` null: the host sets the phases itself and the driver only ages them.
-    FrameDriver(host::Runtime& runtime, Touch* touch, FrameHooks* hooks, Screen* screen, SaveNotices* saves)
-        : m_runtime(runtime), m_touch(touch), m_hooks(hooks), m_screen(screen), m_saves(saves) {}
+    // Any part may be null. `touch` null: the host sets the phases itself and the driver only
+    // ages them; `ads`: the overlay the screen draws over the tree (a host without one shows none).
+    FrameDriver(host::Runtime& runtime, Touch* touch, FrameHooks* hooks, Screen* screen, SaveNotices* saves,
+                AdOverlay* ads = nullptr)
+        : m_runtime(runtime), m_touch(touch), m_hooks(hooks), m_screen(screen), m_saves(saves), m_ads(ads) {}
 
     // Returns whether a frame was presented.
     bool Frame(float dt, bool visible = true);
@@ -85,6 +84,7 @@ private:
     FrameHooks* m_hooks;
     Screen* m_screen;
     SaveNotices* m_saves;
+    AdOverlay* m_ads;
     std::optional<uint64_t> m_shown;
     bool m_overlayDrawn = false;
     host::InputField* m_focus = nullptr;

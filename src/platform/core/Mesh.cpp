@@ -18,22 +18,20 @@ host::Color WithAlpha(host::Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // The outline of a rounded rectangle, clockwise on screen from the top-left arc. Every call with
 // the same `segments` gives the same number of points, so two outlines can be stitched into a ring.
-std::vector<host::Vec2> RoundedOutline(const host::Rect& r, float radius, int segments) {
+void RoundedOutline(const host::Rect& r, float radius, int segments, std::vector<host::Vec2>& points) {
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
     const host::Vec2 centres[4] = {{r.x + radius, r.y + radius},
                                    {r.x + r.w - radius, r.y + radius},
                                    {r.x + r.w - radius, r.y + r.h - radius},
                                    {r.x + radius, r.y + r.h - radius}};
     const float starts[4] = {kPi, 1.5f * kPi, 0, 0.5f * kPi};  // y grows downwards
-    std::vector<host::Vec2> points;
-    points.reserve(static_cast<size_t>(4 * (segments + 1)));
+    points.clear();
     for (int corner = 0; corner < 4; ++corner) {
         for (int s = 0; s <= segments; ++s) {
             float a = starts[corner] + 0.5f * kPi * static_cast<float>(s) / static_cast<float>(segments);
             points.push_back({centres[corner].x + radius * std::cos(a), centres[corner].y + radius * std::sin(a)});
         }
     }
-    return points;
 }
 
 host::Rect Inset(const host::Rect& r, float by) {
@@ -51,16 +49,36 @@ int Mesh::AddVertex(host::Vec2 p, host::Color c, host::Vec2 uv) {
 
 Mesh Mesh::Quad(const host::Rect& rect, host::Color color, const host::Rect& uv) {
     Mesh m;
-    m.AddVertex({rect.x, rect.y}, color, {uv.x, uv.y});
-    m.AddVertex({rect.x + rect.w, rect.y}, color, {uv.x + uv.w, uv.y});
-    m.AddVertex({rect.x + rect.w, rect.y + rect.h}, color, {uv.x + uv.w, uv.y + uv.h});
-    m.AddVertex({rect.x, rect.y + rect.h}, color, {uv.x, uv.y + uv.h});
-    m.indices = {0, 1, 2, 0, 2, 3};
+    m.SetQuad(rect, color, uv);
     return m;
+}
+
+Mesh& Mesh::SetQuad(const host::Rect& rect, host::Color color, const host::Rect& uv) {
+    vertices.clear();
+    uvs.clear();
+    AddVertex({rect.x, rect.y}, color, {uv.x, uv.y});
+    AddVertex({rect.x + rect.w, rect.y}, color, {uv.x + uv.w, uv.y});
+    AddVertex({rect.x + rect.w, rect.y + rect.h}, color, {uv.x + uv.w, uv.y + uv.h});
+    AddVertex({rect.x, rect.y + rect.h}, color, {uv.x, uv.y + uv.h});
+    indices.assign({0, 1, 2, 0, 2, 3});
+    return *this;
+}
+
+void Mesh::Clear() {
+    vertices.clear();
+    uvs.clear();
+    indices.clear();
 }
 
 Mesh Mesh::RoundedPanel(const Panel& p) {
     Mesh m;
+    m.SetRoundedPanel(p);
+    return m;
+}
+
+Mesh& Mesh::SetRoundedPanel(const Panel& p) {
+    Mesh& m = *this;
+    m.Clear();
     const host::Rect& r = p.rect;
     if (!(r.w > 0) || !(r.h > 0)) return m;
     float radius = std::clamp(p.radius, 0.0f, std::min(r.w, r.h) / 2);
@@ -69,8 +87,11 @@ Mesh Mesh::RoundedPanel(const Panel& p) {
     auto colorAt = [&](float y) { return Lerp(p.top, p.bottom, std::clamp((y - r.y) / r.h, 0.0f, 1.0f)); };
 
     float border = std::clamp(p.borderWidth, 0.0f, std::min(r.w, r.h) / 2);
-    std::vector<host::Vec2> outer = RoundedOutline(r, radius, segments);
-    std::vector<host::Vec2> inner = border > 0 ? RoundedOutline(Inset(r, border), radius - border, segments) : outer;
+    // The outlines' buffers are kept from call to call.
+    static thread_local std::vector<host::Vec2> outer, inset, halo;
+    RoundedOutline(r, radius, segments, outer);
+    if (border > 0) RoundedOutline(Inset(r, border), radius - border, segments, inset);
+    const std::vector<host::Vec2>& inner = border > 0 ? inset : outer;
     const int n = static_cast<int>(outer.size());
 
     // Body: a fan over the inner outline, which is convex.
@@ -94,7 +115,7 @@ Mesh Mesh::RoundedPanel(const Panel& p) {
     if (border > 0) ring(inner, outer, borderColor, borderColor);
     if (p.feather > 0) {
         host::Rect grown{r.x - p.feather, r.y - p.feather, r.w + 2 * p.feather, r.h + 2 * p.feather};
-        std::vector<host::Vec2> halo = RoundedOutline(grown, radius + p.feather, segments);
+        RoundedOutline(grown, radius + p.feather, segments, halo);
         auto edge = [&](host::Vec2 q) { return border > 0 ? p.border : colorAt(q.y); };
         auto clear = [&](host::Vec2 q) { return WithAlpha(edge(q), 0); };
         ring(outer, halo, edge, clear);
@@ -104,6 +125,13 @@ Mesh Mesh::RoundedPanel(const Panel& p) {
 
 Mesh Mesh::RadialFill(const host::Rect& rect, float amount, host::Color color, const host::Rect& uv) {
     Mesh m;
+    m.SetRadialFill(rect, amount, color, uv);
+    return m;
+}
+
+Mesh& Mesh::SetRadialFill(const host::Rect& rect, float amount, host::Color color, const host::Rect& uv) {
+    Mesh& m = *this;
+    m.Clear();
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (amount <= 0 || !(rect.w > 0) || !(rect.h > 0)) return m;
     float hw = rect.w / 2, hh = rect.h / 2;
@@ -120,14 +148,15 @@ Mesh Mesh::RadialFill(const host::Rect& rect, float amount, host::Color color, c
     };
     float end = amount * 2 * kPi;
     float cornerAngle = std::atan2(hw, hh);
-    std::vector<float> angles{0};
+    float angles[6] = {0};
+    size_t count = 1;
     for (float a : {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle})
-        if (a < end) angles.push_back(a);
-    angles.push_back(end);
+        if (a < end) angles[count++] = a;
+    angles[count++] = end;
 
     int centre = m.AddVertex(c, color, uvOf(c));
-    for (float a : angles) {
-        host::Vec2 q = edgeAt(a);
+    for (size_t i = 0; i < count; ++i) {
+        host::Vec2 q = edgeAt(angles[i]);
         m.AddVertex(q, color, uvOf(q));
     }
     for (int i = 1; i + 1 < static_cast<int>(m.vertices.size()); ++i)

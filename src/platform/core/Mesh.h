@@ -18,6 +18,9 @@ public:
 
     // Corners in the order top-left, top-right, bottom-right, bottom-left.
     static Mesh Quad(const host::Rect& rect, host::Color color, const host::Rect& uv = {0, 0, 1, 1});
+    // The Set forms make the same shapes in this mesh, keeping its buffers, so a frame drawn
+    // with one scratch mesh allocates nothing.
+    Mesh& SetQuad(const host::Rect& rect, host::Color color, const host::Rect& uv = {0, 0, 1, 1});
 
     // A flat panel: rounded corners, a vertical gradient from `top` to `bottom`, a border inside the
     // rectangle and a soft edge `feather` pixels wide outside it (so curves do not look jagged).
@@ -33,15 +36,18 @@ public:
         float pixelScale = 1;
     };
     static Mesh RoundedPanel(const Panel& panel);
+    Mesh& SetRoundedPanel(const Panel& panel);
 
     // The part of the rectangle swept clockwise from twelve o'clock through amount * 360 degrees.
     static Mesh RadialFill(const host::Rect& rect, float amount, host::Color color,
                            const host::Rect& uv = {0, 0, 1, 1});
+    Mesh& SetRadialFill(const host::Rect& rect, float amount, host::Color color, const host::Rect& uv = {0, 0, 1, 1});
 
     // Turns the mesh about a point, counter-clockwise on screen for positive degrees.
     void Rotate(host::Vec2 pivot, float degrees);
     void MultiplyColor(host::Color tint);
     bool Empty() const { return indices.empty(); }
+    void Clear();
 
 private:
     int AddVertex(host::Vec2 p, host::Color c, host::Vec2 uv = {});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "host/SaveStatus.h"
 
 namespace platform::core {
@@ -16,7 +19,11 @@ public:
     void Launched(host::SaveNotice notice) {
         if (notice != host::SaveNotice::None) m_status.Post(notice);
     }
-    // Called every frame with whether the store's writes are failing now.
+    // Whether the store's writes are failing now, asked by Poll after every tick.
+    void Watch(std::function<bool()> failing) { m_failing = std::move(failing); }
+    void Poll() {
+        if (m_failing) Note(m_failing());
+    }
     void Note(bool failing) {
         if (failing && !m_toldCannotSave) {
             m_toldCannotSave = true;
@@ -26,6 +33,7 @@ public:
 
 private:
     host::SaveStatus m_status;
+    std::function<bool()> m_failing;
     bool m_toldCannotSave = false;
 };
 

@@ -41,14 +41,13 @@ void HeadlessHost::OpenStore() {
         m_saves.Launched(platform::NoticeFor(m_saveFile->Outcome()));
     }
     m_store = std::make_unique<host::PrefStore>(m_backend.get(), &m_log);
+    m_saves.Watch([this] { return m_saveFile && m_saveFile->Failing(); });
     if (m_options.wallClock) m_store->UseClock(host::SteadySeconds);
 }
 
 bool HeadlessHost::SaveInUse() const {
     return m_saveFile && m_saveFile->Outcome() == platform::SqliteBackend::Loaded::InUse;
 }
-
-bool HeadlessHost::SaveFailing() const { return m_saveFile && m_saveFile->Failing(); }
 
 void HeadlessHost::Launch() {
     host::Services services;
@@ -71,7 +70,7 @@ void HeadlessHost::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (!m_runtime) Launch();
         // No screen: the driver's scripts set the touch phases themselves, the frame ages them.
-        core::FrameDriver(*m_runtime, nullptr, this, nullptr, &m_saves).Frame(m_options.dt);
+        core::FrameDriver(*m_runtime, nullptr, nullptr, nullptr, &m_saves).Frame(m_options.dt);
     }
 }
 

@@ -47,7 +47,7 @@ using SceneBuilder = host::SceneBuilder;
 // A save file is locked for the host's whole life, across restarts, so no other game can slip in
 // between two launches; a save another game holds is neither read nor written (SaveInUse), and
 // the notices about the save reach the scene through the save status, as in the window.
-class HeadlessHost final : core::FrameHooks {
+class HeadlessHost final {
 public:
     HeadlessHost(HeadlessOptions options, SceneBuilder builder);
     ~HeadlessHost();
@@ -84,7 +84,6 @@ public:
 private:
     void OpenStore();
     void Launch();
-    bool SaveFailing() const override;
 
     HeadlessOptions m_options;
     SceneBuilder m_builder;

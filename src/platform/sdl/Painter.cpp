@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextRenderer.h"
+
 namespace platform::sdl {
 
 namespace {
@@ -24,100 +27,36 @@ void SetTint(SDL_Texture* texture, host::Color tint, float alpha) {
 
 SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+Painter::Painter(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
+    : m_renderer(renderer), m_sprites(sprites), m_text(text), m_panels(renderer) {}
+
 void Painter::Begin(const core::Letterbox& letterbox) {
-    m_transform = {letterbox.Scale(), {letterbox.CanvasArea().x, letterbox.CanvasArea().y}};
-    m_transforms.clear();
-    m_clips.clear();
-    m_alphas.clear();
-    m_alpha = 1;
-    SDL_RenderSetClipRect(m_renderer, nullptr);
+    Start(letterbox);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-host::Vec2 Painter::ToOutput(host::Vec2 p) const {
-    return {m_transform.offset.x + p.x * m_transform.scale, m_transform.offset.y + p.y * m_transform.scale};
-}
-
-host::Rect Painter::ToOutput(const host::Rect& r) const {
-    host::Vec2 p = ToOutput(host::Vec2{r.x, r.y});
-    return {p.x, p.y, r.w * m_transform.scale, r.h * m_transform.scale};
-}
-
-host::Rect Painter::ToCanvas(const SDL_FRect& o) const {
-    float k = m_transform.scale;
-    return {(o.x - m_transform.offset.x) / k, (o.y - m_transform.offset.y) / k, o.w / k, o.h / k};
-}
-
-void Painter::PushScaleAbout(host::Vec2 centre, float factor) {
-    m_transforms.push_back(m_transform);
-    // p -> base(centre + (p - centre) * factor)
-    Transform t = m_transform;
-    t.offset = {m_transform.offset.x + centre.x * (1 - factor) * m_transform.scale,
-                m_transform.offset.y + centre.y * (1 - factor) * m_transform.scale};
-    t.scale = m_transform.scale * factor;
-    m_transform = t;
-}
-
-void Painter::PushAlpha(float alpha) {
-    m_alphas.push_back(m_alpha);
-    m_alpha *= std::clamp(alpha, 0.0f, 1.0f);
-}
-
-void Painter::PopAlpha() {
-    if (m_alphas.empty()) return;
-    m_alpha = m_alphas.back();
-    m_alphas.pop_back();
-}
-
-void Painter::PopTransform() {
-    if (m_transforms.empty()) return;
-    m_transform = m_transforms.back();
-    m_transforms.pop_back();
-}
-
-bool Painter::PushClip(const host::Rect& canvas) {
-    host::Rect o = ToOutput(canvas);
-    int x0 = static_cast<int>(std::floor(o.x)), y0 = static_cast<int>(std::floor(o.y));
-    int x1 = static_cast<int>(std::ceil(o.x + o.w)), y1 = static_cast<int>(std::ceil(o.y + o.h));
-    SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-    if (!m_clips.empty()) {
-        SDL_Rect both;
-        if (!SDL_IntersectRect(&clip, &m_clips.back(), &both)) return false;
-        clip = both;
+void Painter::ApplyClip(const Clip* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        return;
     }
-    if (clip.w <= 0 || clip.h <= 0) return false;
-    m_clips.push_back(clip);
-    ApplyClip();
-    return true;
+    SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    SDL_RenderSetClipRect(m_renderer, &r);
 }
 
-void Painter::PopClip() {
-    if (m_clips.empty()) return;
-    m_clips.pop_back();
-    ApplyClip();
-}
-
-void Painter::ApplyClip() { SDL_RenderSetClipRect(m_renderer, m_clips.empty() ? nullptr : &m_clips.back()); }
-
-bool Painter::Visible(const host::Rect& canvas) const {
-    if (m_clips.empty()) return true;
-    host::Rect o = ToOutput(canvas);
-    const SDL_Rect& c = m_clips.back();
-    return o.x < static_cast<float>(c.x + c.w) && o.x + o.w > static_cast<float>(c.x) &&
-           o.y < static_cast<float>(c.y + c.h) && o.y + o.h > static_cast<float>(c.y);
-}
-
-void Painter::Fill(const core::Mesh& mesh, SDL_Texture* texture) {
+void Painter::Fill(const core::Mesh& mesh, Texture handle) {
     if (mesh.Empty()) return;
     m_scratch.resize(mesh.vertices.size());
+    float alpha = Alpha();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const host::Vertex& v = mesh.vertices[i];
         host::Vec2 p = ToOutput(v.position);
         host::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : host::Vec2{};
         host::Color c = v.color;
-        c.a *= m_alpha;
+        c.a *= alpha;
         m_scratch[i] = {{p.x, p.y}, ToSdl(c), {uv.x, uv.y}};
     }
+    SDL_Texture* texture = Sdl(handle);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
@@ -127,12 +66,29 @@ void Painter::Fill(const core::Mesh& mesh, SDL_Texture* texture) {
                        static_cast<int>(mesh.indices.size()));
 }
 
+void Painter::Copy(Texture handle, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation,
+                   host::Vec2 pivot) {
+    SDL_Texture* texture = Sdl(handle);
+    if (!texture) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect source{static_cast<int>(std::lround(uv.x * static_cast<float>(tw))),
+                    static_cast<int>(std::lround(uv.y * static_cast<float>(th))),
+                    std::max(1, static_cast<int>(std::lround(uv.w * static_cast<float>(tw)))),
+                    std::max(1, static_cast<int>(std::lround(uv.h * static_cast<float>(th))))};
+    Copy(texture, &source, canvas, tint, rotation, pivot);
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint) {
+    Copy(texture, source, canvas, tint, 0, {});
+}
+
 void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint,
                    float rotation, host::Vec2 pivot) {
     if (!texture) return;
     host::Rect o = ToOutput(canvas);
     SDL_FRect dst{o.x, o.y, o.w, o.h};
-    SetTint(texture, tint, m_alpha);
+    SetTint(texture, tint, Alpha());
     if (rotation == 0) {
         SDL_RenderCopyF(m_renderer, texture, source, &dst);
         return;
@@ -143,17 +99,72 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rec
     SDL_RenderCopyExF(m_renderer, texture, source, &dst, -rotation, &centre, SDL_FLIP_NONE);
 }
 
-void Painter::CopyOutput(SDL_Texture* texture, const SDL_FRect& output, host::Color tint) {
+void Painter::CopyOutput(Texture handle, const host::Rect& output, host::Color tint) {
+    SDL_Texture* texture = Sdl(handle);
     if (!texture) return;
-    SetTint(texture, tint, m_alpha);
-    SDL_RenderCopyF(m_renderer, texture, nullptr, &output);
+    SetTint(texture, tint, Alpha());
+    SDL_FRect dst{output.x, output.y, output.w, output.h};
+    SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
 }
 
-void Painter::FillOutputRect(const SDL_FRect& output, host::Color color) {
-    color.a *= m_alpha;
+void Painter::FillOutputRect(const host::Rect& output, host::Color color) {
+    color.a *= Alpha();
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(m_renderer, &output);
+    SDL_FRect dst{output.x, output.y, output.w, output.h};
+    SDL_RenderFillRectF(m_renderer, &dst);
+}
+
+bool Painter::FillPanel(const core::draw::PanelLook& panel) {
+    // On whole output pixels, so one texture serves the panel wherever it is; the edges move by
+    // less than half a pixel.
+    host::Rect o = ToOutput(panel.rect);
+    float x0 = std::round(o.x), y0 = std::round(o.y);
+    float x1 = std::round(o.x + o.w), y1 = std::round(o.y + o.h);
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    // The strongest alpha is applied as the texture is drawn, not baked into it.
+    bool bordered = panel.border > 0;
+    float alpha = std::max({panel.top.a, panel.bottom.a, bordered ? panel.edge.a : 0.0f});
+    if (!(alpha > 0)) return true;
+    auto solid = [&](host::Color c) { return ToSdl({c.r, c.g, c.b, c.a / alpha}); };
+    float scale = Scale();
+    PanelCache::Look look{static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0),
+                          std::max(0.0f, panel.radius * scale),
+                          std::max(0.0f, panel.border * scale),
+                          panel.feather,
+                          solid(panel.top),
+                          solid(panel.bottom),
+                          bordered ? solid(panel.edge) : SDL_Color{}};
+    SDL_Texture* texture = m_panels.Get(look);
+    if (!texture) return false;
+    float pad = static_cast<float>(PanelCache::Pad(look));
+    CopyOutput(Handle(texture), {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, {1, 1, 1, alpha});
+    return true;
+}
+
+Painter::Texture Painter::Picture(std::string_view name, int wantWidth, int wantHeight) {
+    return Handle(m_sprites.Get(name, wantWidth, wantHeight));
+}
+
+bool Painter::IsPlaceholder(Texture texture) const { return m_sprites.IsPlaceholder(Sdl(texture)); }
+
+float Painter::Aspect(std::string_view name) { return m_sprites.Aspect(name); }
+
+bool Painter::Opaque(std::string_view name) { return m_sprites.Opaque(name); }
+
+core::TextMeasure& Painter::Measure() { return m_text; }
+
+int Painter::FitText(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
+    return m_text.FitSize(text, boxWidth, boxHeight, minPx, maxPx, wrap);
+}
+
+bool Painter::Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) {
+    const TextBlock* block = m_text.Block(text, style);
+    if (!block) return false;
+    run = {Handle(block->texture), block->width,      block->height, block->lastLineRight,
+           block->lastLineTop,     block->lineHeight, block};
+    return true;
 }
 
 }  // namespace platform::sdl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -7,64 +8,62 @@
 #include "host/Math.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Mesh.h"
+#include "platform/core/Painter.h"
+#include "platform/sdl/PanelCache.h"
 
 namespace platform::sdl {
 
-// Draws canvas-space shapes and pictures onto an SDL renderer through the current mapping from
-// canvas pixels to output pixels (the letterbox, times any scaling a pressed button asks for) and
-// inside the current clip. Pushes and pops pair up within one frame; Begin starts a frame afresh.
-class Painter {
-public:
-    explicit Painter(SDL_Renderer* renderer) : m_renderer(renderer) {}
+class SpriteCache;
+class TextRenderer;
 
+// The tree's painter on an SDL renderer: SDL's textures are the handles, pictures come from the
+// sprite cache, text from the text renderer, and rounded panels from the panel cache when they
+// are not turned, so a still screen costs a copy per panel instead of triangles that the software
+// renderer fills slowly.
+class Painter final : public core::draw::Painter {
+public:
+    using Texture = core::draw::Texture;
+
+    // The caches must belong to the same SDL renderer and outlive the painter.
+    Painter(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text);
+
+    // Starts a frame at a mapping.
     void Begin(const core::Letterbox& letterbox);
     SDL_Renderer* Sdl() const { return m_renderer; }
+    PanelCache& Panels() { return m_panels; }
 
-    // Output pixels per canvas pixel under the current mapping.
-    float Scale() const { return m_transform.scale; }
-    host::Vec2 ToOutput(host::Vec2 canvas) const;
-    host::Rect ToOutput(const host::Rect& canvas) const;
-    host::Rect ToCanvas(const SDL_FRect& output) const;
+    void Fill(const core::Mesh& mesh, Texture texture = 0) override;
+    void Copy(Texture texture, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation = 0,
+              host::Vec2 pivot = {}) override;
+    void CopyOutput(Texture texture, const host::Rect& output, host::Color tint) override;
+    void FillOutputRect(const host::Rect& output, host::Color color) override;
+    bool FillPanel(const core::draw::PanelLook& look) override;
 
-    // Shrinks or grows what follows about a canvas point.
-    void PushScaleAbout(host::Vec2 centre, float factor);
-    void PopTransform();
+    Texture Picture(std::string_view name, int wantWidth, int wantHeight) override;
+    bool IsPlaceholder(Texture texture) const override;
+    float Aspect(std::string_view name) override;
+    bool Opaque(std::string_view name) override;
 
-    // Multiplies the alpha of everything drawn until the matching pop.
-    void PushAlpha(float alpha);
-    void PopAlpha();
+    core::TextMeasure& Measure() override;
+    int FitText(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) override;
+    bool Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) override;
 
-    // Intersects the clip with a canvas rectangle; false (and nothing pushed) when the result is
-    // empty, so the caller can skip a subtree that cannot show.
-    bool PushClip(const host::Rect& canvas);
-    void PopClip();
-    // Whether any of a canvas rectangle lies inside the clip.
-    bool Visible(const host::Rect& canvas) const;
-
-    void Fill(const core::Mesh& mesh, SDL_Texture* texture = nullptr);
-    // A picture (or part of it) stretched over a canvas rectangle, tinted, turned counter-clockwise
-    // about a canvas point.
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint,
-              float rotation = 0, host::Vec2 pivot = {});
-    // A picture placed in output pixels as it is, for text rendered at the output's resolution.
-    void CopyOutput(SDL_Texture* texture, const SDL_FRect& output, host::Color tint);
-    void FillOutputRect(const SDL_FRect& output, host::Color color);
+    // The whole of an SDL texture (or the part `source`) over a canvas rectangle, for overlays.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint);
 
     static SDL_Color ToSdl(host::Color c);
+    static Texture Handle(SDL_Texture* texture) { return reinterpret_cast<Texture>(texture); }
+    static SDL_Texture* Sdl(Texture texture) { return reinterpret_cast<SDL_Texture*>(texture); }
 
 private:
-    struct Transform {
-        float scale = 1;
-        host::Vec2 offset{};
-    };
-    void ApplyClip();
+    void ApplyClip(const Clip* clip) override;
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint, float rotation,
+              host::Vec2 pivot);
 
     SDL_Renderer* m_renderer;
-    Transform m_transform{};
-    std::vector<Transform> m_transforms;
-    std::vector<SDL_Rect> m_clips;
-    std::vector<float> m_alphas;
-    float m_alpha = 1;
+    SpriteCache& m_sprites;
+    TextRenderer& m_text;
+    PanelCache m_panels;
     std::vector<SDL_Vertex> m_scratch;
 };
 

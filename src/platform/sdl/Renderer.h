@@ -1,12 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_map>
-
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include <SDL.h>
 
@@ -14,60 +9,24 @@
 #include "host/Text.h"
 #include "platform/core/DrawKit.h"
 #include "platform/core/Letterbox.h"
+#include "platform/core/TreeDraw.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/PanelCache.h"
 
 namespace host {
-class InputField;
 class Node;
-class Image;
-class Text;
-}  // namespace host
+}
 
 namespace platform::sdl {
 
 class SpriteCache;
 class TextRenderer;
 
-// Counters that roll: a label's whole number, when it changes while the label stays on screen,
-// moves from what was shown to the new value over kSeconds, easing out. Anything that is not a
-// whole number below ten million shows as it is, and so does a label just shown.
-class CounterRolls {
-public:
-    static constexpr double kSeconds = 0.3;
-    // What to draw for `label` (any stable key) holding `text`, in draw number `draw` at `time`.
-    const std::string& Shown(const void* label, const std::string& text, double time, uint64_t draw);
-    // Forgets labels not drawn since `draw`.
-    void Forget(uint64_t draw);
-    size_t Size() const { return m_rolls.size(); }
+using core::draw::CounterRolls;
+using core::draw::DrawAudit;
 
-private:
-    struct Roll {
-        double from = 0, to = 0, shown = 0;
-        double start = 0;
-        uint64_t lastDraw = 0;
-        std::string text;
-    };
-    std::unordered_map<const void*, Roll> m_rolls;
-};
-
-// What a frame drew that a player could not read: labels that do not fit their box even at their
-// smallest size or are drawn smaller than `minTextPx` (canvas pixels), and pictures drawn as the
-// placeholder. Only what is on screen counts: hidden, transparent or clipped things are skipped.
-struct DrawAudit {
-    float minTextPx = 24;  // 12 px in the 540 x 960 window
-    struct Problem {
-        std::string path;
-        std::string what;
-    };
-    std::vector<Problem> problems;
-};
-
-// Draws a laid-out screen tree (Runtime::Layout has filled every worldRect) onto one SDL renderer:
-// the canvas letterboxed into the output, parents before children, siblings in order, hidden
-// subtrees skipped, scroll views clipping what they hold. Buttons draw their own states: a held
-// button shrinks with everything on it and darkens its graphic; one that is not interactable
-// shows its graphic at half strength.
+// Draws a laid-out screen tree onto one SDL renderer: the bars, the canvas letterboxed into the
+// output, and the tree as core::draw::TreeDraw walks it, through this renderer's painter.
 class Renderer {
 public:
     // The caches must belong to the same SDL renderer and outlive this one.
@@ -88,7 +47,7 @@ public:
     Painter& Paint() { return m_painter; }
     TextRenderer& Texts() { return m_text; }
     SpriteCache& Sprites() { return m_sprites; }
-    PanelCache& Panels() { return m_panels; }
+    PanelCache& Panels() { return m_painter.Panels(); }
 
     // A single line or block of text in a canvas rectangle, for overlays drawn outside the tree.
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
@@ -96,49 +55,19 @@ public:
 
     // Motion for a player's window: counters roll to new values, screens fade in. Off for shots,
     // which show each frame exactly as the tree says.
-    void SetMotion(bool on) { m_motion = on; }
+    void SetMotion(bool on) { m_tree.SetMotion(on); }
 
     // Collects the problems of the frames drawn while set; null stops.
-    void SetAudit(DrawAudit* audit) { m_audit = audit; }
+    void SetAudit(DrawAudit* audit) { m_tree.SetAudit(audit); }
 
     static constexpr host::Color kBarColor = core::draw::kBarColor;
 
 private:
-    using Parts = core::draw::NodeParts;
-    void DrawNode(host::Node& node, size_t depth);
-    void DrawImage(host::Node& node, const Parts& parts);
-    void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
-    // A panel that is not turned, from the cache; false when it must be drawn as geometry.
-    bool CopyPanel(const host::Rect& canvas, float radius, host::Color top, host::Color bottom, float border,
-                   host::Color edge, bool feather);
-    void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
-    // Returns where a caret after the text goes, in output pixels: x, y of the last line's top,
-    // and its height.
-    SDL_FRect DrawText(host::Node& node, const Parts& parts);
-    void Audit(const host::Node& node, const host::Text& text, int sizePx, float k, int boxW, int boxH);
-    // The caret of a focused field: at the end of its text, moved back by what follows the caret.
-    void DrawCaret(const host::InputField& field, SDL_FRect end);
-    host::Color TintFor(const host::Image& image) const;
-
     SDL_Renderer* m_renderer;
     SpriteCache& m_sprites;
     TextRenderer& m_text;
     Painter m_painter;
-    PanelCache m_panels;
-    double m_time = 0;
-    host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
-    bool m_covered = false;         // drawing what lies under it
-    // Images whose look a button on the way down changes, with the colour to multiply by.
-    std::vector<std::pair<const host::Image*, host::Color>> m_tints;
-    std::vector<const host::InputField*> m_carets;
-    int m_lastTextPx = 0;  // the pixel size DrawText last drew at
-    DrawAudit* m_audit = nullptr;
-    bool m_motion = false;
-    bool m_moving = false;  // the last frame drawn had a roll or a fade under way
-    uint64_t m_draws = 0;
-    CounterRolls m_rolls;
-    core::draw::CoverFinder m_covers;
-    core::draw::PartsStack m_parts;
+    core::draw::TreeDraw m_tree;
 };
 
 }  // namespace platform::sdl

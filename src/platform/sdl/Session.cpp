@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,17 @@
 namespace platform::sdl {
 
 namespace {
+
+// The C library keeps freed memory for the next allocation; a long spell on one screen does not
+// need it back.
+// A picture not drawn for this long belongs to a screen the player has left.
+constexpr double kKeepPicturesSeconds = 10;
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
 std::string AbsoluteFolder(const std::string& folder) {
@@ -73,7 +87,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
       m_runtime(
           host::Services{&m_store, &m_random, &diagnostics, &m_system, &m_ads, &m_audio, &m_input, &m_saves.Status()}),
       m_router(m_runtime, m_input, options.devKeys ? DevKeys::On : DevKeys::Off),
-      m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves),
+      m_frames(m_runtime, &m_router.Touch(), this, this, &m_saves, &m_ads),
       m_exitAfterFrames(options.exitAfterFrames) {
     m_frames.UseRest(true);
     // A slow frame's step is cut short (kMaxFrameSeconds); the save's delay counts real time.
@@ -82,6 +96,7 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     m_sprites.UsePrerendered(Manifest::DefaultAssetDir(), PictureDir());
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     m_saves.Launched(NoticeFor(m_backend.Outcome()));
+    m_saves.Watch([this] { return m_backend.Failing(); });
     if (m_backend.Outcome() == SqliteBackend::Loaded::InUse) {
         log.Write("the save " + options.savePath + " is open in another window; this one does not start");
         scenes.saveRefused(m_runtime);
@@ -95,16 +110,9 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     });
 }
 
-void Session::BeforeTick(float dt) {
-    m_ads.Update(dt);
-    m_audio.Update();
-}
-
-bool Session::SaveFailing() const { return m_backend.Failing(); }
+void Session::BeforeTick(float) { m_audio.Update(); }
 
 uint64_t Session::Fingerprint(host::Node& root, double time) { return m_draw.Fingerprint(root, time); }
-
-bool Session::OverlayShowing() const { return m_ads.Drawing(); }
 
 void Session::Draw(host::Node& root, double time) {
     m_draw.Draw(root, time);
@@ -133,6 +141,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     m_renderer = renderer;
     bool running = true, hidden = false;
     int drawnFrames = 0;
+    Uint64 nextTidy = 0;  // SDL ticks; 0 while not resting
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
@@ -199,6 +208,16 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (m_frames.Advance(elapsed, !hidden) && m_exitAfterFrames > 0) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
+        }
+        // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; a
+        // rest hands it back to the system, with the pictures of screens left behind, at its start
+        // and then now and again.
+        if (!m_frames.Resting()) {
+            nextTidy = 0;
+        } else if (const Uint64 ticks = SDL_GetTicks64(); ticks >= nextTidy) {
+            nextTidy = ticks + static_cast<Uint64>(kKeepPicturesSeconds * 1000);
+            m_sprites.DropUnused(kKeepPicturesSeconds);
+            ReturnFreedMemory();
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
         // sleeps (long on a still or resting screen), and input wakes it at once.

@@ -50,9 +50,7 @@ public:
 
 private:
     void BeforeTick(float dt) override;
-    bool SaveFailing() const override;
     uint64_t Fingerprint(host::Node& root, double time) override;
-    bool OverlayShowing() const override;
     void Draw(host::Node& root, double time) override;
     void FocusChanged(host::InputField* field) override;
 

@@ -3,15 +3,12 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include "host/Math.h"
-#include "host/Text.h"
-#include "platform/core/TextLayout.h"
+#include "platform/core/TextCache.h"
 
 namespace host {
 class Log;
@@ -19,31 +16,13 @@ class Log;
 
 namespace platform::sdl {
 
-// How a block of text is to be drawn, in output pixels.
-struct TextStyle {
-    int sizePx = 16;
-    host::Color color{};  // alpha is applied when drawing, so fading a label reuses its texture
-    int wrapWidth = 0;    // 0 = break only at '\n'
-    host::Align alignment = host::Align::Center;
-    bool plain = false;  // markup dropped, all in `color` (rims, shadows, gradients)
-};
+using TextStyle = core::TextStyle;
+using TextBlock = core::TextBlock<SDL_Texture*>;
 
-// A rendered block: its lines stacked and aligned among themselves. The renderer places the whole
-// block inside the label's rectangle.
-struct TextBlock {
-    SDL_Texture* texture = nullptr;
-    int width = 0;
-    int height = 0;
-    int lastLineRight = 0;  // where a caret after the text goes
-    int lastLineTop = 0;
-    int lineHeight = 0;
-};
-
-// Text through SDL_ttf in the game's one font, at any pixel size. Labels are rewritten every frame
-// with the same text, so rendered blocks and best-fit answers are cached by everything that
-// changes their pixels and dropped once unused for a few seconds. Without a font nothing is drawn
-// and the log says so once; the game goes on.
-class TextRenderer final : public core::TextMeasure {
+// Text through SDL_ttf in the game's one font, at any pixel size: the glyphs of the blocks the
+// core's TextCache lays out and keeps. Without a font nothing is drawn and the log says so once;
+// the game goes on.
+class TextRenderer final : public core::GlyphRasteriser<SDL_Texture*> {
 public:
     // The font defaults to the one fontconfig finds.
     TextRenderer(SDL_Renderer* renderer, host::Log* log);
@@ -52,35 +31,28 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    bool HasFont() const { return !m_fontData.empty(); }
+    bool HasFont() const override { return !m_fontData.empty(); }
 
     // nullptr for text with nothing to draw, or without a font. Valid until the next Sweep.
-    const TextBlock* Block(std::string_view text, const TextStyle& style);
+    const TextBlock* Block(std::string_view text, const TextStyle& style) { return m_cache.Block(text, style); }
+    int FitSize(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
+        return m_cache.FitSize(text, boxWidth, boxHeight, minPx, maxPx, wrap);
+    }
 
-    // The best-fit size of a label's text (its markup is not measured) in a box, as
-    // core::TextLayout::BestFit, cached.
-    int FitSize(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
-
-    // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds.
+    // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds, faces too.
     void Sweep(double nowSeconds);
-    size_t CachedBlocks() const { return m_blocks.size(); }
+    size_t CachedBlocks() const { return m_cache.CachedBlocks(); }
     size_t OpenFonts() const { return m_fonts.size(); }
 
-    static constexpr double kKeepSeconds = 3.0;
+    static constexpr double kKeepSeconds = core::TextCache<SDL_Texture*>::kKeepSeconds;
 
     int Width(std::string_view utf8, int sizePx) override;
     int LineSkip(int sizePx) override;
     int Height(int sizePx) override;
+    SDL_Texture* Rasterise(const core::TextPicture& picture) override;
+    void Release(SDL_Texture* texture) override { SDL_DestroyTexture(texture); }
 
 private:
-    struct CachedBlock {
-        TextBlock block;
-        double lastUsed = 0;
-    };
-    struct CachedFit {
-        int size = 0;
-        double lastUsed = 0;
-    };
     // A face per pixel size; a label that grows in an animation passes through many sizes, so
     // faces go unused too and are closed like the blocks.
     struct CachedFont {
@@ -89,7 +61,6 @@ private:
     };
 
     TTF_Font* FontAt(int sizePx);
-    TextBlock Render(std::string_view text, const TextStyle& style);
     void Note(std::string_view line);
 
     SDL_Renderer* m_renderer;
@@ -97,10 +68,8 @@ private:
     bool m_ttfStarted = false;
     std::vector<unsigned char> m_fontData;
     std::map<int, CachedFont> m_fonts;
-    std::unordered_map<std::string, CachedBlock> m_blocks;
-    std::unordered_map<std::string, CachedFit> m_fits;
     std::string m_scratch;
-    double m_now = 0;
+    core::TextCache<SDL_Texture*> m_cache{*this};
 };
 
 }  // namespace platform::sdl

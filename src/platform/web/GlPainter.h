@@ -1,74 +1,63 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "host/Math.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Mesh.h"
+#include "platform/core/Painter.h"
 
 namespace platform::web {
 
-// Draws canvas-space shapes and pictures into the page's WebGL canvas through the current mapping
-// from canvas pixels to output pixels (the letterbox, times any scaling a pressed button asks for)
-// and inside the current clip: the browser's counterpart of the window's Painter, with the same
-// pushes and pops. Triangles are gathered and handed to the page in one call per run of the same
-// texture and clip; End (or any change of either) sends what is gathered.
-class GlPainter {
+class WebSprites;
+class WebText;
+
+// The tree's painter in the page's WebGL canvas: the page's texture numbers are the handles,
+// pictures come from WebSprites and text from WebText. Triangles are gathered and handed to the
+// page in one call per run of the same texture and clip; End (or any change of either) sends what
+// is gathered.
+class GlPainter final : public core::draw::Painter {
 public:
+    using Texture = core::draw::Texture;
+
+    // Both must outlive the painter.
+    GlPainter(WebSprites& sprites, WebText& text) : m_sprites(sprites), m_text(text) {}
+
     void Begin(const core::Letterbox& letterbox, int outputWidth, int outputHeight);
     void End() { Flush(); }
 
-    float Scale() const { return m_transform.scale; }
-    host::Vec2 ToOutput(host::Vec2 canvas) const;
-    host::Rect ToOutput(const host::Rect& canvas) const;
-    host::Rect ToCanvas(const host::Rect& output) const;
+    void Fill(const core::Mesh& mesh, Texture texture = 0) override;
+    void Copy(Texture texture, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation = 0,
+              host::Vec2 pivot = {}) override;
+    void CopyOutput(Texture texture, const host::Rect& output, host::Color tint) override;
+    void FillOutputRect(const host::Rect& output, host::Color color) override;
 
-    void PushScaleAbout(host::Vec2 centre, float factor);
-    void PopTransform();
+    Texture Picture(std::string_view name, int wantWidth, int wantHeight) override;
+    bool IsPlaceholder(Texture texture) const override;
+    float Aspect(std::string_view name) override;
+    // The page tells, once a picture is decoded: under the logo's backdrop nothing is drawn (nor
+    // its pictures drawn from their SVG).
+    bool Opaque(std::string_view name) override;
 
-    // Multiplies the alpha of everything drawn until the matching pop, for fading in.
-    void PushAlpha(float alpha);
-    void PopAlpha();
-
-    // Intersects the clip with a canvas rectangle; false (and nothing pushed) when the result is
-    // empty, so the caller can skip a subtree that cannot show.
-    bool PushClip(const host::Rect& canvas);
-    void PopClip();
-    bool Visible(const host::Rect& canvas) const;
-
-    void Fill(const core::Mesh& mesh, int texture = 0);
-    // A picture (or the part `uv` of it) stretched over a canvas rectangle, tinted, turned
-    // counter-clockwise about a canvas point.
-    void Copy(int texture, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation = 0,
-              host::Vec2 pivot = {});
-    // A picture placed in output pixels as it is, for text rendered at the output's resolution.
-    void CopyOutput(int texture, const host::Rect& output, host::Color tint);
-    void FillOutputRect(const host::Rect& output, host::Color color);
+    core::TextMeasure& Measure() override;
+    int FitText(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) override;
+    bool Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) override;
 
 private:
-    struct Transform {
-        float scale = 1;
-        host::Vec2 offset{};
-    };
-    struct Clip {
-        int x0, y0, x1, y1;
-    };
-    // Vertices already in output pixels.
-    void Add(const std::vector<host::Vertex>& vertices, const std::vector<host::Vec2>& uvs,
-             const std::vector<int>& indices, int texture, bool toOutput);
+    void ApplyClip(const Clip* clip) override;
+    // Vertices in canvas pixels, or already in output pixels.
+    void Add(const core::Mesh& mesh, Texture texture, bool toOutput);
     void Flush();
-    void ApplyClip();
 
-    Transform m_transform{};
-    std::vector<Transform> m_transforms;
-    std::vector<Clip> m_clips;
-    std::vector<float> m_alphas;
-    float m_alpha = 1;
+    WebSprites& m_sprites;
+    WebText& m_text;
     int m_width = 0, m_height = 0;
-    int m_texture = 0;
+    Texture m_texture = 0;
     std::vector<float> m_vertices;
     std::vector<uint16_t> m_indices;
+    core::Mesh m_quad;  // the scratch of a frame's quads
 };
 
 }  // namespace platform::web

@@ -1,31 +1,27 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "host/Math.h"
 #include "host/Text.h"
 #include "platform/core/DrawKit.h"
+#include "platform/core/Letterbox.h"
+#include "platform/core/TreeDraw.h"
 #include "platform/web/GlPainter.h"
 
 namespace host {
 class Node;
-class Image;
-class Text;
-}  // namespace host
+}
 
 namespace platform::web {
 
 class WebSprites;
 class WebText;
 
-// Draws a laid-out screen tree onto the page's canvas exactly as the window's Renderer does: the
-// canvas letterboxed into the output, parents before children, hidden subtrees skipped, scroll
-// views clipping, pressed buttons shrunk and darkened, buttons that are not interactable at half
-// strength, outlines and shadows, fills and mesh modifiers.
+// Draws a laid-out screen tree onto the page's canvas as the window does: the bars, the canvas
+// letterboxed into the output, and the tree as core::draw::TreeDraw walks it (with motion: fades
+// and rolling counters), through this renderer's WebGL painter.
 class WebRenderer {
 public:
     WebRenderer(WebSprites& sprites, WebText& text);
@@ -44,7 +40,8 @@ public:
     void DrawLabel(const host::Rect& canvas, std::string_view text, float sizePx, host::Color color,
                    host::Align alignment = host::Align::Center);
 
-    // Changes whenever the frame would come out differently, and every frame while a fade is under way.
+    // Changes whenever the frame would come out differently, and every frame while a fade or a
+    // roll is under way.
     uint64_t Fingerprint(host::Node& root, const core::Letterbox& box, double time);
 
     static constexpr host::Color kBarColor = core::draw::kBarColor;
@@ -52,30 +49,13 @@ public:
     static bool CaretOn(double time);
 
 private:
-    using Parts = core::draw::NodeParts;
-    void DrawNode(host::Node& node, size_t depth);
-    void DrawImage(host::Node& node, const Parts& parts);
-    void DrawPanel(host::Node& node, const Parts& parts, host::Color tint);
-    void DrawSprite(host::Node& node, const Parts& parts, host::Color tint);
-    // Where a caret after the text goes, in output pixels (x, y of the last line's top, height).
-    host::Rect DrawText(host::Node& node, const Parts& parts);
-    void DrawCaret(const host::Text& text, host::Rect end);
-    host::Color TintFor(const host::Image& image) const;
-
     WebSprites& m_sprites;
     WebText& m_text;
     GlPainter m_painter;
+    core::draw::TreeDraw m_tree;
     core::Letterbox m_box{1, 1};
     int m_width = 1, m_height = 1;
     double m_time = 0;
-    std::vector<std::pair<const host::Image*, host::Color>> m_tints;
-    std::vector<const host::Text*> m_carets;
-    core::draw::CoverFinder m_covers;
-    core::draw::PartsStack m_parts;
-    host::Node* m_cover = nullptr;  // this frame's topmost picture hiding the whole canvas
-    bool m_covered = false;         // drawing what lies under it
-    bool m_moving = false;          // the last frame drawn had a fade under way
-    uint64_t m_draws = 0;
 };
 
 }  // namespace platform::web

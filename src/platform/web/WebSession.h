@@ -70,6 +70,15 @@ public:
     // keeps the final word; a tap keeps the word as it stands (the page then drops the rest).
     void Compose(std::string_view utf8);
     void Commit(std::string_view utf8);
+    // The arrows, Home and End of a keyboard (0 left, 1 right, 2 home, 3 end): the focused
+    // field's caret moves, as in the window.
+    void Caret(int move) {
+        using K = host::Runtime::EditKey;
+        static constexpr K kMoves[] = {K::Left, K::Right, K::Home, K::End};
+        if (move < 0 || move > 3) return;
+        m_frames.Touched();
+        m_runtime.Key(kMoves[move]);
+    }
     // Enter or Done on the phone's keyboard: the focused field's submit button, as in the window.
     void Enter() {
         m_frames.Touched();
@@ -105,9 +114,7 @@ public:
 
 private:
     void BeforeTick(float dt) override;
-    bool SaveFailing() const override;
     uint64_t Fingerprint(host::Node& root, double time) override;
-    bool OverlayShowing() const override;
     void Draw(host::Node& root, double time) override;
     void FocusChanged(host::InputField* field) override;
     host::Node* NodeAt(std::string_view path);
