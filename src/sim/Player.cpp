@@ -90,8 +90,11 @@ const char* const kProfileHelp =
     "  \"passShare\": 0..1           the share of spent tokens put into pass coins (steady 0.25)\n"
     "  \"coins\": \"upgrades,trophies,gems\"   coin sinks in order: frayer upgrades, trophies for\n"
     "                              the frayer of the lowest rank, gem packs (steady upgrades,trophies)\n"
+    "                              (a sink wanted but not yet paid for keeps its price from the\n"
+    "                              later ones: the player saves up for it)\n"
     "  \"coinReserve\": C            coins kept back from trophies and gem packs (steady 0)\n"
-    "  \"gems\": \"goldPass,passLevels,megaBoxes\"   gem sinks in order (steady goldPass,megaBoxes)\n"
+    "  \"gems\": \"goldPass,passLevels,megaBoxes\"   gem sinks in order, saved for the same way\n"
+    "                              (steady goldPass,megaBoxes)\n"
     "  \"pick\": \"lowestLevel|nearestUpgrade|highestTier\"   whom a power point pick goes to\n"
     "  \"collectRoad\", \"collectPass\": true|false   collect the road's and the pass's rewards\n"
     "  \"watchAds\": true|false      the store's rewarded advertisements whenever free (ads: true)\n"
@@ -234,6 +237,33 @@ Act Decide(const Profile& p, const View& v) {
     return {};
 }
 
+int ChoosePick(PickRule rule, const std::vector<PickCandidate>& candidates) {
+    int best = -1;
+    double bestScore = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const PickCandidate& c = candidates[i];
+        double score = 0;
+        switch (rule) {
+        case PickRule::LowestLevel:
+            score = -(c.level * 10000 + c.points);
+            break;
+        case PickRule::NearestUpgrade: {
+            // The smallest shortfall first; one that can already upgrade, then one past the
+            // bought levels, only when nobody is short.
+            const auto step = game::LevelStepAt(c.level);
+            const float short_ = step ? step->powerPoints - c.points : 0;
+            score = !step ? -2e9 : short_ > 0 ? -short_ : -1e9;
+            break;
+        }
+        case PickRule::HighestTier:
+            score = c.tier * 100 - c.number;
+            break;
+        }
+        if (best < 0 || score > bestScore) best = static_cast<int>(i), bestScore = score;
+    }
+    return best;
+}
+
 Player::Player(platform::headless::Driver& driver, const Profile& profile, uint64_t seed)
     : m_driver(driver), m_profile(profile), m_random(seed * 0x9e3779b97f4a7c15ull + 1) {}
 
@@ -360,31 +390,19 @@ bool Player::PressOverlay() {
 
 bool Player::Pick() {
     host::PrefStore& store = m_driver.Host().Store();
-    game::PowerPoinReward* best = nullptr;
-    double bestScore = 0;
+    std::vector<PickCandidate> shown;
     for (game::PowerPoinReward* card : m_cards) {
         if (!card->Spase || !card->Spase->activeInHierarchy()) continue;
-        const float level = store.ReadFloat(game::CharacterKey(card->Rande, card->IdFray, "Lvl"));
-        const float points = store.ReadFloat(game::CharacterKey(card->Rande, card->IdFray, "RealOpet"));
-        const auto step = game::LevelStepAt(level);
-        double score = 0;
-        switch (m_profile.pick) {
-        case PickRule::LowestLevel:
-            score = -(level * 10000 + points);
-            break;
-        case PickRule::NearestUpgrade:
-            score = step ? -(step->powerPoints - points) : -1e9;
-            break;
-        case PickRule::HighestTier:
-            score = card->Rande * 100 - card->IdFray;
-            break;
-        }
-        if (!best || score > bestScore) best = card, bestScore = score;
+        shown.push_back({card->Rande, card->IdFray,
+                         store.ReadFloat(game::CharacterKey(card->Rande, card->IdFray, "Lvl")),
+                         store.ReadFloat(game::CharacterKey(card->Rande, card->IdFray, "RealOpet"))});
     }
-    if (!best) return false;
-    const std::string sel =
-        "PowerPoinReward[Rande=" + std::to_string(best->Rande) + ",IdFray=" + std::to_string(best->IdFray) + "]";
-    return Press(sel + ".ActivPower", true);
+    const int chosen = ChoosePick(m_profile.pick, shown);
+    if (chosen < 0) return false;
+    const PickCandidate& c = shown[static_cast<size_t>(chosen)];
+    return Press(
+        "PowerPoinReward[Rande=" + std::to_string(c.tier) + ",IdFray=" + std::to_string(c.number) + "].ActivPower",
+        true);
 }
 
 View Player::Look() {

@@ -107,6 +107,14 @@ struct Act {
 // pass reward, then coins, gems and tokens by their rules.
 Act Decide(const Profile& profile, const View& view);
 
+// A frayer on the power point pick list, as its card shows it.
+struct PickCandidate {
+    int tier = 0, number = 0;
+    float level = 1, points = 0;
+};
+// The index of the card the rule picks (the first of equals); -1 for an empty list.
+int ChoosePick(PickRule rule, const std::vector<PickCandidate>& candidates);
+
 // Spending by sink, in the currency each takes.
 struct Spent {
     float tokensBoxes = 0, tokensPass = 0, coinsUpgrades = 0, coinsTrophies = 0, coinsGems = 0, gemsPass = 0,

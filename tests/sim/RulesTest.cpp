@@ -147,6 +147,35 @@ TEST(SimRules, TheNextActFollowsTheProfile) {
     }
 }
 
+TEST(SimRules, ThePickGoesWhereTheRuleSays) {
+    using sim::PickRule;
+    // Level 1 needs 20 points for level 2, level 3 needs 50, level 9 is past the bought levels.
+    const std::vector<sim::PickCandidate> cards = {
+        {1, 2, 3, 45},  // 5 short
+        {1, 4, 1, 2},   // the lowest level, 18 short
+        {2, 1, 1, 25},  // level 1 too, but further along; can already upgrade
+        {5, 3, 9, 0},   // past the bought levels
+        {5, 1, 4, 10},  // 70 short
+    };
+    struct PickCase {
+        PickRule rule;
+        std::vector<sim::PickCandidate> cards;
+        int expected;
+    };
+    const PickCase cases[] = {
+        {PickRule::LowestLevel, cards, 1},
+        {PickRule::NearestUpgrade, cards, 0},
+        {PickRule::HighestTier, cards, 4},
+        {PickRule::NearestUpgrade, {cards[2], cards[3]}, 0},  // nobody short: the one ready first
+        {PickRule::NearestUpgrade, {cards[3]}, 0},
+        {PickRule::LowestLevel, {}, -1},
+    };
+    for (const PickCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.rule));
+        EXPECT_EQ(sim::ChoosePick(c.rule, c.cards), c.expected);
+    }
+}
+
 TEST(SimRules, AProfileFileSaysTheRules) {
     Profile p = Steady();
     std::string error;

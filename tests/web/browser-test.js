@@ -2,9 +2,10 @@
 // The browser game on a phone: Debian's chromium, headless, with a phone's viewport and touch,
 // driven over its DevTools pipe. Serves the built folder, then plays as a player would: types a
 // name with a phone keyboard's composition, taps for tokens, buys and opens a box, goes back with
-// the back gesture, reloads and finds the progress kept; a damaged save is set aside, not
-// overwritten; a browser killed outright keeps the last save it confirmed. Screenshots go to the
-// output folder.
+// the back gesture, reloads and finds the progress kept, scrolls the store with the wheel, moves
+// the caret with Home; a damaged save is set aside, not overwritten; a save the storage refuses is
+// told and kept until it can be written; a browser killed outright keeps the last save it
+// confirmed. Screenshots go to the output folder.
 //
 //   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH] [--kills N]
 //                                  [--fray PATH (the desktop game, for carrying the save across)]
