@@ -83,8 +83,8 @@ host::Node& PriceButton(host::Node& parent, std::string name, Box box, const Art
     CaptionButton b = ActionButton(parent, std::move(name), box, std::move(amount), std::move(handlers), secondary);
     // A small icon on the left leaves the amount room to stay readable.
     const float side = box.h * 0.6f;
-    b.caption->node()->EditRect().size = {-side - 20, -24};
-    b.caption->node()->EditLocalPosition().x = side / 2 + 4;
+    b.caption->node()->EditRect().size = {-side - 40, -24};
+    b.caption->node()->EditLocalPosition().x = side / 2 + 14;
     Picture(Child(*b.node, "Icon", {10, (box.h - side) / 2, side, side}), art.Sprite(icon));
     return *b.node;
 }
@@ -200,7 +200,7 @@ void BuildHeader(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
     words.LvlFrayPass = &Sized(
         Label(Child(header, "LvlFrayPass", {36, 28, 640, 60}), "", Style::Counter, host::Align::Left, kGold), 44);
     words.NameFrayPass =
-        &Label(Child(header, "NameFrayPass", {36, 96, 660, 120}), "", Style::Heading, host::Align::Left);
+        &Label(Child(header, "NameFrayPass", {36, 96, 640, 120}), "", Style::Heading, host::Align::Left);
 }
 
 void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::Node& screen, host::AudioSource& voice) {
@@ -288,7 +288,7 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
 
     // A tap on the bar opens the skip panel too; that press layer and the two buttons are the
     // controls of a level still to climb, hidden at the last one, where the bar reads "Max".
-    host::Node& track = Child(bar, "SliderCoin", {144, 40, 500, 72});
+    host::Node& track = Child(bar, "SliderCoin", {144, 40, 440, 72});
     Panel(track, host::Rgb(0x0b1238), 36, 5, palette::kInk);
     host::Image& fill = Picture(Fill(track, "Fill", 6), art.Sprite("XpBarFill"), false);
     auto& slider = track.Add<host::Slider>();
@@ -300,11 +300,16 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
 
     host::Node& skip = PriceButton(bar, "ButtonNextLvl", {820, 24, 152, 104}, art, "IconGem", "25",
                                    {host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 0)}, true);
-    host::Node& buy = PriceButton(bar, "PassCoinAdd", {656, 24, 152, 104}, art, "PassCoin_0", "+1",
+    host::Node& buy = PriceButton(bar, "PassCoinAdd", {596, 24, 212, 104}, art, "PassCoin_0", "+1",
                                   {host::Bind(stadion, &FrayPassStadion::PassCoinAdd)});
     buy.Get<host::Button>()->repeats = true;  // a coin a tap; a finger held on it keeps buying
     stadion.PassCoinImg.push_back(buy.Find("Icon")->Get<host::Image>());
-    Picture(Child(buy, "Жетон", {104, 62, 44, 44}), art.Sprite("IconToken"));
+    // What a coin costs, to the right of the amount and clear of it.
+    Picture(Child(buy, "Жетон", {162, 56, 40, 40}), art.Sprite("IconToken"));
+    if (host::Node* caption = buy.Find("Caption")) {
+        caption->EditRect().size.x = -62 - 90;
+        caption->EditLocalPosition().x = 10;
+    }
     stadion.ButtonNextLvlObj = {&skip, &skipBar, &buy};
 }
 
@@ -376,7 +381,7 @@ void BuildSeasonPass(Parts& parts, const Art& art) {
                             Pill{"Жетоны", "IconToken", palette::kTokens, &PassPurse::JetonTxt, 808}}) {
         host::Node& node = Child(screen, pill.name, {pill.x, 72, 224, 96});
         Panel(node, host::Rgb(0x101a4a, 0.85f), 48, 5, pill.rim);
-        Picture(Child(node, "Icon", {-14, -8, 112, 112}), art.Sprite(pill.icon));
+        Picture(Child(node, "Icon", {-14, 0, 96, 96}), art.Sprite(pill.icon));
         purse.*pill.label = &Label(Child(node, "Число", {100, 8, 104, 80}), "0", Style::Counter, host::Align::Right);
     }
 
