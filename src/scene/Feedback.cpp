@@ -112,7 +112,7 @@ void BuildFeedback(Parts& parts, const Art& art) {
         host::Node* pill = store->priceText && store->priceText->node() ? store->priceText->node()->Parent() : nullptr;
         if (!pill || store->AdBool || *Affordable::CurrencyOf(store->Tips) == 0) continue;
         const host::Vec2 size = pill->rect().size;
-        host::Node& tag = Child(*pill, "НеХватает", {size.x * 0.1f, size.y - 14, size.x * 0.8f, 44});
+        host::Node& tag = Child(*pill, "НеХватает", {size.x * 0.1f, size.y - 10, size.x * 0.8f, 36});
         Panel(tag, host::Rgb(0xe8365d), 22, 4, palette::kInk);
         parts.texts->Add(&Label(Fill(tag, "Текст", 4), "CAN'T AFFORD", Style::Small), "НЕ ХВАТАЕТ", "CAN'T AFFORD");
         tag.SetActive(false);

@@ -113,10 +113,11 @@ Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer,
     // A box's picture leaves the top right corner to its "i".
     const Box picture = offer.tips == 5 ? Box{60, 76, 180, 170} : Box{28, 112, 186, 186};
     Picture(Child(tile, "Picture", picture), art.Sprite(offer.picture));
-    store.priceText = &PricePill(tile, {18, 316, kTileW - 36, 88}, art, offer);
+    // The pill leaves room under it for the "can't afford" tag, inside the tile's border.
+    store.priceText = &PricePill(tile, {18, 300, kTileW - 36, 84}, art, offer);
     BuyButton(store, offer);
     if (offer.tips == 5) {
-        store.AllText = &Label(Child(tile, "AllText", {20, 246, kTileW - 40, 64}), "0", Style::Counter,
+        store.AllText = &Label(Child(tile, "AllText", {20, 234, kTileW - 40, 60}), "0", Style::Counter,
                                host::Align::Center, palette::kGems);
         if (offer.kupon > 0) {
             host::Node& ribbon = Child(tile, "Kupon", {100, -30, 216, 80});

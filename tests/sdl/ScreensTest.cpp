@@ -516,6 +516,17 @@ TEST(Screens, EveryLabelFitsAndEveryPictureIsThereInBothLanguages) {
                                auditor.report);
             }
         }
+        // The store of a player who can pay for nothing: every price says so.
+        {
+            GrownPlayer poor(language);
+            for (const char* key : {"RealMani", "RealGems", "RealJeton", "RealStarJeton"})
+                poor.store->WriteFloat(key, 0);
+            poor.Restart();
+            poor.SkipLogo();
+            poor.Find<game::Navigation>().NavigatinButton(game::kStore);
+            poor.Frames(30);
+            auditor.Check(*poor.runtime, lang + "store, nothing affordable");
+        }
         // The settings over a screen, and their language list.
         nav.NavigatinButton(game::kProfile);
         w.Frames(30);
