@@ -99,9 +99,9 @@ const char* const kProfileHelp =
     "  \"collectRoad\", \"collectPass\": true|false   collect the road's and the pass's rewards\n"
     "  \"watchAds\": true|false      the store's rewarded advertisements whenever free (ads: true)\n"
     "  \"skipAds\": 0..1             the share of advertisements skipped before the end (ads: 0.2)\n"
-    "Built in: steady (the above), casual (3 taps a second, 30 minutes a day, no pass coins, coins\n"
-    "on upgrades only, gems on mega boxes, picks nearest an upgrade), ads (steady watching every\n"
-    "advertisement, a fifth of them skipped).\n";
+    "Built in: steady (the above), casual (3 taps a second, 30 minutes a day, no pass coins, gems\n"
+    "on mega boxes, picks nearest an upgrade), ads (steady watching every advertisement, a fifth\n"
+    "of them skipped).\n";
 
 bool BuiltInProfile(std::string_view name, Profile& p) {
     p = Profile{};
@@ -111,7 +111,6 @@ bool BuiltInProfile(std::string_view name, Profile& p) {
         p.tapsPerSecond = 3;
         p.sessionMinutes = 30;
         p.passShare = 0;
-        p.coins = {CoinSink::Upgrades};
         p.gems = {GemSink::MegaBoxes};
         p.pick = PickRule::NearestUpgrade;
         return true;

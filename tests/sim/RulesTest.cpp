@@ -212,8 +212,12 @@ TEST(SimRules, TheBuiltInProfilesPlayDifferently) {
     v.adFree[2] = true;
     EXPECT_EQ(sim::Decide(ads, v), (Act{ActKind::Ad, 2}));
     EXPECT_EQ(sim::Decide(steady, v), (Act{ActKind::Upgrade, 2, 3}));
-    v.upgradeTier = 0;
-    EXPECT_EQ(sim::Decide(casual, v).kind, ActKind::MegaBox) << "casual buys no trophies";
+    // With no coins to spend and 100 gems: steady saves them for the paid pass and buys pass
+    // coins; casual buys a mega box.
+    v.coins = 0;
+    v.gems = 100;
+    EXPECT_EQ(sim::Decide(steady, v), (Act{ActKind::PassCoins, 0, 0, 40}));
+    EXPECT_EQ(sim::Decide(casual, v), (Act{ActKind::MegaBox}));
 }
 
 }  // namespace

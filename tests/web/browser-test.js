@@ -329,8 +329,12 @@ async function carrySave(browser, page, url) {
   execFileSync(args.fray, ['save', 'export', back, '--save', desktop], {stdio: 'pipe'});
   check(fs.readFileSync(back, 'utf8') === json, 'the desktop takes the export and gives back the same JSON');
 
-  // The settings close with one tap on their cross: the backdrop goes once they have slid away.
-  await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть');
+  // The settings close with one tap on their cross (clear of the notch): the backdrop goes once
+  // they have slid away.
+  const CROSS = '/Canvas/Overlays/Setings/Слайд/Окно/Закрыть';
+  const cross = await page.probe(CROSS);
+  check(cross.top >= NOTCH.top - 1, `the settings' cross is clear of the notch (${cross.top.toFixed(0)} of ${NOTCH.top})`);
+  await page.tap(CROSS);
   await page.waitShown('/Canvas/Overlays/Setings/Bloc', 15, false);
   await page.waitShown(MENU);
   // Taps while the settings still slide away are the panel's, not the menu's: tap until they count.
@@ -549,7 +553,9 @@ async function play(page, url) {
     await sleep(800);
   }
   const canvas = await page.probe('/Canvas');
-  const closeButton = {x: canvas.left + (1080 - 48 - 70) / 1080 * canvas.width, y: canvas.top + (64 + 70) / 1920 * canvas.height};
+  // The close button's centre (canvas pixels, 1080 across), below the notch.
+  const k = canvas.width / 1080;
+  const closeButton = {x: canvas.left + (1080 - 48 - 70) * k, y: canvas.top + NOTCH.top + (64 + 70) * k};
   const coins = () => page.save().then((t) => saved(t, 'RealMani') || 0);
   const gems = () => page.save().then((t) => saved(t, 'RealGems') || 0);
   const coinsBefore = await coins(), gemsBefore = await gems();

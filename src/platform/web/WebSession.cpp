@@ -53,10 +53,26 @@ struct Insets {
     float bottom = 0;
 };
 
+// Inside a node its clips move as one piece (the settings' slide), the rows only move down clear
+// of a notch.
+void ClearNotch(host::Node& node, float top) {
+    for (auto& child : node.Children()) {
+        const host::RectTransform& rt = child->rect();
+        if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1)
+            ClearNotch(*child, std::max(0.0f, top + child->localPosition().y + (1 - rt.pivot.y) * rt.size.y));
+        else if (rt.anchorMin.y == 1 && rt.anchorMax.y == 1 && top > 0)
+            child->EditLocalPosition().y -= top;
+    }
+}
+
 void FollowEdges(host::Node& node, float height, Insets safe) {
     for (auto& child : node.Children()) {
         host::RectTransform& rt = child->EditRect();
-        if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
+        if (child->Get<host::Animation>()) {  // moved as one piece, as built
+            // (Its own place is its clips': at rest, where it was built.)
+            if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) ClearNotch(*child, safe.top);
+            continue;
+        }
         // Its edges: the offsets of its top and bottom from its anchors (y up).
         float offsetMax = child->localPosition().y + (1 - rt.pivot.y) * rt.size.y;
         float offsetMin = child->localPosition().y - rt.pivot.y * rt.size.y;
@@ -159,7 +175,9 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     m_system.SetExport([this] { ExportSave(); });
     builder(m_runtime);
     m_box = m_draw.Mapping();
-    FollowEdges(m_runtime.Root(), host::kCanvasHeight, SafeArea(m_box));
+    const Insets safe = SafeArea(m_box);
+    FollowEdges(m_runtime.Root(), host::kCanvasHeight, safe);
+    m_ads.SetSafeTop(safe.top);
     if (m_backend.Outcome() == BrowserStore::Loaded::SetAside) m_saves.Launched(host::SaveNotice::StartedFresh);
     if (m_backend.Outcome() == BrowserStore::Loaded::NotRead) m_saves.Launched(host::SaveNotice::NotLoaded);
     m_saves.Watch([this] { return m_backend.Failing(); });
