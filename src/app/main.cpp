@@ -32,9 +32,10 @@ constexpr std::string_view kUsage =
     "  fray drive [OPTIONS] < SCRIPT     run the game headless, driven line by line from stdin\n"
     "  fray save export FILE [--save PATH]   write the whole save to FILE as readable JSON\n"
     "  fray save import FILE [--save PATH]   replace the save with FILE, keeping the old one aside\n"
-    "  fray sim --profile steady|casual|ads|FILE.json --seeds 1-8 --hours H | --days D [--until all41]\n"
-    "           [--jobs N] --out DIR [--every 60] [--dt 0.1] [--check pacing.json]\n"
-    "                the game played headless by a player model; writes timeline, boxes, events, summary\n"
+    "  fray sim --profile steady|casual|ads|FILE.json --seeds 1-8 --hours H | --days D\n"
+    "           [--until all41,road165,pass4,pass2.30] [--jobs N] --out DIR [--every 60] [--dt 0.1]\n"
+    "           [--check pacing.json]   the game played headless by a player model; writes timeline,\n"
+    "                boxes, events, summary and charts (fray sim --help: the profile's settings)\n"
     "  fray history [--save PATH] [--csv]    the luck history: the last 1,000 boxes and capsules opened,\n"
     "                the chances each was rolled with, what it gave, and frayers found against expected\n"
     "  fray --help | --version\n"
@@ -131,19 +132,7 @@ int History(const std::vector<std::string_view>& args) {
         return status;
     }
     host::PrefStore store;
-    for (const auto& [key, value] : rows) {
-        switch (value.type) {
-        case host::StoreValue::Type::Int:
-            store.WriteInt(key, value.i);
-            break;
-        case host::StoreValue::Type::Float:
-            store.WriteFloat(key, value.f);
-            break;
-        case host::StoreValue::Type::String:
-            store.WriteString(key, value.s);
-            break;
-        }
-    }
+    for (const auto& [key, value] : rows) store.Write(key, value);
     std::cout << game::luck::Listing(store, csv);
     return 0;
 }
@@ -155,6 +144,10 @@ int main(int argc, char** argv) {
     if (!args.empty() && args[0] == "drive") return Drive({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "save") return Save({args.begin() + 1, args.end()});
     if (!args.empty() && args[0] == "sim") {
+        if (args.size() == 2 && (args[1] == "--help" || args[1] == "-h")) {
+            std::cout << kUsage << "\n" << sim::kProfileHelp;
+            return 0;
+        }
         sim::Options options;
         std::string error;
         if (!sim::ParseArguments({args.begin() + 1, args.end()}, options, error)) {

@@ -157,8 +157,8 @@ void OpenBox::RunBox(const Kind& kind) {
     if (Taps == coins + 1) {
         for (size_t i = 0; i < rares.size(); ++i) rares[i] = Store().ReadFloat(host::Key("Rare", i + 1));
         if (model) {
-            model->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
-                                    kBoxPlace.z};
+            model->EditLocalPosition() = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
+                                          kBoxPlace.z};
             model->SetActive(true);
         }
         if (animator && animator->GetFloat(kind.parameter) == 1) {
@@ -335,8 +335,8 @@ void OpenBox::RunCapsule() {
 
     if (taps == 2) {
         if (CapsulaObj) {
-            CapsulaObj->localPosition = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
-                                         kBoxPlace.z};
+            CapsulaObj->EditLocalPosition() = {kBoxPlace.x * host::kPixelsPerUnit, kBoxPlace.y * host::kPixelsPerUnit,
+                                               kBoxPlace.z};
             CapsulaObj->SetActive(true);
         }
         if (AniCapsula && AniCapsula->GetFloat("OpenCapsula") == 1) {

@@ -21,11 +21,7 @@ namespace {
 // The character a slot's portrait names, if any.
 const RosterEntry* FromPortrait(const host::Sprite* sprite) {
     if (!sprite) return nullptr;
-    const std::string_view name = detail::SpriteName(sprite);
-    const auto& keys = RosterKeys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == name) return &Roster()[i];
-    return nullptr;
+    return EntryOfKey(detail::SpriteName(sprite));
 }
 
 }  // namespace

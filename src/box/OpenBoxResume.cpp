@@ -56,14 +56,6 @@ constexpr size_t kSlots = 8;
 constexpr size_t kCharacterSlot = 7;
 constexpr int kNoStep = -100;
 
-// The roster entry of a roster key, or nullptr.
-const RosterEntry* EntryOf(std::string_view key) {
-    const auto& keys = RosterKeys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) return &Roster()[i];
-    return nullptr;
-}
-
 // The slot of a power point gift at a step; -1 for the character's step or no gift step.
 int PointsSlot(int kind, int taps, float outcome) {
     const bool pointsOnly = outcome == 1;
@@ -191,7 +183,7 @@ void OpenBox::Resume() {
     for (size_t i = 0; i < kSlots; ++i) {
         const std::string& name = store.ReadString(host::Key(kSlot, i));
         // Only a character's portrait or the empty mark: the names are the game's own.
-        const bool known = name == detail::kEmptySlot || EntryOf(name);
+        const bool known = name == detail::kEmptySlot || EntryOfKey(name);
         if (i < Spritec.size()) Spritec[i] = sprites.Get(known ? std::string_view(name) : detail::kEmptySlot);
         if (i < Fray.size()) Fray[i] = store.ReadFloat(host::Key(kSlotTier, i));
         if (i < Pointos.size()) Pointos[i] = store.ReadFloat(host::Key(kSlotPoints, i));
@@ -219,7 +211,7 @@ void OpenBox::Resume() {
     Ani = 0;
     if (store.ReadInt(kGiftStep) != Taps) return;
     const std::string receiver = store.ReadString(kGiftTo);
-    const RosterEntry* entry = EntryOf(receiver);
+    const RosterEntry* entry = EntryOfKey(receiver);
     const int slot = PointsSlot(kind, Taps, TipLutta);
     if (entry && slot >= 0) {
         CompletePoints(receiver, entry->tier, store.ReadFloat(kGiftLeft));

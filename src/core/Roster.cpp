@@ -73,4 +73,11 @@ const std::array<std::string, kRosterSize>& RosterKeys() {
     return keys;
 }
 
+const RosterEntry* EntryOfKey(std::string_view key) {
+    const auto& keys = RosterKeys();
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key) return &Roster()[i];
+    return nullptr;
+}
+
 }  // namespace game

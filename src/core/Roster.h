@@ -47,6 +47,10 @@ const std::array<RosterEntry, kRosterSize>& Roster();
 // Canonical roster keys, built once; index matches Roster().
 const std::array<std::string, kRosterSize>& RosterKeys();
 
+// The entry a roster key names (a saved receiver, a portrait's sprite name); nullptr for any
+// other text.
+const RosterEntry* EntryOfKey(std::string_view key);
+
 // Every character's key with one suffix ("<R>Activate" for each R), resolved to store handles
 // once, in canonical order, so a frame that sums or scans them reads an array.
 class RosterHandles {

@@ -19,8 +19,8 @@ void AnimationBg::Update() {
     const float dx = DeltaTime() * 0.5f * speed * host::kPixelsPerUnit;
     const float dy = DeltaTime() * 0.9f * speed * host::kPixelsPerUnit;
     const float a = self->rotation * kDegreesToRadians;
-    self->localPosition.x += dx * std::cos(a) - dy * std::sin(a);
-    self->localPosition.y += dx * std::sin(a) + dy * std::cos(a);
+    self->EditLocalPosition().x += dx * std::cos(a) - dy * std::sin(a);
+    self->EditLocalPosition().y += dx * std::sin(a) + dy * std::cos(a);
 
     const host::Vec2 world = effects::WorldPosition(*self);
     if (world.x >= 4 || world.y >= 6) {

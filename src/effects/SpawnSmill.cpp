@@ -33,7 +33,7 @@ void SpawnSmill::Release() {
         // The template waits hidden so that it never drifts off itself; each copy is shown.
         copy.SetActive(true);
         copy.rotation = 0;
-        copy.localPosition.z = 0;
+        copy.EditLocalPosition().z = 0;
         effects::PlaceAtWorld(copy, PositionSmil[k]);
     }
 }

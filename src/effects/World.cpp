@@ -24,20 +24,20 @@ Frame Resolve(const host::Node& node) {
     if (!parent) return {{0, 0, host::kCanvasWidth, host::kCanvasHeight}, {0, 0}, {0, 0}, 1};
     const Frame outer = Resolve(*parent);
     const host::Rect& p = outer.local;
-    const host::RectTransform& rt = node.rect;
+    const host::RectTransform& rt = node.rect();
     const float ax0 = p.x + rt.anchorMin.x * p.w;
     const float ax1 = p.x + rt.anchorMax.x * p.w;
     const float ayBottom = p.y + p.h - rt.anchorMin.y * p.h;
     const float ayTop = p.y + p.h - rt.anchorMax.y * p.h;
     const float w = (ax1 - ax0) + rt.size.x;
     const float h = (ayBottom - ayTop) + rt.size.y;
-    const host::Vec2 pivot{ax0 + rt.pivot.x * (ax1 - ax0) + node.localPosition.x,
-                           ayBottom - rt.pivot.y * (ayBottom - ayTop) - node.localPosition.y};
+    const host::Vec2 pivot{ax0 + rt.pivot.x * (ax1 - ax0) + node.localPosition().x,
+                           ayBottom - rt.pivot.y * (ayBottom - ayTop) - node.localPosition().y};
     Frame mine;
     mine.local = {pivot.x - rt.pivot.x * w, pivot.y - (1 - rt.pivot.y) * h, w, h};
     mine.pivotLocal = pivot;
     mine.pivotWorld = outer.Map(pivot);
-    mine.scale = outer.scale * node.scale.x;
+    mine.scale = outer.scale * node.scale().x;
     return mine;
 }
 
@@ -55,8 +55,8 @@ void PlaceAtWorld(host::Node& node, host::Vec2 world) {
     // The parent's scale maps local pixels to canvas pixels; a moved pivot moves by exactly that.
     const float scale = node.Parent() ? Resolve(*node.Parent()).scale : 1.0f;
     if (scale == 0) return;
-    node.localPosition.x += (world.x - now.x) * host::kPixelsPerUnit / scale;
-    node.localPosition.y += (world.y - now.y) * host::kPixelsPerUnit / scale;
+    node.EditLocalPosition().x += (world.x - now.x) * host::kPixelsPerUnit / scale;
+    node.EditLocalPosition().y += (world.y - now.y) * host::kPixelsPerUnit / scale;
 }
 
 }  // namespace game::effects

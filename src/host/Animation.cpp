@@ -64,14 +64,20 @@ void ClipPlayer::Advance(float dt, Node& node) {
     for (const Track& track : clip->tracks) {
         float v = track.Sample(m_time);
         switch (track.property) {
-        case Property::PositionX:
-            node.localPosition.x = v;
+        case Property::PositionX: {
+            Vec3 p = node.localPosition();
+            p.x = v;
+            node.SetLocalPosition(p);
             break;
-        case Property::PositionY:
-            node.localPosition.y = v;
+        }
+        case Property::PositionY: {
+            Vec3 p = node.localPosition();
+            p.y = v;
+            node.SetLocalPosition(p);
             break;
+        }
         case Property::Scale:
-            node.scale = {v, v};
+            node.SetScale({v, v});
             break;
         case Property::Rotation:
             node.rotation = v;

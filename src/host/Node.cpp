@@ -13,10 +13,60 @@ Runtime* Component::runtime() const { return m_node ? m_node->GetRuntime() : nul
 Node::Node(std::string name) : m_name(std::move(name)) {}
 Node::~Node() = default;
 
+namespace {
+// Moves whenever a node is shown, hidden, added or removed anywhere: every cached
+// activeInHierarchy is then asked again. Starts above 0, which no node has cached.
+uint64_t g_activeEpoch = 1;
+// Moves whenever a node joins or leaves a tree: every cached runtime is then found again.
+uint64_t g_treeEpoch = 1;
+}  // namespace
+
 bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->m_parent)
-        if (!n->m_active) return false;
-    return true;
+    if (m_activeEpoch != g_activeEpoch) {
+        m_activeCached = m_active && (!m_parent || m_parent->activeInHierarchy());
+        m_activeEpoch = g_activeEpoch;
+    }
+    return m_activeCached;
+}
+
+void Node::SetActive(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    ++g_activeEpoch;
+    // Not laid out while hidden: placed afresh when shown.
+    if (active) MarkLayout();
+}
+
+void Node::MarkLayout() {
+    m_layoutDirty = true;
+    for (Node* n = m_parent; n && !n->m_subtreeDirty; n = n->m_parent) n->m_subtreeDirty = true;
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+    if (position.x == m_localPosition.x && position.y == m_localPosition.y && position.z == m_localPosition.z) return;
+    m_localPosition = position;
+    MarkLayout();
+}
+
+void Node::SetScale(Vec2 scale) {
+    if (scale.x == m_scale.x && scale.y == m_scale.y) return;
+    m_scale = scale;
+    MarkLayout();
+}
+
+void Node::SetRect(const RectTransform& rect) {
+    auto same = [](Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; };
+    if (same(rect.anchorMin, m_rect.anchorMin) && same(rect.anchorMax, m_rect.anchorMax) &&
+        same(rect.pivot, m_rect.pivot) && same(rect.size, m_rect.size))
+        return;
+    m_rect = rect;
+    MarkLayout();
+}
+
+void Node::SetSize(Vec2 size) {
+    RectTransform rect = m_rect;
+    rect.size = size;
+    SetRect(rect);
 }
 
 Node& Node::AddChild(std::string name) { return Adopt(std::make_unique<Node>(std::move(name))); }
@@ -25,6 +75,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     AssertNotWalked();
     child->m_parent = this;
     m_children.push_back(std::move(child));
+    ++g_activeEpoch;
+    ++g_treeEpoch;
+    m_children.back()->MarkLayout();
     TreeChanged();
     return *m_children.back();
 }
@@ -82,10 +135,10 @@ Node& Node::CopyUnder(Node& parent) const {
 std::unique_ptr<Node> Node::Copy() const {
     auto copy = std::make_unique<Node>(m_name);
     copy->m_active = m_active;
-    copy->localPosition = localPosition;
+    copy->m_localPosition = m_localPosition;
     copy->rotation = rotation;
-    copy->scale = scale;
-    copy->rect = rect;
+    copy->m_scale = m_scale;
+    copy->m_rect = m_rect;
     for (auto& component : m_components)
         if (auto clone = component->Clone()) copy->Attach(std::move(clone));
     for (auto& child : m_children) {
@@ -97,9 +150,16 @@ std::unique_ptr<Node> Node::Copy() const {
 }
 
 Runtime* Node::GetRuntime() const {
-    const Node* n = this;
-    while (n->m_parent) n = n->m_parent;
-    return n->m_runtime;
+    if (m_runtimeEpoch != g_treeEpoch) {
+        m_runtimeCached = m_parent ? m_parent->GetRuntime() : m_runtime;
+        m_runtimeEpoch = g_treeEpoch;
+    }
+    return m_runtimeCached;
+}
+
+void Node::SetRuntime(Runtime* runtime) {
+    m_runtime = runtime;
+    ++g_treeEpoch;
 }
 
 std::string Node::Path() const {
@@ -126,6 +186,8 @@ std::unique_ptr<Node> Node::Detach(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     m_children.erase(it);
     owned->m_parent = nullptr;
+    ++g_activeEpoch;
+    ++g_treeEpoch;
     TreeChanged();
     return owned;
 }

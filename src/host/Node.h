@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,8 +38,9 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
-    void SetActive(bool active) { m_active = active; }
+    void SetActive(bool active);
     bool activeSelf() const { return m_active; }
+    // Cached until some node anywhere is shown, hidden, added or removed.
     bool activeInHierarchy() const;
 
     Node* Parent() const { return m_parent; }
@@ -79,16 +81,34 @@ public:
 
     // The runtime this tree belongs to; set on the root, found through the parents.
     Runtime* GetRuntime() const;
-    void SetRuntime(Runtime* runtime) { m_runtime = runtime; }
+    void SetRuntime(Runtime* runtime);
 
     std::string Path() const;
 
     // Transform: local position (x, y in canvas pixels with y up; z kept for world placement),
-    // rotation about z in degrees, scale.
-    Vec3 localPosition{};
+    // rotation about z in degrees, scale. The layout pass lays a node out again only when one of
+    // them changed (or its parent's place did), so every change goes through a setter: the Set
+    // ones note a change only when the value differs, the Edit ones always.
+    const Vec3& localPosition() const { return m_localPosition; }
+    const Vec2& scale() const { return m_scale; }
+    const RectTransform& rect() const { return m_rect; }
+    void SetLocalPosition(Vec3 position);
+    void SetScale(Vec2 scale);
+    void SetRect(const RectTransform& rect);
+    void SetSize(Vec2 size);
+    Vec3& EditLocalPosition() {
+        MarkLayout();
+        return m_localPosition;
+    }
+    Vec2& EditScale() {
+        MarkLayout();
+        return m_scale;
+    }
+    RectTransform& EditRect() {
+        MarkLayout();
+        return m_rect;
+    }
     float rotation = 0;
-    Vec2 scale{1, 1};
-    RectTransform rect{};
 
     // Filled by the layout pass before drawing and hit-testing: the node's rectangle on the
     // canvas (y down) and its accumulated scale.
@@ -103,9 +123,27 @@ private:
     void AssertNotWalked() const;
     void TreeChanged();
     std::unique_ptr<Node> Detach(Node& child);
+    // This node is laid out again at the next pass; its ancestors learn that something below them was.
+    void MarkLayout();
 
     std::string m_name;
+    Vec3 m_localPosition{};
+    Vec2 m_scale{1, 1};
+    RectTransform m_rect{};
     bool m_active = true;
+    // Layout bookkeeping (see Runtime::Layout): a new node is laid out, and its subtree walked.
+    bool m_layoutDirty = true;
+    bool m_subtreeDirty = true;
+    // What the last pass gave this node's children: their parent's rectangle in the node's own
+    // space, and how that space maps onto the canvas.
+    Rect m_laidSpace{};
+    Vec2 m_laidPivot{};
+    Vec2 m_laidPivotWorld{};
+    float m_laidScale = 0;
+    mutable Runtime* m_runtimeCached = nullptr;
+    mutable uint64_t m_runtimeEpoch = 0;
+    mutable uint64_t m_activeEpoch = 0;
+    mutable bool m_activeCached = false;
     Node* m_parent = nullptr;
     Runtime* m_runtime = nullptr;
     std::vector<std::unique_ptr<Node>> m_children;

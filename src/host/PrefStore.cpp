@@ -142,6 +142,17 @@ void PrefStore::SetFloat(Map::value_type& entry, bool created, float v) {
     MarkDirty(entry);
 }
 
+void PrefStore::Write(std::string_view key, const StoreValue& value) {
+    switch (value.type) {
+    case StoreValue::Type::Int:
+        return WriteInt(key, value.i);
+    case StoreValue::Type::Float:
+        return WriteFloat(key, value.f);
+    case StoreValue::Type::String:
+        return WriteString(key, value.s);
+    }
+}
+
 void PrefStore::WriteString(std::string_view key, std::string_view v) {
     auto [entry, created] = Entry(key);
     StoreValue& value = entry->second.value;

@@ -56,6 +56,8 @@ public:
     void WriteInt(std::string_view key, int32_t v);
     void WriteFloat(std::string_view key, float v);
     void WriteString(std::string_view key, std::string_view v);
+    // A value as it was read from a save (import, history): written with its own type.
+    void Write(std::string_view key, const StoreValue& value);
 
     bool Contains(std::string_view key) const;
     void Erase(std::string_view key);

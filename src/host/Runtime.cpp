@@ -41,8 +41,8 @@ bool InSubtree(const Node* node, const Node& root) {
 
 Runtime::Runtime(Services services) : m_services(services), m_root(std::make_unique<Node>("Root")) {
     m_root->SetRuntime(this);
-    m_root->rect.anchorMin = {0, 0};
-    m_root->rect.anchorMax = {1, 1};
+    m_root->EditRect().anchorMin = {0, 0};
+    m_root->EditRect().anchorMax = {1, 1};
 }
 
 Runtime::~Runtime() {
@@ -410,47 +410,60 @@ void Runtime::ApplyKey(EditKey key) {
 
 namespace {
 
-struct Mapping {
-    Vec2 pivotLocal;  // the parent's pivot in the space its children are laid out in
-    Vec2 pivotWorld;
-    float scale;
-    Vec2 Map(Vec2 p) const {
-        return {pivotWorld.x + (p.x - pivotLocal.x) * scale, pivotWorld.y + (p.y - pivotLocal.y) * scale};
-    }
-};
-
-void LayoutNode(Node& node, const Rect& parent, const Mapping& map) {
-    const RectTransform& rt = node.rect;
-    // Canvas space is y down; anchors and positions are y up.
-    float ax0 = parent.x + rt.anchorMin.x * parent.w;
-    float ax1 = parent.x + rt.anchorMax.x * parent.w;
-    float ayBottom = parent.y + parent.h - rt.anchorMin.y * parent.h;
-    float ayTop = parent.y + parent.h - rt.anchorMax.y * parent.h;
-    float w = (ax1 - ax0) + rt.size.x;
-    float h = (ayBottom - ayTop) + rt.size.y;
-    Vec2 pivot{ax0 + rt.pivot.x * (ax1 - ax0) + node.localPosition.x,
-               ayBottom - rt.pivot.y * (ayBottom - ayTop) - node.localPosition.y};
-    Rect local{pivot.x - rt.pivot.x * w, pivot.y - (1 - rt.pivot.y) * h, w, h};
-
-    Mapping mine{pivot, map.Map(pivot), map.scale * node.scale.x};
-    Vec2 topLeft = mine.Map({local.x, local.y});
-    node.worldRect = {topLeft.x, topLeft.y, w * mine.scale, h * mine.scale};
-    node.worldScale = mine.scale;
-    // Hidden subtrees are neither drawn nor hit; they are laid out again when shown.
-    for (auto& child : node.Children())
-        if (child->activeSelf()) LayoutNode(*child, local, mine);
-}
+bool Same(const Rect& a, const Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
 
 }  // namespace
+
+// A node is placed again when its own transform changed or its parent's space moved; its
+// children are visited when that space moved or something below them changed. So a still
+// screen costs a walk down to whatever changed, and the places are the ones a full pass gives.
+void Runtime::LayoutNode(Node& node, const Rect& parent, const Mapping& map, bool parentMoved) {
+    bool moved = false;
+    if (parentMoved || node.m_layoutDirty) {
+        const RectTransform& rt = node.m_rect;
+        // Canvas space is y down; anchors and positions are y up.
+        float ax0 = parent.x + rt.anchorMin.x * parent.w;
+        float ax1 = parent.x + rt.anchorMax.x * parent.w;
+        float ayBottom = parent.y + parent.h - rt.anchorMin.y * parent.h;
+        float ayTop = parent.y + parent.h - rt.anchorMax.y * parent.h;
+        float w = (ax1 - ax0) + rt.size.x;
+        float h = (ayBottom - ayTop) + rt.size.y;
+        Vec2 pivot{ax0 + rt.pivot.x * (ax1 - ax0) + node.m_localPosition.x,
+                   ayBottom - rt.pivot.y * (ayBottom - ayTop) - node.m_localPosition.y};
+        Rect local{pivot.x - rt.pivot.x * w, pivot.y - (1 - rt.pivot.y) * h, w, h};
+
+        Mapping mine{pivot, map.Map(pivot), map.scale * node.m_scale.x};
+        Vec2 topLeft = mine.Map({local.x, local.y});
+        node.worldRect = {topLeft.x, topLeft.y, w * mine.scale, h * mine.scale};
+        node.worldScale = mine.scale;
+        moved = !Same(local, node.m_laidSpace) || !Same(mine.pivotLocal, node.m_laidPivot) ||
+                !Same(mine.pivotWorld, node.m_laidPivotWorld) || !(mine.scale == node.m_laidScale);
+        node.m_laidSpace = local;
+        node.m_laidPivot = mine.pivotLocal;
+        node.m_laidPivotWorld = mine.pivotWorld;
+        node.m_laidScale = mine.scale;
+        node.m_layoutDirty = false;
+    }
+    if (!moved && !node.m_subtreeDirty) return;
+    node.m_subtreeDirty = false;
+    // Hidden subtrees are neither drawn nor hit; they are placed again when shown (SetActive).
+    Mapping mine{node.m_laidPivot, node.m_laidPivotWorld, node.m_laidScale};
+    for (auto& child : node.Children())
+        if (child->activeSelf()) LayoutNode(*child, node.m_laidSpace, mine, moved);
+}
 
 void Runtime::Layout() {
     Walk walk(*this);
     Rect canvas{0, 0, kCanvasWidth, m_canvasHeight};
+    const bool resized = !Same(canvas, m_root->worldRect);
+    if (!resized && !m_root->m_subtreeDirty) return;
     m_root->worldRect = canvas;
     m_root->worldScale = 1;
+    m_root->m_subtreeDirty = false;
     Mapping identity{{0, 0}, {0, 0}, 1};
     for (auto& child : m_root->Children())
-        if (child->activeSelf()) LayoutNode(*child, canvas, identity);
+        if (child->activeSelf()) LayoutNode(*child, canvas, identity, resized);
 }
 
 }  // namespace host

@@ -154,6 +154,17 @@ private:
     // Whether a finger at its centre lands on it, pressable or not.
     bool Touchable(Button& button);
 
+    // How a node's space maps onto the canvas: its pivot there and in its children's space.
+    struct Mapping {
+        Vec2 pivotLocal;
+        Vec2 pivotWorld;
+        float scale;
+        Vec2 Map(Vec2 p) const {
+            return {pivotWorld.x + (p.x - pivotLocal.x) * scale, pivotWorld.y + (p.y - pivotLocal.y) * scale};
+        }
+    };
+    static void LayoutNode(Node& node, const Rect& parent, const Mapping& map, bool parentMoved);
+
     void ApplyInput();
     void RunControllers();
     void RunRoutines();

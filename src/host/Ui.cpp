@@ -189,16 +189,16 @@ void InputField::Refresh() {
 float ScrollView::ScrollRangeY() const {
     if (!content || !node()) return 0;
     // A viewport stretched between its parent's edges (a tall canvas) is as tall as laid out.
-    const RectTransform& rt = node()->rect;
+    const RectTransform& rt = node()->rect();
     const float height = rt.anchorMin.y != rt.anchorMax.y && node()->worldScale > 0
                              ? node()->worldRect.h / node()->worldScale
                              : rt.size.y;
-    return std::max(0.0f, content->rect.size.y - height);
+    return std::max(0.0f, content->rect().size.y - height);
 }
 
 float ScrollView::ScrollRangeX() const {
     if (!content || !node()) return 0;
-    return std::max(0.0f, content->rect.size.x - node()->rect.size.x);
+    return std::max(0.0f, content->rect().size.x - node()->rect().size.x);
 }
 
 // The content is anchored at the viewport's top-left: y = 0 shows its top (position 1), y = range
@@ -206,15 +206,17 @@ float ScrollView::ScrollRangeX() const {
 Vec2 ScrollView::NormalizedPosition() const {
     if (!content) return {0, 1};
     float ry = ScrollRangeY(), rx = ScrollRangeX();
-    float ny = ry > 0 ? 1.0f - content->localPosition.y / ry : 1.0f;
-    float nx = rx > 0 ? -content->localPosition.x / rx : 0.0f;
+    float ny = ry > 0 ? 1.0f - content->localPosition().y / ry : 1.0f;
+    float nx = rx > 0 ? -content->localPosition().x / rx : 0.0f;
     return {nx, ny};
 }
 
 void ScrollView::SetNormalizedPosition(Vec2 position) {
     if (!content) return;
-    if (vertical) content->localPosition.y = (1.0f - position.y) * ScrollRangeY();
-    if (horizontal) content->localPosition.x = -position.x * ScrollRangeX();
+    Vec3 p = content->localPosition();
+    if (vertical) p.y = (1.0f - position.y) * ScrollRangeY();
+    if (horizontal) p.x = -position.x * ScrollRangeX();
+    content->SetLocalPosition(p);
     velocity = {};
 }
 
@@ -239,7 +241,7 @@ void ScrollView::BeginDrag(Vec2 p, double time) {
 
 void ScrollView::Record(double time) {
     if (!content) return;
-    m_samples[m_nextSample] = {time, {content->localPosition.x, content->localPosition.y}};
+    m_samples[m_nextSample] = {time, {content->localPosition().x, content->localPosition().y}};
     m_nextSample = (m_nextSample + 1) % std::size(m_samples);
     m_sampleCount = std::min(m_sampleCount + 1, std::size(m_samples));
 }
@@ -250,8 +252,10 @@ void ScrollView::Drag(Vec2 p, double time) {
     Vec2 delta{(p.x - m_lastPoint.x) / scale, (p.y - m_lastPoint.y) / scale};
     m_lastPoint = p;
     // Canvas y grows downwards; dragging down pulls the content down, towards its top.
-    if (vertical) content->localPosition.y -= delta.y;
-    if (horizontal) content->localPosition.x += delta.x;
+    Vec3 moved = content->localPosition();
+    if (vertical) moved.y -= delta.y;
+    if (horizontal) moved.x += delta.x;
+    content->SetLocalPosition(moved);
     Record(time);
 }
 
@@ -282,8 +286,10 @@ void ScrollView::EndDrag(double time) {
 void ScrollView::Wheel(Vec2 pixels) {
     if (!content || m_dragging) return;
     velocity = {};
-    if (vertical) content->localPosition.y = std::clamp(content->localPosition.y + pixels.y, 0.0f, ScrollRangeY());
-    if (horizontal) content->localPosition.x = std::clamp(content->localPosition.x - pixels.x, -ScrollRangeX(), 0.0f);
+    Vec3 p = content->localPosition();
+    if (vertical) p.y = std::clamp(p.y + pixels.y, 0.0f, ScrollRangeY());
+    if (horizontal) p.x = std::clamp(p.x - pixels.x, -ScrollRangeX(), 0.0f);
+    content->SetLocalPosition(p);
 }
 
 void ScrollView::Step(float dt) {
@@ -310,8 +316,11 @@ void ScrollView::Step(float dt) {
         vel *= std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), dt);
         if (std::fabs(vel) < kStopSpeed) vel = 0;
     };
-    if (vertical) settle(content->localPosition.y, velocity.y, 0, ScrollRangeY());
-    if (horizontal) settle(content->localPosition.x, velocity.x, -ScrollRangeX(), 0);
+    // Settled on a copy: a still list is not laid out again.
+    Vec3 p = content->localPosition();
+    if (vertical) settle(p.y, velocity.y, 0, ScrollRangeY());
+    if (horizontal) settle(p.x, velocity.x, -ScrollRangeX(), 0);
+    content->SetLocalPosition(p);
 }
 
 }  // namespace host

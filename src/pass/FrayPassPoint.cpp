@@ -62,9 +62,8 @@ void SetPicture(host::Image* image, const host::Sprite* sprite) {
 
 void Place(host::Node* node, host::Vec2 size, float y) {
     if (!node) return;
-    node->rect.size = size;
-    node->localPosition.x = 0;
-    node->localPosition.y = y;
+    node->SetSize(size);
+    node->SetLocalPosition({0, y, node->localPosition().z});
 }
 
 }  // namespace

@@ -69,19 +69,21 @@ int RepairedKey(host::PrefStore& store, const char* key, int low, int high) {
 
 }  // namespace
 
-float FrayPassStadion::ContentY() const { return ScrollContent ? ScrollContent->localPosition.y : 0.0f; }
+float FrayPassStadion::ContentY() const { return ScrollContent ? ScrollContent->localPosition().y : 0.0f; }
 
 void FrayPassStadion::PlaceContent(float y) {
     if (!ScrollContent) return;
-    ScrollContent->localPosition.x = 0;
-    ScrollContent->localPosition.y = y;
+    ScrollContent->SetLocalPosition({0, y, ScrollContent->localPosition().z});
 }
 
 float FrayPassStadion::GlideSpeed(float target) const { return (ContentY() - target) / -pass::kGlideDivisor; }
 
 void FrayPassStadion::Glide(float speed) {
     constexpr float kPixelsPerUnit = 160;
-    if (ScrollContent) ScrollContent->localPosition.y += speed * DeltaTime() * 4 * kPixelsPerUnit;
+    if (!ScrollContent) return;
+    host::Vec3 p = ScrollContent->localPosition();
+    p.y += speed * DeltaTime() * 4 * kPixelsPerUnit;
+    ScrollContent->SetLocalPosition(p);
 }
 
 void FrayPassStadion::Calm(float deceleration, float elasticity) {
@@ -134,8 +136,8 @@ void FrayPassStadion::Update() {
 
     SetPicture(ShapcaPass, At(ShapcaPassSprite, season));
     vectoresBg = pass::ShadeHeight(level);
-    if (AtivPols) AtivPols->rect.size = {pass::kBarWidth, vectoresActiv};
-    if (AtiBg) AtiBg->rect.size = {pass::kShadeWidth, vectoresBg};
+    if (AtivPols) AtivPols->SetSize({pass::kBarWidth, vectoresActiv});
+    if (AtiBg) AtiBg->SetSize({pass::kShadeWidth, vectoresBg});
     SetPicture(FrayInPassImg, At(FrayinPass, season));
 
     store.WriteInt("PassCoinMax", pass::CoinsNeeded(level));

@@ -39,14 +39,6 @@ constexpr std::array<UnlockRow, 7> kUnlock{{
     {nullptr, 1.3f, 0.5f},
 }};
 
-// The roster entry whose key is this sprite name; nullptr for a picture that is no character.
-const RosterEntry* EntryOf(std::string_view key) {
-    const auto& keys = RosterKeys();
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (keys[i] == key) return &Roster()[i];
-    return nullptr;
-}
-
 }  // namespace
 
 void NevFray::Update() {
@@ -61,7 +53,7 @@ void NevFray::Update() {
     if (IsCharacter(tier, number)) detail::SetSprite(Icon, Sprites().Get(CharacterKey(tier, number, "")));
 
     const std::string key(detail::SpriteName(Icon));
-    const RosterEntry* shown = EntryOf(key);
+    const RosterEntry* shown = EntryOfKey(key);
     // Only a character of the panel's own tier is unlocked: a portrait left over from another
     // tier (or a picture that is no character) would otherwise raise the wrong tier's counters.
     const bool candidate = shown && shown->tier == tier;

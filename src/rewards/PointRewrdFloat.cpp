@@ -37,7 +37,7 @@ void PointRewrdFloat::Update() {
     float eligible = 0;
     for (int tier = 1; tier <= 7; ++tier) eligible += Store().ReadFloat(host::Key("Rare", tier));
     ScocFray = eligible;
-    if (ScocFray > 0 && ContectFray) ContectFray->rect.size = {587, ContentHeight(ScocFray)};
+    if (ScocFray > 0 && ContectFray) ContectFray->SetSize({587, ContentHeight(ScocFray)});
     detail::Show(Empty, !AnyoneEligible());
 }
 

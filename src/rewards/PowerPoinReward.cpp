@@ -68,9 +68,9 @@ void PowerPoinReward::Place() {
     }
     const float column = static_cast<float>(before % 2);
     const float row = static_cast<float>(before / 2);
-    const host::Vec2 size = node()->rect.size;
-    node()->localPosition.x = kInsetX + column * kCellW + size.x / 2;
-    node()->localPosition.y = -(kInsetY + row * kCellH + size.y / 2);
+    const host::Vec2 size = node()->rect().size;
+    node()->SetLocalPosition(
+        {kInsetX + column * kCellW + size.x / 2, -(kInsetY + row * kCellH + size.y / 2), node()->localPosition().z});
 }
 
 void PowerPoinReward::ActivPower() {

@@ -3,6 +3,7 @@
 // its chances. The store's "i" buttons choose the box; the title goes into the shell's header.
 #include "box/localBoxInfor.h"
 #include "scene/Parts.h"
+#include "shell/Feedback.h"
 #include "shell/Navigation.h"
 
 namespace game::scene {
@@ -16,7 +17,7 @@ void BuildBoxInfo(Parts& parts, const Art& art) {
     const char* names[4] = {"Box1", "Box2", "Box3", "Box4"};
     for (int i = 0; i < 4; ++i) {
         host::Node& model = info.AddChild(names[i]);
-        model.rect.size = {520, 520};
+        model.EditRect().size = {520, 520};
         Picture(model, art.Sprite(names[i]));
         model.SetActive(false);
         nav.*models[i] = &model;
@@ -41,6 +42,19 @@ void BuildBoxInfo(Parts& parts, const Art& art) {
     chances.fontSize = 38;
     texts.Rrandom = &chances;
     parts.boxInfor = &texts;
+
+    // Each tier's mark beside its line of a box's chances (rare to legendary, the second to the
+    // sixth line), so the tiers are told apart by more than their names; the capsule's list names
+    // no tiers and shows none.
+    host::Node& marks = Child(list, "Метки", {0, 0, 920, 440});
+    constexpr float kLine = 44;  // the chances' line pitch at their fixed size
+    for (int tier = 2; tier <= 6; ++tier)
+        Picture(Child(marks, "Метка_" + std::to_string(tier),
+                      {716, 30 + kLine * static_cast<float>(tier - 1) + 4, 168, 40}),
+                art.Sprite("МеткаРедкости_" + std::to_string(tier)));
+    BoxMarks& shown = list.Add<BoxMarks>();
+    shown.Nav = parts.nav;
+    shown.Marks = &marks;
 }
 
 }  // namespace game::scene

@@ -42,8 +42,8 @@ constexpr float kH = host::kCanvasHeight;
 // which is what the pops and the shaking animate.
 host::Node& Centred(host::Node& parent, std::string name, float w, float h, float dx = 0, float dy = 0) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.size = {w, h};
-    node.localPosition = {dx, dy, 0};
+    node.EditRect().size = {w, h};
+    node.EditLocalPosition() = {dx, dy, 0};
     return node;
 }
 
@@ -128,14 +128,17 @@ struct ClosedBoxes {
     host::Animator* animators[3];
 };
 
+// A 9:22 canvas (2376 high) and the box's offset below the centre on either side, with room.
+constexpr float kDimHeight = kH + 800;
+
 ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
     ClosedBoxes out{};
     const char* names[3] = {"Box1", "Box2", "Box3"};
     const char* parameters[3] = {"OpenBoxer1", "OpenBoxer2", "OpenBoxer3"};
     for (int i = 0; i < 3; ++i) {
-        // The opener places the box node off the centre; its dim reaches past the canvas so the
-        // offset never uncovers an edge.
-        host::Node& box = Centred(root, names[i], kW + 400, kH + 400);
+        // The opener places the box node off the centre; its dim reaches past the canvas (the
+        // tallest a phone's is too) so the offset never uncovers an edge.
+        host::Node& box = Centred(root, names[i], kW + 400, kDimHeight);
         Panel(box, host::Rgb(0x070c26, 0.72f), 0, 0);
         box.SetActive(false);
         host::Node& model = Centred(box, "Модель", 880, 880);
@@ -151,7 +154,7 @@ ClosedBoxes BuildClosedBoxes(host::Node& root, const Art& art) {
 // The capsule: waits and shakes like a closed box; the opening effect bursts over it. Its result
 // panel shows the roll's outcome and, for the four amounts, the amount.
 void BuildCapsuleModel(host::Node& root, const Art& art, OpenBox& box) {
-    host::Node& capsule = Centred(root, "CapsulaObj", kW + 400, kH + 400);
+    host::Node& capsule = Centred(root, "CapsulaObj", kW + 400, kDimHeight);
     Panel(capsule, host::Rgb(0x070c26, 0.72f), 0, 0);
     capsule.SetActive(false);
     host::Node& model = Centred(capsule, "Модель", 600, 600);
@@ -166,12 +169,17 @@ void BuildCapsuleResult(Parts& parts, host::Node& root, const Art& art, OpenBox&
     host::Node& panel = StatePanel(root, "ShotReward");
     host::Node& card = Centred(panel, "Карта", kW, 1200, 0, 40);
     Glow(card, art, 1000, 60);
-    Caption(parts, card, "NameRars", {90, 40, 900, 110}, "ИЗ КАПСУЛЫ", "FROM THE CAPSULE");
-    // What came out of the capsule, named by the box texts from the opener's roll.
+    Caption(parts, card, "NameRars", {90, 30, 900, 90}, "ИЗ КАПСУЛЫ", "FROM THE CAPSULE", Style::Heading,
+            host::Rgb(0xc9d6ff))
+        .bestFitMax = 56;
+    // What came out of the capsule, named by the box texts from the opener's roll: the prize is
+    // the news, so its name is the largest words on the card.
     OpenBoxerLocal& words = BoxWords(parts, card);
     words.CapBool = true;
-    words.CapText = &Words(card, "CapText", {90, 150, 900, 80}, "", Style::Body, palette::kPrimary);
-    box.ImCaps = &Picture(Child(card, "ImCaps", {265, 240, 540, 540}), art.Sprite("Вознагрождение_2"));
+    words.CapText = &Words(card, "CapText", {90, 126, 900, 130}, "", Style::Heading, palette::kPrimary);
+    words.CapText->bestFitMax = 96;
+    words.CapText->fontSize = 96;
+    box.ImCaps = &Picture(Child(card, "ImCaps", {290, 280, 500, 500}), art.Sprite("Вознагрождение_2"));
     host::Node& amount = Child(card, "TextAllObj", {290, 820, 500, 150});
     Panel(amount, host::Rgb(0x101a4a, 0.9f), 75, 6, palette::kPrimary);
     box.TextAll = &Label(Child(amount, "TextAll", {30, 14, 440, 122}), "0", Style::Heading);
@@ -233,7 +241,7 @@ PointFray& BuildPointPanel(Parts& parts, host::Node& root, const Art& art) {
     points.Icon = &Picture(Child(frame, "Icon", {20, 20, 460, 460}), art.Sprite("StarLvl"));
 
     Picture(Child(card, "ИконкаОчков", {230, 686, 130, 130}), art.Sprite("PowerPointIcon"));
-    points.PointTxt = &Label(Child(card, "PointTxt", {370, 694, 300, 114}), "0", Style::Heading, host::Align::Left,
+    points.PointTxt = &Label(Child(card, "PointTxt", {384, 694, 286, 114}), "0", Style::Heading, host::Align::Left,
                              host::Rgb(0xa8f56a));
 
     host::Node& bar = Child(card, "Шкала", {90, 840, 700, 96});
@@ -372,11 +380,17 @@ CardFace SummaryCard(host::Node& parent, std::string name, Box cell, const Art& 
     host::Image& frame = Picture(Child(card, "Bg", {16, 16, side, side}), art.Sprite("НачаФрейер"), false);
     host::Image& portrait = Picture(
         Child(card, "Icon", {16 + side * 0.05f, 16 + side * 0.04f, side * 0.9f, side * 0.9f}), art.Sprite("StarLvl"));
+    // The tier's mark on the frame's foot, large enough to count at the card's size.
+    host::Node& mark =
+        Child(card, "МеткаРедкости", {16 + side * 0.08f, 16 + side - side * 0.17f, side * 0.84f, side * 0.2f});
+    FrameMark& marks = card.Add<FrameMark>();
+    marks.Frame = &frame;
+    marks.Mark = &Picture(mark, nullptr);
     host::Text* amount = nullptr;
     const float row = cell.h - side - 32;
     if (amountIcon) {
         Picture(Child(card, "ИконкаСуммы", {16, side + 24, row, row}), art.Sprite(amountIcon));
-        amount = &Label(Child(card, "Сумма", {20 + row, side + 26, cell.w - row - 36, row - 4}), "0", Style::Counter,
+        amount = &Label(Child(card, "Сумма", {32 + row, side + 26, cell.w - row - 44, row - 4}), "0", Style::Counter,
                         host::Align::Left);
     }
     return {&card, &frame, &portrait, amount};
@@ -513,10 +527,10 @@ PointRewrdFloat& BuildPickList(Parts& parts, const Art& art) {
     Panel(view, host::Rgb(0x101a4a, 0.6f), 24, 0);
     auto& scroll = view.Add<host::ScrollView>();
     host::Node& content = view.AddChild("ContectFray");
-    content.rect.anchorMin = {0, 1};
-    content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
-    content.rect.size = {587, 270};
+    content.EditRect().anchorMin = {0, 1};
+    content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
+    content.EditRect().size = {587, 270};
     scroll.content = &content;
     pick.ContectFray = &content;
     return pick;

@@ -11,11 +11,11 @@ std::vector<const host::Sprite*> Art::Sprites(std::initializer_list<std::string_
 }
 
 host::Node& Place(host::Node& node, Box box) {
-    node.rect.anchorMin = {0, 1};
-    node.rect.anchorMax = {0, 1};
-    node.rect.pivot = {0.5f, 0.5f};
-    node.rect.size = {box.w, box.h};
-    node.localPosition = {box.x + box.w / 2, -(box.y + box.h / 2), 0};
+    node.EditRect().anchorMin = {0, 1};
+    node.EditRect().anchorMax = {0, 1};
+    node.EditRect().pivot = {0.5f, 0.5f};
+    node.EditRect().size = {box.w, box.h};
+    node.EditLocalPosition() = {box.x + box.w / 2, -(box.y + box.h / 2), 0};
     return node;
 }
 
@@ -25,10 +25,10 @@ host::Node& Child(host::Node& parent, std::string name, Box box) {
 
 host::Node& Fill(host::Node& parent, std::string name, float inset) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.anchorMin = {0, 0};
-    node.rect.anchorMax = {1, 1};
-    node.rect.pivot = {0.5f, 0.5f};
-    node.rect.size = {-2 * inset, -2 * inset};
+    node.EditRect().anchorMin = {0, 0};
+    node.EditRect().anchorMax = {1, 1};
+    node.EditRect().pivot = {0.5f, 0.5f};
+    node.EditRect().size = {-2 * inset, -2 * inset};
     return node;
 }
 

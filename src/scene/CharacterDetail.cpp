@@ -26,7 +26,7 @@ host::Text& Sized(host::Text& label, float maxSize) {
 }
 
 host::Slider& Bar(host::Node& node, const host::Sprite* fill, host::Image** fillImage) {
-    Panel(node, host::Rgb(0x0b1238), node.rect.size.y / 2, 5, palette::kInk);
+    Panel(node, host::Rgb(0x0b1238), node.rect().size.y / 2, 5, palette::kInk);
     host::Image& image = Picture(Fill(node, "Fill", 6), fill, false);
     auto& slider = node.Add<host::Slider>();
     slider.fill = &image;
@@ -53,7 +53,7 @@ BarRow BuildBarRow(host::Node& panel, std::string name, float y, const host::Spr
     Panel(row, palette::kCard, 28, 6, palette::kInk);
     Picture(Child(row, "Icon", {12, 18, 114, 114}), icon);
     BarRow out{};
-    out.left = &Child(row, leftName, {140, 10, 300, 60});
+    out.left = &Child(row, leftName, {144, 10, 296, 60});
     out.leftText = &Sized(Label(Fill(*out.left, leftText), "0", Style::Counter, host::Align::Left, numbers), 48);
     out.middle = &Sized(Label(Child(row, middleName, {370, 10, 260, 60}), "-", Style::Counter), 40);
     out.right = &Child(row, rightName, {600, 10, 300, 60});
@@ -118,7 +118,7 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
     host::Node& level = Child(panel, "Уровень", {556, 208, 396, 188});
     Panel(level, palette::kCard, 28, 6, palette::kInk);
     v.StarIcon = &Picture(Child(level, "StarIcon", {10, 14, 160, 160}), art.Sprite("StarLvl"));
-    texts.Add(&Label(Child(level, "Слово", {176, 18, 204, 56}), "LEVEL", Style::Body), "УРОВЕНЬ", "LEVEL");
+    texts.Add(&Label(Child(level, "Слово", {186, 18, 194, 56}), "LEVEL", Style::Body), "УРОВЕНЬ", "LEVEL");
     v.LvlTxt = &Sized(Label(Child(level, "LvlTxt", {176, 76, 204, 96}), "1", Style::Heading), 80);
 
     host::Node& rank = Child(panel, "Ранг", {556, 412, 396, 188});

@@ -29,7 +29,7 @@ constexpr float kHintScale = 2.5f;
 
 // A bar: a dark rounded track with the fill picture inset; the slider drives the fill.
 host::Slider& Bar(host::Node& node, const host::Sprite* fill, host::Image** fillImage) {
-    Panel(node, host::Rgb(0x0b1238), node.rect.size.y / 2, 4, palette::kInk);
+    Panel(node, host::Rgb(0x0b1238), node.rect().size.y / 2, 4, palette::kInk);
     host::Image& image = Picture(Fill(node, "Fill", 5), fill, false);
     auto& slider = node.Add<host::Slider>();
     slider.fill = &image;
@@ -46,7 +46,7 @@ host::Text& Outlined(host::Text& label, float maxSize) {
 // One currency chip of a card: icon and rate, on a dark pill rimmed in the currency's colour.
 host::Text& RateChip(host::Node& chip, const host::Sprite* icon, host::Color rim) {
     Panel(chip, host::Rgb(0x101a4a, 0.9f), 26, 4, rim);
-    Picture(Child(chip, "Icon", {-6, -6, 64, 64}), icon);
+    Picture(Child(chip, "Icon", {-8, -4, 56, 56}), icon);
     return Outlined(Label(Child(chip, "Txt", {58, 4, 80, 44}), "0", Style::Counter, host::Align::Center, rim), 34);
 }
 
@@ -84,7 +84,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
                                   host::Align::Left, palette::kTrophies),
                             40);
 
-    host::Node& income = Child(card, "Aopen", {16, 428, 448, 52});
+    host::Node& income = Child(card, "Aopen", {16, 424, 448, 52});
     c.Aopen = &income;
     host::Node& tokens = Child(income, "Ajeton", {0, 0, 144, 52});
     c.Ajeton = &tokens;
@@ -107,7 +107,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     c.Aopet = &points;
     c.Sopet = &Bar(points, art.Sprite("Очки полного меню шкала ОчкиСилыV2"), &c.SOpet);
     c.OpetTxt = &Outlined(Label(Fill(points, "OpetTxt", 2), "0/20", Style::Counter), 36);
-    host::Node& maxLevel = Child(card, "AmaxLvlTxt", {136, 506, 316, 68});
+    host::Node& maxLevel = Child(card, "AmaxLvlTxt", {148, 506, 304, 68});
     c.AmaxLvlTxt = &maxLevel;
     c.MaxLvlTxt = &Outlined(
         Label(Fill(maxLevel, "MaxLvlTxt"), "MAX LEVEL", Style::Counter, host::Align::Center, palette::kCoins), 40);
@@ -125,7 +125,7 @@ FrayersID& BuildCard(Parts& parts, const Art& art, host::Node& content, int tier
     constexpr float kHintW = kHint.w / kHintScale, kHintH = kHint.h / kHintScale;
     host::Node& hint =
         Child(lock, "Lactivtext", {kHint.x + (kHint.w - kHintW) / 2, kHint.y + (kHint.h - kHintH) / 2, kHintW, kHintH});
-    hint.scale = {kHintScale, kHintScale};
+    hint.EditScale() = {kHintScale, kHintScale};
     host::Text& hintText = Label(hint, "", Style::Body);
     hintText.bestFitMax = localFray::kHintSizeEn;
     hintText.fontSize = localFray::kHintSizeEn;
@@ -166,9 +166,9 @@ void BuildIncome(Parts& parts, const Art& art, host::Node& content) {
     for (int i = 0; i < 3; ++i) {
         host::Node& pill = Child(strip, pills[i].name, {24 + 312.0f * static_cast<float>(i), 64, 296, 72});
         Panel(pill, host::Rgb(0x101a4a, 0.9f), 36, 5, pills[i].rim);
-        Picture(Child(pill, "Icon", {-8, -8, 88, 88}), art.Sprite(pills[i].icon));
+        Picture(Child(pill, "Icon", {-8, -4, 80, 80}), art.Sprite(pills[i].icon));
         (*parts.income).*pills[i].label =
-            &Label(Child(pill, "Число", {84, 6, 192, 60}), "0", Style::Counter, host::Align::Right, pills[i].rim);
+            &Label(Child(pill, "Число", {96, 6, 180, 60}), "0", Style::Counter, host::Align::Right, pills[i].rim);
     }
 }
 
@@ -182,9 +182,9 @@ void BuildCharacterList(Parts& parts, const Art& art) {
     auto& scroll = view.Add<host::ScrollView>();
     scroll.topWhenShown = true;  // back from the main menu, the list starts at its top again
     host::Node& content = view.AddChild("Content");
-    content.rect.anchorMin = {0, 1};
-    content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
+    content.EditRect().anchorMin = {0, 1};
+    content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
     scroll.content = &content;
 
     BuildIncome(parts, art, content);
@@ -195,7 +195,7 @@ void BuildCharacterList(Parts& parts, const Art& art) {
         parts.cards.push_back(&BuildCard(parts, art, content, who.tier, who.number, box));
     }
     const float rows = static_cast<float>((kRosterSize + 1) / 2);
-    content.rect.size = {kContentW, kIncomeH + kRowStep * rows};
+    content.EditRect().size = {kContentW, kIncomeH + kRowStep * rows};
 }
 
 }  // namespace game::scene

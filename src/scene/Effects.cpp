@@ -14,7 +14,7 @@ void BuildBackgroundWave(Parts& parts, const Art& art) {
 
     // The template: a cluster of four pieces. It waits hidden; only its copies are shown.
     host::Node& smill = wave.AddChild("Smill");
-    smill.rect.size = {240, 240};
+    smill.EditRect().size = {240, 240};
     smill.Add<AnimationBg>();
     struct Piece {
         const char* sprite;
@@ -26,8 +26,8 @@ void BuildBackgroundWave(Parts& parts, const Art& art) {
                              {"BgPiece_4", 84, -60, 72, 0.10f, -0.6f}};
     for (const Piece& p : pieces) {
         host::Node& piece = smill.AddChild(p.sprite);
-        piece.rect.size = {p.size, p.size};
-        piece.localPosition = {p.x, p.y, 0};
+        piece.EditRect().size = {p.size, p.size};
+        piece.EditLocalPosition() = {p.x, p.y, 0};
         host::Image& image = Picture(piece, art.Sprite(p.sprite));
         image.color.a = p.alpha;
         piece.Add<AnimationSpiral>().Speed = p.speed;

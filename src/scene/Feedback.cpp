@@ -30,7 +30,7 @@ void CollectStores(host::Node& node, std::vector<Store*>& out) {
 
 // A small round badge at the top right of a tile or button.
 host::Node& Tick(host::Node& parent, float size) {
-    const float w = parent.rect.size.x;
+    const float w = parent.rect().size.x;
     host::Node& mark = Child(parent, "Выбрано", {w - size * 0.8f, -size * 0.2f, size, size});
     Panel(mark, palette::kPrimary, size / 2, 5, palette::kInk);
     Label(Fill(mark, "Галочка", size * 0.12f), "✓", Style::Heading, host::Align::Center, palette::kPrimaryText);
@@ -111,8 +111,8 @@ void BuildFeedback(Parts& parts, const Art& art) {
     for (Store* store : stores) {
         host::Node* pill = store->priceText && store->priceText->node() ? store->priceText->node()->Parent() : nullptr;
         if (!pill || store->AdBool || *Affordable::CurrencyOf(store->Tips) == 0) continue;
-        const host::Vec2 size = pill->rect.size;
-        host::Node& tag = Child(*pill, "НеХватает", {size.x * 0.1f, size.y - 14, size.x * 0.8f, 44});
+        const host::Vec2 size = pill->rect().size;
+        host::Node& tag = Child(*pill, "НеХватает", {size.x * 0.1f, size.y - 10, size.x * 0.8f, 36});
         Panel(tag, host::Rgb(0xe8365d), 22, 4, palette::kInk);
         parts.texts->Add(&Label(Fill(tag, "Текст", 4), "CAN'T AFFORD", Style::Small), "НЕ ХВАТАЕТ", "CAN'T AFFORD");
         tag.SetActive(false);
@@ -120,7 +120,7 @@ void BuildFeedback(Parts& parts, const Art& art) {
         afford.Short.push_back(&tag);
     }
     if (host::Node* button = parts.shell->Find("НачальноеМеню/КнопкаМагазин")) {
-        host::Node& badge = Child(*button, "Значок", {button->rect.size.x - 52, -16, 64, 64});
+        host::Node& badge = Child(*button, "Значок", {button->rect().size.x - 52, -16, 64, 64});
         Panel(badge, host::Rgb(0xe8365d), 32, 5, palette::kInk);
         Label(Fill(badge, "!", 6), "!", Style::Heading);
         badge.SetActive(false);

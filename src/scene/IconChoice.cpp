@@ -97,9 +97,9 @@ void BuildIconChoice(Parts& parts, const Art& art) {
     Panel(view, palette::kPanel, 32, 6);
     auto& scroll = view.Add<host::ScrollView>();
     host::Node& content = view.AddChild("Content");
-    content.rect.anchorMin = {0, 1};
-    content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
+    content.EditRect().anchorMin = {0, 1};
+    content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
     scroll.content = &content;
 
     Grid grid{parts, content};
@@ -136,7 +136,7 @@ void BuildIconChoice(Parts& parts, const Art& art) {
         }
     });
 
-    content.rect.size = {kContentW, grid.y + 8};
+    content.EditRect().size = {kContentW, grid.y + 8};
 }
 
 void WireCollection(Parts& parts) {

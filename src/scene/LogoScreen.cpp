@@ -16,8 +16,8 @@ void BuildLogo(Parts& parts, const Art& art) {
     host::Image& backdrop = Picture(logoNode, art.Sprite("BgMain"), false);
     backdrop.color = {1, 1, 1, 1};
     host::Node& emblem = logoNode.AddChild("Эмблема");
-    emblem.rect.size = {800, 800};
-    emblem.localPosition = {0, 80, 0};
+    emblem.EditRect().size = {800, 800};
+    emblem.EditLocalPosition() = {0, 80, 0};
     Picture(emblem, art.Sprite("Logo"));
     // The game's name on a ribbon under the emblem; it fades with the layer.
     host::Node& ribbon = Child(logoNode, "Лента", {140, 1320, 800, 150});

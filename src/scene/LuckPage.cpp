@@ -20,6 +20,7 @@ void BuildLuckPage(Parts& parts, const Art& art, host::Node& profile) {
     // The button first, so the open page covers it.
     CaptionButton open = ActionButton(profile, "КнопкаУдача", {804, 820, 228, 160}, "LUCK", {}, true);
     parts.texts->Add(open.caption, "УДАЧА", "LUCK");
+    LinkCaption(*open.caption);
     host::Node& page = Child(profile, "Удача", {48, 336, 984, 1520});
     Panel(page, palette::kPanel, 32, 6);
     auto& screen = page.Add<LuckScreen>();

@@ -18,8 +18,8 @@ namespace {
 // is what the floating and bouncing clips animate.
 host::Node& Centred(host::Node& parent, std::string name, float w, float h, float dx = 0, float dy = 0) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.size = {w, h};
-    node.localPosition = {dx, dy, 0};
+    node.EditRect().size = {w, h};
+    node.EditLocalPosition() = {dx, dy, 0};
     return node;
 }
 
@@ -68,8 +68,9 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     host::Node& menu = ScreenNode(parts, "НачальноеМеню");
     nav.НачальноеМеню = &menu;
 
-    // Who the player is: icon, name, league badge, trophies.
-    host::Node& player = Child(menu, "Игрок", {48, 208, 984, 200});
+    // Who the player is: icon, name, league badge, trophies; below the doubler's tag, which hangs
+    // under the token pill.
+    host::Node& player = Child(menu, "Игрок", {48, 256, 984, 200});
     Panel(player, palette::kPanel, 28, 6);
     host::Node& icon = Child(player, "ИконкаИгрока", {20, 16, 168, 168});
     Panel(icon, palette::kCard, 24, 6, palette::kInk);
@@ -88,14 +89,14 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.TrofeiTxt = &Label(Child(trophies, "TrofeiTxt", {90, 10, 190, 60}), "0", Style::Counter, host::Align::Right);
 
     // The big token counter over the stage.
-    host::Node& bank = Child(menu, "Банк", {240, 440, 600, 110});
+    host::Node& bank = Child(menu, "Банк", {240, 472, 600, 110});
     Picture(Child(bank, "Icon", {0, 0, 110, 110}), art.Sprite("IconToken"));
     game.JetonTxt2 =
         &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left, palette::kTokens);
     game.JetonTxt2->rolls = true;
 
     // The stage: a glowing plinth and the featured character, which is the tap area.
-    host::Node& stage = Child(menu, "Сцена", {90, 560, 900, 860});
+    host::Node& stage = Child(menu, "Сцена", {90, 590, 900, 840});
     host::Node& glow = Centred(stage, "SmileObj", 860, 860, 0, 40);
     Picture(glow, art.Sprite("Glow"));
     game.SmileObj = &glow;

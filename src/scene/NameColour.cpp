@@ -47,7 +47,9 @@ void BuildNameColour(Parts& parts, const Art&) {
         Press(tile, {host::Bind(colours, &ColorName::ColorsName, choice.id)});
         Panel(Child(tile, "Образец", {24, 36, 108, 108}), FromHex(choice.hex), 54, 7, palette::kInk);
         colours.Name[choice.preview] =
-            &Label(Child(tile, "Name", {152, 24, 276, 132}), "", Style::Heading, host::Align::Left);
+            &Label(Child(tile, "Name", {152, 24, 240, 132}), "", Style::Heading, host::Align::Left);
+        // A long name of one word breaks across lines rather than shrinking out of reading.
+        colours.Name[choice.preview]->bestFitMin = 30;
     }
 }
 

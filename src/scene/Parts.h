@@ -129,6 +129,9 @@ void BuildFeedback(Parts& parts, const Art& art);
 // The moment's guard over the shell after a box or a reward closes; last in the shell, over it all.
 void BuildTapGuard(Parts& parts);
 
+// The captions of the profile's row of links: one size for the four, the longest one's.
+void LinkCaption(host::Text& caption);
+
 // A screen's body: a full-canvas node under the shell with its heading, below the top rows.
 host::Node& ScreenNode(Parts& parts, std::string name);
 host::Text& ScreenHeading(Parts& parts, host::Node& screen, std::string ru, std::string en);

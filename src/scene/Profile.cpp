@@ -66,7 +66,10 @@ void NameAndLevel(Parts& parts, const Art& art, host::Node& card, LocalProfil& c
     stats.SlidOpet.push_back(&slider);
     stats.OpetTex = &Label(Fill(bar, "OpetTex", 10), "0/26", Style::Counter);
 
+    // The caption's texts are kept, but nothing gives it a value to introduce, so it is not shown:
+    // alone under the bar it read as a word cut off.
     captions.Min = &Label(Child(xp, "Min", {8, 176, 260, 40}), "MIN-", Style::Small, host::Align::Left, kCaption);
+    captions.Min->node()->SetActive(false);
 }
 
 // Eight tiles: slots 0..3 (boxes) down the left column, 4..7 (currencies) down the right, each
@@ -102,9 +105,11 @@ void Statistics(Parts& parts, const Art& art, host::Node& profile, LocalProfil& 
         Picture(Child(tile, "Icon", {12, 28, 104, 104}), art.Sprite(slots[i].sprite));
         // Room for two lines: the Russian captions are long.
         captions.*slots[i].caption =
-            &Label(Child(tile, "Caption", {124, 8, 312, 80}), "", Style::Small, host::Align::Left, kCaption);
+            &Label(Child(tile, "Caption", {132, 8, 304, 80}), "", Style::Small, host::Align::Left, kCaption);
+        // One size for all eight, the longest Russian caption's, so the grid reads evenly.
+        (captions.*slots[i].caption)->bestFitMax = 28;
         host::Text& total =
-            Label(Child(tile, "Total", {124, 88, 312, 64}), "0", Style::Counter, host::Align::Left, slots[i].color);
+            Label(Child(tile, "Total", {136, 88, 300, 64}), "0", Style::Counter, host::Align::Left, slots[i].color);
         total.rolls = true;
         stats.StatiProgresText.push_back(&total);
     }
@@ -147,6 +152,7 @@ void BuildProfile(Parts& parts, const Art& art) {
     for (const Link& link : links) {
         CaptionButton b = ActionButton(profile, link.name, {link.x, 820, 228, 160}, link.en,
                                        {host::Bind(nav, &Navigation::NavigatinButton, link.screen)}, true);
+        LinkCaption(*b.caption);
         if (link.ru)
             parts.texts->Add(b.caption, link.ru, link.en);
         else
@@ -155,6 +161,12 @@ void BuildProfile(Parts& parts, const Art& art) {
 
     Statistics(parts, art, profile, captions);
     BuildLuckPage(parts, art, profile);
+}
+
+void LinkCaption(host::Text& caption) {
+    caption.bestFitMax = 40;
+    caption.fontSize = 40;
+    caption.node()->EditRect().size = {-24, -24};
 }
 
 void WireProfile(Parts& parts) {

@@ -66,13 +66,13 @@ constexpr float kCloseReach = 112;
 // A modal's title: centred and clear of the close button on either side, so a long title shrinks
 // instead of running under the cross.
 host::Text& ModalTitle(host::Node& card, std::string name, float y, host::Color color = palette::kWhite) {
-    const float w = card.rect.size.x;
+    const float w = card.rect().size.x;
     return Label(Child(card, std::move(name), {kCloseReach, y, w - 2 * kCloseReach, 100}), "", Style::Heading,
                  host::Align::Center, color);
 }
 
 void CloseButton(host::Node& card, const Art& art, host::BoundHandler handler) {
-    host::Node& close = Child(card, "Закрыть", {card.rect.size.x - 92, -20, 112, 112});
+    host::Node& close = Child(card, "Закрыть", {card.rect().size.x - 92, -20, 112, 112});
     Picture(close, art.Sprite("FPClose"));
     Press(close, {std::move(handler)}).escape = host::Button::Escape::Close;
 }
@@ -83,8 +83,8 @@ host::Node& PriceButton(host::Node& parent, std::string name, Box box, const Art
     CaptionButton b = ActionButton(parent, std::move(name), box, std::move(amount), std::move(handlers), secondary);
     // A small icon on the left leaves the amount room to stay readable.
     const float side = box.h * 0.6f;
-    b.caption->node()->rect.size = {-side - 20, -24};
-    b.caption->node()->localPosition.x = side / 2 + 4;
+    b.caption->node()->EditRect().size = {-side - 40, -24};
+    b.caption->node()->EditLocalPosition().x = side / 2 + 14;
     Picture(Child(*b.node, "Icon", {10, (box.h - side) / 2, side, side}), art.Sprite(icon));
     return *b.node;
 }
@@ -143,8 +143,8 @@ void BuildCell(Parts& parts, const Art& art, host::Node& content, FrayPassStadio
 
         // The reward picture is centred a little above the middle; the cell sizes it by kind.
         host::Node& picture = side.AddChild("Image");
-        picture.rect.anchorMin = picture.rect.anchorMax = {0.5f, 0.58f};
-        picture.rect.size = {142, 139};
+        picture.EditRect().anchorMin = picture.EditRect().anchorMax = {0.5f, 0.58f};
+        picture.EditRect().size = {142, 139};
         host::Image& reward = Picture(picture, nullptr);
 
         host::Node& badge = Child(side, half.paid ? "ObjPassResuc" : "ObjFreeResuc", {14, 14, 72, 72});
@@ -200,7 +200,7 @@ void BuildHeader(FrayPassStadion& stadion, FrayPassLocal& words, host::Node& scr
     words.LvlFrayPass = &Sized(
         Label(Child(header, "LvlFrayPass", {36, 28, 640, 60}), "", Style::Counter, host::Align::Left, kGold), 44);
     words.NameFrayPass =
-        &Label(Child(header, "NameFrayPass", {36, 96, 660, 120}), "", Style::Heading, host::Align::Left);
+        &Label(Child(header, "NameFrayPass", {36, 96, 640, 120}), "", Style::Heading, host::Align::Left);
 }
 
 void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::Node& screen, host::AudioSource& voice) {
@@ -209,20 +209,20 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
     auto& scroll = view.Add<host::ScrollView>();
     stadion.ScrollBarr = &scroll;
     host::Node& content = view.AddChild("ScrollContent");
-    content.rect.anchorMin = content.rect.anchorMax = {0, 1};
-    content.rect.pivot = {0, 1};
-    content.rect.size = {kViewW, kContentH};
+    content.EditRect().anchorMin = content.EditRect().anchorMax = {0, 1};
+    content.EditRect().pivot = {0, 1};
+    content.EditRect().size = {kViewW, kContentH};
     scroll.content = &content;
     stadion.ScrollContent = &content;
 
     auto topBar = [&](std::string name, float width, host::Color color, float height) -> host::Node& {
         host::Node& bar = content.AddChild(std::move(name));
-        bar.rect.anchorMin = bar.rect.anchorMax = bar.rect.pivot = {0.5f, 1};
-        bar.rect.size = {width, height};
+        bar.EditRect().anchorMin = bar.EditRect().anchorMax = bar.EditRect().pivot = {0.5f, 1};
+        bar.EditRect().size = {width, height};
         Panel(bar, color, width / 2, 0);
         return bar;
     };
-    topBar("Дорожка", 40, host::Rgb(0x0b1238), kContentH - 360).localPosition.y = -336;
+    topBar("Дорожка", 40, host::Rgb(0x0b1238), kContentH - 360).EditLocalPosition().y = -336;
     host::Node& filled = topBar("AtivPols", pass::kBarWidth, host::Rgb(0xff8a2b), stadion.vectoresActiv);
     stadion.AtivPols = &filled;
     // The start of the track, above cell 0 and over the bar's top: the pass's
@@ -235,8 +235,8 @@ void BuildTrack(Parts& parts, const Art& art, FrayPassStadion& stadion, host::No
 
     // The shade over the cells not reached yet, anchored at the bottom of the track.
     host::Node& shade = content.AddChild("AtiBg");
-    shade.rect.anchorMin = shade.rect.anchorMax = shade.rect.pivot = {0.5f, 0};
-    shade.rect.size = {pass::kShadeWidth, stadion.vectoresBg};
+    shade.EditRect().anchorMin = shade.EditRect().anchorMax = shade.EditRect().pivot = {0.5f, 0};
+    shade.EditRect().size = {pass::kShadeWidth, stadion.vectoresBg};
     Panel(shade, kShade, 0, 0);
     stadion.AtiBg = &shade;
 }
@@ -288,7 +288,7 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
 
     // A tap on the bar opens the skip panel too; that press layer and the two buttons are the
     // controls of a level still to climb, hidden at the last one, where the bar reads "Max".
-    host::Node& track = Child(bar, "SliderCoin", {144, 40, 500, 72});
+    host::Node& track = Child(bar, "SliderCoin", {144, 40, 440, 72});
     Panel(track, host::Rgb(0x0b1238), 36, 5, palette::kInk);
     host::Image& fill = Picture(Fill(track, "Fill", 6), art.Sprite("XpBarFill"), false);
     auto& slider = track.Add<host::Slider>();
@@ -300,11 +300,16 @@ void BuildCoinBar(FrayPassStadion& stadion, host::Node& screen, const Art& art) 
 
     host::Node& skip = PriceButton(bar, "ButtonNextLvl", {820, 24, 152, 104}, art, "IconGem", "25",
                                    {host::Bind(stadion, &FrayPassStadion::GemNextLvlPanel, 0)}, true);
-    host::Node& buy = PriceButton(bar, "PassCoinAdd", {656, 24, 152, 104}, art, "PassCoin_0", "+1",
+    host::Node& buy = PriceButton(bar, "PassCoinAdd", {596, 24, 212, 104}, art, "PassCoin_0", "+1",
                                   {host::Bind(stadion, &FrayPassStadion::PassCoinAdd)});
     buy.Get<host::Button>()->repeats = true;  // a coin a tap; a finger held on it keeps buying
     stadion.PassCoinImg.push_back(buy.Find("Icon")->Get<host::Image>());
-    Picture(Child(buy, "Жетон", {104, 62, 44, 44}), art.Sprite("IconToken"));
+    // What a coin costs, to the right of the amount and clear of it.
+    Picture(Child(buy, "Жетон", {162, 56, 40, 40}), art.Sprite("IconToken"));
+    if (host::Node* caption = buy.Find("Caption")) {
+        caption->EditRect().size.x = -62 - 90;
+        caption->EditLocalPosition().x = 10;
+    }
     stadion.ButtonNextLvlObj = {&skip, &skipBar, &buy};
 }
 
@@ -376,7 +381,7 @@ void BuildSeasonPass(Parts& parts, const Art& art) {
                             Pill{"Жетоны", "IconToken", palette::kTokens, &PassPurse::JetonTxt, 808}}) {
         host::Node& node = Child(screen, pill.name, {pill.x, 72, 224, 96});
         Panel(node, host::Rgb(0x101a4a, 0.85f), 48, 5, pill.rim);
-        Picture(Child(node, "Icon", {-14, -8, 112, 112}), art.Sprite(pill.icon));
+        Picture(Child(node, "Icon", {-14, 0, 96, 96}), art.Sprite(pill.icon));
         purse.*pill.label = &Label(Child(node, "Число", {100, 8, 104, 80}), "0", Style::Counter, host::Align::Right);
     }
 

@@ -9,6 +9,7 @@
 #include "host/AudioSource.h"
 #include "host/Button.h"
 #include "scene/Parts.h"
+#include "shell/Feedback.h"
 #include "shell/Links.h"
 #include "shell/Logo.h"
 #include "shell/MotionSwitch.h"
@@ -71,8 +72,9 @@ Switch MakeSwitch(host::Node& row, std::string name, std::vector<host::BoundHand
         host::Node& look = Fill(button, on ? "Вкл" : "Выкл");
         Panel(look, on ? host::Rgb(0x3ddc84) : host::Rgb(0x5a6272), 56, 6, palette::kInk);
         Panel(Child(look, "Ручка", {on ? 156.0f : 8.0f, 8, 96, 96}), palette::kWhite, 48, 5, palette::kInk);
+        // Dark on the green, white on the grey: each readable on its ground.
         host::Text& caption = Label(Child(look, "Подпись", {on ? 16.0f : 110.0f, 16, 136, 80}), on ? "ON" : "OFF",
-                                    Style::Button, host::Align::Center, palette::kInk);
+                                    Style::Button, host::Align::Center, on ? palette::kInk : palette::kWhite);
         (on ? out.on : out.off) = &look;
         (on ? out.onCaption : out.offCaption) = &caption;
     }
@@ -95,11 +97,19 @@ host::Text& LinkButton(host::Node& panel, std::string name, Box box, std::vector
     return *link.caption;
 }
 
-// A panel that opens over the settings panel (language, content policy).
-host::Node& SubPanel(host::Node& slide, std::string name, Box box) {
+// A panel that opens over the settings panel (language, content policy). The settings beneath dim
+// and take no taps, so one close button shows at a time; a tap on the dim closes the panel, as a tap
+// beside the settings closes them. The panel's look is its first child after the dim, so what the
+// builder adds lies on it.
+host::Node& SubPanel(host::Node& slide, std::string name, Box box, std::vector<host::BoundHandler> close) {
     host::Node& panel = Child(slide, std::move(name), box);
-    Panel(panel, palette::kPanel, 32, 8);
-    Press(Fill(panel, "Подложка"), {});
+    // Far past the canvas on every side, for a phone's taller canvas too.
+    host::Node& dim = Child(panel, "Затемнение", {-box.x - 200, -box.y - 2000, 1480, 6000});
+    Panel(dim, palette::kDim, 0, 0);
+    Press(dim, std::move(close));
+    host::Node& look = Fill(panel, "Фон");
+    Panel(look, palette::kPanel, 32, 8);
+    Press(look, {});
     panel.SetActive(false);
     return panel;
 }
@@ -133,7 +143,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     bloc.SetActive(false);
 
     host::Node& slide = Fill(root, "Слайд");
-    slide.localPosition.y = kAway;
+    slide.EditLocalPosition().y = kAway;
     auto& ani = slide.Add<host::Animation>();
     ani.AddClip(Rest("SetingsAnimationStation", kAway));
     ani.AddClip(Move("SetingsAnimation", kAway, 0, setings, 2));
@@ -210,24 +220,35 @@ void BuildSettings(Parts& parts, const Art& art) {
     save.SetActive(false);
 
     // The language panel: the two languages, each in its own words.
-    host::Node& languages = SubPanel(slide, "LocalPanel", {140, 560, 800, 700});
+    host::Node& languages = SubPanel(slide, "LocalPanel", {140, 560, 800, 700},
+                                     Clicked(clicks, {host::Bind(setings, &Setings::CloseLanguages)}));
     setings.LocalPanel = &languages;
     words.LocPrub = &Label(Child(languages, "LocPrub", {60, 40, 680, 110}), "", Style::Heading);
     setings.LocButtonSprit = art.Sprites({"LangChosen", "LangOther"});
     const char* names[2] = {"РУССКИЙ", "ENGLISH"};
     const int ids[2] = {2, 1};  // LocasPanels: 2 Russian, 1 English
+    ChosenLook& chosen = languages.Add<ChosenLook>();
+    chosen.Chosen = "LangChosen";
     for (int i = 0; i < 2; ++i) {
         host::Node& button = Child(languages, i == 0 ? "Русский" : "English", {200, 200 + 220.0f * i, 400, 160});
         host::Image& look = Picture(button, setings.LocButtonSprit[1], false);
         Press(button, Clicked(clicks, {host::Bind(setings, &Setings::LocasPanels, ids[i])}));
-        Label(Child(button, "Caption", {30, 20, 300, 120}), names[i], Style::Button, host::Align::Center);
+        // The caption keeps to the left of the tick's place, chosen or not, so the two stay in line.
+        chosen.Captions.push_back(
+            &Label(Child(button, "Caption", {24, 20, 264, 120}), names[i], Style::Button, host::Align::Center));
+        host::Node& tick = Child(button, "Галочка", {300, 36, 80, 88});
+        Picture(tick, art.Sprite("Check"));
+        tick.SetActive(false);
         setings.LocButton.push_back(&look);
+        chosen.Looks.push_back(&look);
+        chosen.Marks.push_back(&tick);
     }
     // Looking is not choosing: the panel closes with the language unchanged.
     CloseCross(languages, {680, 24, 96, 96}, Clicked(clicks, {host::Bind(setings, &Setings::CloseLanguages)}));
 
     // The content-policy panel: the disclaimer, the pointer to the policy and the link to it.
-    host::Node& policy = SubPanel(slide, "PoliticContent", {90, 360, 900, 1200});
+    host::Node& policy = SubPanel(slide, "PoliticContent", {90, 360, 900, 1200},
+                                  Clicked(clicks, {host::Bind(setings, &Setings::polCont, 1)}));
     setings.PoliticContent = &policy;
     words.Name = &Label(Child(policy, "Name", {60, 36, 680, 110}), "", Style::Heading);
     CloseCross(policy, {780, 36, 96, 96}, Clicked(clicks, {host::Bind(setings, &Setings::polCont, 1)}));
@@ -244,7 +265,7 @@ void BuildSettings(Parts& parts, const Art& art) {
     if (nav.НачальноеМеню) AddCog(*nav.НачальноеМеню, art, {48, 64, 112, 112}, setings, clicks);
     if (nav.NaimenText) AddCog(*nav.NaimenText, art, {872, 12, 96, 96}, setings, clicks);
     // The header's title keeps clear of the cog, on both sides so that it stays centred.
-    if (host::Text* title = nav.NaimenNavigator) title->node()->rect.size = {-2 * 124.0f, -32};
+    if (host::Text* title = nav.NaimenNavigator) title->node()->EditRect().size = {-2 * 150.0f, -32};
     if (nav.Магазин) AddCog(*nav.Магазин, art, {920, 340, 112, 112}, setings, clicks);
 }
 

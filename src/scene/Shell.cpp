@@ -24,8 +24,8 @@ constexpr float kPillX[4] = {176, 392, 608, 824};
 
 host::Text& Pill(host::Node& pill, const host::Sprite* icon, host::Color rim) {
     Panel(pill, host::Rgb(0x101a4a, 0.85f), kPillH / 2, 5, rim);
-    Picture(Child(pill, "Icon", {-8, 4, 88, 88}), icon);
-    host::Node& number = Child(pill, "Число", {80, 8, kPillW - 96, kPillH - 16});
+    Picture(Child(pill, "Icon", {-14, 4, 88, 88}), icon);
+    host::Node& number = Child(pill, "Число", {92, 8, kPillW - 108, kPillH - 16});
     host::Text& label = Label(number, "0", Style::Counter, host::Align::Right);
     label.rolls = true;
     return label;

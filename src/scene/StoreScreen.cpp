@@ -96,21 +96,28 @@ host::Text& PricePill(host::Node& parent, Box box, const Art& art, const Offer& 
                  host::Align::Center, palette::kPrimaryText);
 }
 
-host::Text& Heading(host::Node& parent, std::string name, Box box) {
-    return Label(Child(parent, std::move(name), box), "", Style::Heading, host::Align::Left);
+// The sections' headings share one size and sit on their tiles, so two side by side stay in line.
+host::Text& Heading(host::Node& parent, std::string name, Box box, host::Align align = host::Align::BottomLeft) {
+    host::Text& heading = Label(Child(parent, std::move(name), box), "", Style::Heading, align);
+    heading.bestFitMax = 52;
+    heading.fontSize = 52;
+    return heading;
 }
 
 Store& Tile(Parts& parts, host::Node& shelf, const Art& art, const Offer& offer, float x, float y) {
     host::Node& tile = Child(shelf, offer.name, {x, y, kTileW, kTileH});
     Panel(tile, palette::kCard, 28, 6, palette::kInk);
     Store& store = MakeStore(parts, tile, art, offer);
-    store.Name = &Label(Child(tile, "Name", {16, 14, kTileW - 32, 64}), offer.tips == 3 ? "×1" : "", Style::Body);
-    const Box picture = offer.tips == 5 ? Box{60, 76, 180, 170} : Box{40, 84, 220, 220};
+    // Two lines' room, so a long name breaks rather than shrinks below its neighbours'.
+    store.Name = &Label(Child(tile, "Name", {16, 8, kTileW - 32, 96}), offer.tips == 3 ? "×1" : "", Style::Body);
+    // A box's picture leaves the top right corner to its "i".
+    const Box picture = offer.tips == 5 ? Box{60, 76, 180, 170} : Box{28, 112, 186, 186};
     Picture(Child(tile, "Picture", picture), art.Sprite(offer.picture));
-    store.priceText = &PricePill(tile, {18, 316, kTileW - 36, 88}, art, offer);
+    // The pill leaves room under it for the "can't afford" tag, inside the tile's border.
+    store.priceText = &PricePill(tile, {18, 300, kTileW - 36, 84}, art, offer);
     BuyButton(store, offer);
     if (offer.tips == 5) {
-        store.AllText = &Label(Child(tile, "AllText", {20, 246, kTileW - 40, 64}), "0", Style::Counter,
+        store.AllText = &Label(Child(tile, "AllText", {20, 234, kTileW - 40, 60}), "0", Style::Counter,
                                host::Align::Center, palette::kGems);
         if (offer.kupon > 0) {
             host::Node& ribbon = Child(tile, "Kupon", {100, -30, 216, 80});
@@ -166,31 +173,32 @@ void BuildStore(Parts& parts, const Art& art) {
     host::Node& view = Child(store, "Витрина", {0, 456, 1080, 1440});
     auto& scroll = view.Add<host::ScrollView>();
     host::Node& shelf = view.AddChild("Content");
-    shelf.rect.anchorMin = {0, 1};
-    shelf.rect.anchorMax = {0, 1};
-    shelf.rect.pivot = {0, 1};
-    shelf.rect.size = {1080, 2140};
+    shelf.EditRect().anchorMin = {0, 1};
+    shelf.EditRect().anchorMax = {0, 1};
+    shelf.EditRect().pivot = {0, 1};
+    shelf.EditRect().size = {1080, 2204};
     scroll.content = &shelf;
 
     // Boxes and the star token share the first row; each section's heading is its first tile's
-    // group title (the second box tile writes its own into a hidden label).
-    Store& box = Tile(parts, shelf, art, kBox, kColumn[0], 80);
-    box.NameGroop = &Heading(shelf, "NameGroop", {48, 0, 640, 72});
-    Store& bigBox = Tile(parts, shelf, art, kBigBox, kColumn[1], 80);
-    bigBox.NameGroop = &Heading(shelf, "NameGroop2", {390, 0, 300, 72});
+    // group title (the second box tile writes its own into a hidden label). The star token's takes
+    // two lines over its own tile, their foot in line with the boxes'.
+    Store& box = Tile(parts, shelf, art, kBox, kColumn[0], 144);
+    box.NameGroop = &Heading(shelf, "NameGroop", {48, 0, 620, 136});
+    Store& bigBox = Tile(parts, shelf, art, kBigBox, kColumn[1], 144);
+    bigBox.NameGroop = &Heading(shelf, "NameGroop2", {390, 0, 300, 136});
     bigBox.NameGroop->node()->SetActive(false);
-    InfoButton(parts, *box.node(), 1, {220, 78, 72, 72});
-    InfoButton(parts, *bigBox.node(), 2, {220, 78, 72, 72});
-    Store& starToken = Tile(parts, shelf, art, kStarToken, kColumn[2], 80);
-    starToken.NameGroop = &Heading(shelf, "NameGroop3", {732, 0, 300, 72});
+    InfoButton(parts, *box.node(), 1, {224, 108, 64, 64});
+    InfoButton(parts, *bigBox.node(), 2, {224, 108, 64, 64});
+    Store& starToken = Tile(parts, shelf, art, kStarToken, kColumn[2], 144);
+    starToken.NameGroop = &Heading(shelf, "NameGroop3", {732, 0, 300, 136}, host::Align::BottomRight);
 
     // The mega box as one wide banner.
-    host::Node& mega = Child(shelf, kMegaBox.name, {48, 620, 984, 380});
+    host::Node& mega = Child(shelf, kMegaBox.name, {48, 684, 984, 380});
     Panel(mega, host::Rgb(0x3a2a8f), 32, 6, palette::kInk);
     Store& megaBox = MakeStore(parts, mega, art, kMegaBox);
-    megaBox.NameGroop = &Heading(shelf, "NameGroop4", {48, 540, 984, 72});
+    megaBox.NameGroop = &Heading(shelf, "NameGroop4", {48, 604, 984, 72});
     Picture(Child(mega, "Picture", {30, 20, 340, 340}), art.Sprite(kMegaBox.picture));
-    host::Text& worth = Label(Child(mega, "Ценность", {400, 60, 540, 140}), "LIKE 10 BOXES", Style::Heading);
+    host::Text& worth = Label(Child(mega, "Ценность", {400, 96, 480, 130}), "LIKE 10 BOXES", Style::Heading);
     parts.texts->Add(&worth, "КАК 10 ЯЩИКОВ", "LIKE 10 BOXES");
     megaBox.Name = nullptr;
     megaBox.priceText = &PricePill(mega, {480, 240, 380, 104}, art, kMegaBox);
@@ -199,15 +207,15 @@ void BuildStore(Parts& parts, const Art& art) {
 
     // Gem packs, with the gem counter beside their heading, above the packs' ribbons that stand
     // out of the tiles' tops.
-    constexpr float kPacksY = 1144;
+    constexpr float kPacksY = 1208;
     Store* packs[3] = {};
     for (int i = 0; i < 3; ++i) packs[i] = &Tile(parts, shelf, art, kGemPacks[i], kColumn[i], kPacksY);
-    packs[0]->NameGroop = &Heading(shelf, "NameGroop5", {48, 1024, 600, 72});
+    packs[0]->NameGroop = &Heading(shelf, "NameGroop5", {48, 1088, 600, 72});
     for (int i = 1; i < 3; ++i) {
-        packs[i]->NameGroop = &Heading(shelf, "NameGroop5_" + std::to_string(i), {48, 1024, 600, 72});
+        packs[i]->NameGroop = &Heading(shelf, "NameGroop5_" + std::to_string(i), {48, 1088, 600, 72});
         packs[i]->NameGroop->node()->SetActive(false);
     }
-    host::Node& gems = Child(shelf, "Кристаллы", {700, 1024, 332, 76});
+    host::Node& gems = Child(shelf, "Кристаллы", {700, 1088, 332, 76});
     Panel(gems, host::Rgb(0x101a4a, 0.85f), 40, 5, palette::kGems);
     Picture(Child(gems, "Icon", {-8, -8, 96, 96}), art.Sprite("IconGem"));
     parts.game->GemsTxt2 =
@@ -215,12 +223,12 @@ void BuildStore(Parts& parts, const Art& art) {
 
     // The advertisement rewards.
     for (int i = 0; i < 3; ++i) {
-        Store& ad = Tile(parts, shelf, art, kAdOffers[i], kColumn[i], 1660);
-        ad.NameGroop = &Heading(shelf, "NameGroop6_" + std::to_string(i), {48, 1580, 984, 72});
+        Store& ad = Tile(parts, shelf, art, kAdOffers[i], kColumn[i], 1724);
+        ad.NameGroop = &Heading(shelf, "NameGroop6_" + std::to_string(i), {48, 1644, 984, 72});
         ad.NameGroop->node()->SetActive(i == 0);
         parts.texts->Add(ad.priceText, "СМОТРЕТЬ", "WATCH");
         AdCover(parts, art, *ad.node(), static_cast<size_t>(i));
-        if (i == 0) InfoButton(parts, *ad.node(), 4, {220, 78, 72, 72});
+        if (i == 0) InfoButton(parts, *ad.node(), 4, {224, 108, 64, 64});
     }
 
     // The payout of finished advertisements must not wait for the player to come back to the

@@ -12,6 +12,7 @@
 #include "core/Roster.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Outline.h"
 #include "host/Slider.h"
 #include "profile/ProfilStation.h"
 #include "rewards/NevFray.h"
@@ -42,8 +43,8 @@ host::AnimationClip Pulse() {
 
 host::Node& Centred(host::Node& parent, std::string name, float w, float h, float dx = 0, float dy = 0) {
     host::Node& node = parent.AddChild(std::move(name));
-    node.rect.size = {w, h};
-    node.localPosition = {dx, dy, 0};
+    node.EditRect().size = {w, h};
+    node.EditLocalPosition() = {dx, dy, 0};
     return node;
 }
 
@@ -59,14 +60,14 @@ void BuildStrip(Parts& parts, const Art& art, RewardTrofei& road) {
     road.Icon = &Picture(Child(slot, "Icon", {6, 6, 120, 120}), art.Sprite("Вознагрождение_2"));
 
     // Shown while there is a road ahead; the road hides it for good once every level is taken.
-    host::Node& next = Child(strip, "Recrut", {160, 10, 420, 52});
+    host::Node& next = Child(strip, "Recrut", {160, 10, 400, 52});
     road.Recrut = &next;
     host::Text& caption = Label(next, "NEXT REWARD", Style::Small, host::Align::Left, host::Rgb(0xc9d6ff));
     parts.texts->Add(&caption, "СЛЕДУЮЩАЯ НАГРАДА", "NEXT REWARD");
 
-    host::Node& goal = Child(strip, "Цель", {580, 8, 196, 60});
+    host::Node& goal = Child(strip, "Цель", {584, 8, 192, 60});
     Picture(Child(goal, "Icon", {0, 0, 60, 60}), art.Sprite("IconTrophy"));
-    road.MaxTrofeiTxt = &Label(Child(goal, "MaxTrofeiTxt", {64, 4, 128, 52}), "0", Style::Counter, host::Align::Left,
+    road.MaxTrofeiTxt = &Label(Child(goal, "MaxTrofeiTxt", {68, 4, 124, 52}), "0", Style::Counter, host::Align::Left,
                                palette::kTrophies);
 
     host::Node& bar = Child(strip, "Slid", {160, 76, 616, 56});
@@ -150,7 +151,11 @@ void BuildPickCards(Parts& parts, const Art& art, PointRewrdFloat& list, PointFr
         slider.fill = &fill;
         pick.Slid = &slider;
         pick.SlidBg = &fill;
-        pick.OpPoint = &Label(Child(bar, "OpPoint", {8, 2, 232, 40}), "0/0", Style::Small);
+        // The bar's fill is bright: a dark rim keeps the white numbers readable on it.
+        pick.OpPoint = &Label(Child(bar, "OpPoint", {10, 5, 228, 34}), "0/0", Style::Small);
+        auto& rim = pick.OpPoint->node()->Add<host::Outline>();
+        rim.color = palette::kInk;
+        rim.distance = 3;
         list.Frays.push_back(&card);
     }
 }

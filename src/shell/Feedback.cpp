@@ -7,8 +7,11 @@
 #include "characters/InforFrayers.h"
 #include "core/Roster.h"
 #include "host/Animation.h"
+#include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "host/SpriteBank.h"
+#include "host/Text.h"
 #include "rewards/PointFray.h"
 #include "shell/Navigation.h"
 #include "shop/Store.h"
@@ -19,6 +22,12 @@ HOST_DEFINE_FIELDS(Affordable, Tiles, Short, Badge)
 HOST_DEFINE_NO_HANDLERS(Affordable)
 HOST_DEFINE_FIELDS(ChosenMark, Key, IntKey, Unset, Values, Marks)
 HOST_DEFINE_NO_HANDLERS(ChosenMark)
+HOST_DEFINE_FIELDS(ChosenLook, Chosen, Looks, Marks, Captions)
+HOST_DEFINE_NO_HANDLERS(ChosenLook)
+HOST_DEFINE_FIELDS(BoxMarks, Nav, Marks)
+HOST_DEFINE_NO_HANDLERS(BoxMarks)
+HOST_DEFINE_FIELDS(FrameMark, Frame, Mark)
+HOST_DEFINE_NO_HANDLERS(FrameMark)
 HOST_DEFINE_FIELDS(Celebration, Detail, Burst, Rage, FrayID, Lvl, Rang)
 HOST_DEFINE_NO_HANDLERS(Celebration)
 HOST_DEFINE_FIELDS(NewMarks, Cards, Marks, Detail, Nav, Seen)
@@ -57,6 +66,29 @@ void ChosenMark::Update() {
     if (current.empty()) current = Unset;
     for (size_t i = 0; i < Marks.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);
+}
+
+void ChosenLook::Update() {
+    for (size_t i = 0; i < Looks.size(); ++i) {
+        const bool chosen = Looks[i] && Looks[i]->sprite && Looks[i]->sprite->name == Chosen;
+        if (i < Marks.size() && Marks[i]) Marks[i]->SetActive(chosen);
+        if (i < Captions.size() && Captions[i])
+            Captions[i]->color = chosen ? host::Rgb(0x3b2500) : host::Color{1, 1, 1, 1};
+    }
+}
+
+void BoxMarks::Update() {
+    if (Marks && Nav) Marks->SetActive(Nav->BoxId >= 1 && Nav->BoxId <= 3);
+}
+
+void FrameMark::Update() {
+    if (!Mark || !Mark->node()) return;
+    int shown = 0;
+    if (Frame && Frame->sprite)
+        for (int tier = 1; tier <= 7 && shown == 0; ++tier)
+            if (const TierInfo* info = Tier(tier); info && Frame->sprite->name == info->frameSprite) shown = tier;
+    if (shown > 0) Mark->sprite = Sprites().Get("МеткаРедкости_" + std::to_string(shown));
+    Mark->node()->SetActive(shown > 0);
 }
 
 void Celebration::Update() {
@@ -122,8 +154,8 @@ void SummaryLayout::Update() {
     const float top = std::max(kTop, kTop + (kBottom - kTop - height) / 2);
     // Positions as the scene places them: the centre, from the parent's top-left corner.
     auto place = [](host::Node& node, float x, float y, float w, float h) {
-        node.localPosition.x = x + w / 2;
-        node.localPosition.y = -(y + h / 2);
+        node.EditLocalPosition().x = x + w / 2;
+        node.EditLocalPosition().y = -(y + h / 2);
     };
     for (size_t k = 0; k < shown.size(); ++k) {
         const size_t row = k / 4, column = k % 4;

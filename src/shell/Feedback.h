@@ -8,7 +8,9 @@
 
 namespace host {
 class Animation;
+class Image;
 class Node;
+class Text;
 }  // namespace host
 
 namespace game {
@@ -48,6 +50,44 @@ public:
     std::string Unset;    // what an empty string key shows as (a name without a colour is white)
     std::vector<std::string> Values;
     std::vector<host::Node*> Marks;
+
+    void Update() override;
+};
+
+// Marks the button whose picture shows it chosen (the language panel's): each mark shows while its
+// picture is the sprite named `Chosen`, and each caption is dark on the chosen look, white on the other.
+class ChosenLook final : public host::Behaviour {
+public:
+    HOST_REFLECTED(ChosenLook)
+
+    std::string Chosen;
+    std::vector<host::Image*> Looks;
+    std::vector<host::Node*> Marks;     // one a look, at the same index
+    std::vector<host::Text*> Captions;  // likewise
+
+    void Update() override;
+};
+
+// The tier marks of the box information, shown for the boxes (whose chances name tiers) and not
+// for the capsule.
+class BoxMarks final : public host::Behaviour {
+public:
+    HOST_REFLECTED(BoxMarks)
+
+    Navigation* Nav = nullptr;
+    host::Node* Marks = nullptr;
+
+    void Update() override;
+};
+
+// A tier's mark beside its frame where the frame is small (the box summary's cards): the mark of
+// the tier whose frame `Frame` shows, hidden while it shows none.
+class FrameMark final : public host::Behaviour {
+public:
+    HOST_REFLECTED(FrameMark)
+
+    host::Image* Frame = nullptr;
+    host::Image* Mark = nullptr;
 
     void Update() override;
 };

@@ -138,7 +138,7 @@ void Navigation::ApplyScreen(int screen) {
             Show(shown, true);
             // World position (0, 1.55) in units of 160 canvas pixels from the canvas centre; the
             // box models hang directly under a full-canvas layer, so this is their local position.
-            if (shown) shown->localPosition = {0.0f, 1.55f * 160.0f, -5.93f};
+            if (shown) shown->EditLocalPosition() = {0.0f, 1.55f * 160.0f, -5.93f};
         }
     } else {
         for (host::Node* b : boxes) Show(b, false);

@@ -16,7 +16,7 @@ int PriceTaps::Add(host::Node& node, std::string currency, const float* price, f
     Currencies.push_back(std::move(currency));
     m_prices.push_back(price);
     m_amounts.push_back(amount);
-    m_shakes.push_back({node.localPosition.x, 0});
+    m_shakes.push_back({node.localPosition().x, 0});
     return static_cast<int>(Prices.size()) - 1;
 }
 
@@ -43,7 +43,9 @@ void PriceTaps::Update() {
         // Three swings that die away, then the price back at rest.
         const float t = 1 - std::fmax(shake.left, 0.0f) / kShakeSeconds;
         const float swing = shake.left > 0 ? std::sin(t * 6 * 3.14159265f) * (1 - t) * kShakePixels : 0;
-        Prices[i]->localPosition.x = shake.rest + swing;
+        host::Vec3 p = Prices[i]->localPosition();
+        p.x = shake.rest + swing;
+        Prices[i]->SetLocalPosition(p);
     }
 }
 

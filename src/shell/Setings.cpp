@@ -48,8 +48,8 @@ void Setings::Start() {
     if (SaveRow && !SaveRow->activeSelf() && Sys().MovesSave()) {
         SaveRow->SetActive(true);
         if (Window) {
-            Window->rect.size.y += kSaveRowHeight;
-            Window->localPosition.y += kSaveRowHeight / 2;
+            Window->EditRect().size.y += kSaveRowHeight;
+            Window->EditLocalPosition().y += kSaveRowHeight / 2;
         }
     }
 }

@@ -7,15 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
-#include <mutex>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <thread>
 
 #include "box/OpenBox.h"
 #include "box/ShansVapodaniy.h"
+#include "characters/CharacterTables.h"
 #include "core/Roster.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
@@ -62,37 +64,54 @@ bool ReadFile(const std::string& path, std::string& text) {
     return true;
 }
 
-// A profile file is one flat JSON object: {"tapsPerSecond": 4, "sessionMinutes": 30, ...}.
 bool ReadProfile(const std::string& path, Profile& profile, std::string& error) {
     std::string text;
     if (!ReadFile(path, text)) {
         error = "cannot read the profile " + path;
         return false;
     }
+    BuiltInProfile("steady", profile);
     profile.name = fs::path(path).stem().string();
-    static const std::regex kPair(R"re("(\w+)"\s*:\s*([-+0-9.eE]+|true|false))re");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), kPair); it != std::sregex_iterator(); ++it) {
-        const std::string key = (*it)[1], value = (*it)[2];
-        const bool yes = value == "true" || (value != "false" && Number(value).value_or(0) != 0);
-        if (key == "tapsPerSecond")
-            profile.tapsPerSecond = static_cast<float>(Number(value).value_or(0));
-        else if (key == "sessionMinutes")
-            profile.sessionMinutes = static_cast<float>(Number(value).value_or(0));
-        else if (key == "buyBoxes")
-            profile.buyBoxes = yes;
-        else if (key == "watchAds")
-            profile.watchAds = yes;
-        else {
-            error = "the profile " + path + " has an unknown setting '" + key + "'";
-            return false;
-        }
-    }
-    if (!(profile.tapsPerSecond >= 0 && profile.tapsPerSecond <= 30) || !(profile.sessionMinutes >= 0)) {
-        error = "the profile " + path + " wants tapsPerSecond 0..30 and sessionMinutes >= 0";
+    if (!ParseProfile(text, profile, error)) {
+        error = "the profile " + path + ": " + error;
         return false;
     }
     return true;
 }
+
+// Where a game stands, for its milestones.
+struct Standing {
+    int owned = 0;
+    int road = 0;    // road rewards collected
+    int season = 0;  // 1..4 once the pass is open, else 0
+    int passLevel = 0;
+};
+
+// A milestone's rule, from its name: owned5 .. all41, road1 .. road165, pass1 .. pass4, passS.L.
+std::optional<std::function<bool(const Standing&)>> Milestone(const std::string& name) {
+    for (int n : kOwnedMilestones)
+        if (name == OwnedName(n)) return [n](const Standing& s) { return s.owned >= n; };
+    static const std::regex kRoad(R"(road(\d{1,3}))"), kPassRule(R"(pass([1-4])(?:\.(\d{1,2}))?)");
+    std::smatch m;
+    if (std::regex_match(name, m, kRoad)) {
+        const int n = std::stoi(m[1]);
+        if (n < 1 || n > 165) return std::nullopt;
+        return [n](const Standing& s) { return s.road >= n; };
+    }
+    if (std::regex_match(name, m, kPassRule)) {
+        const int season = std::stoi(m[1]);
+        const int level = m[2].matched ? std::stoi(m[2]) : 0;
+        if (level > 70) return std::nullopt;
+        return [season, level](const Standing& s) {
+            return s.season > season || (s.season == season && s.passLevel >= level);
+        };
+    }
+    return std::nullopt;
+}
+
+// The milestones every summary lists, then those --until adds.
+const std::vector<std::string> kListed = {"first_nobody", "owned5",  "owned10", "owned20", "owned30", "all41", "road50",
+                                          "road100",      "road165", "pass1",   "pass2",   "pass3",   "pass4"};
 
 bool ParseSeeds(std::string_view text, std::vector<int>& seeds) {
     seeds.clear();
@@ -117,8 +136,8 @@ struct SeedRun {
     int seed = 0;
     std::string timeline, boxes;
     std::vector<Event> events;
-    std::map<std::string, double> milestones;              // name -> hours
-    std::vector<std::pair<double, double>> owned, opened;  // (hours, value) once a row
+    std::map<std::string, double> milestones;                          // name -> hours
+    std::vector<std::pair<double, double>> owned, opened, road, pass;  // (hours, value) once a row
     double played = 0;
 };
 
@@ -129,17 +148,15 @@ T* Find(host::Runtime& runtime) {
     return nullptr;
 }
 
-game::Store* BoxTile(host::Runtime& runtime) {
-    for (host::Behaviour* b : runtime.Behaviours())
-        if (auto* tile = dynamic_cast<game::Store*>(b); tile && !tile->AdBool && tile->Tips == 1) return tile;
-    return nullptr;
-}
-
 constexpr const char* kTimelineHeader =
-    "seed,minute,tokens,coins,gems,star_tokens,tokens_per_min,coins_per_min,owned_t1,owned_t2,owned_t3,owned_t4,"
-    "owned_t5,owned_t6,owned_t7,can_take_points,boxes_opened,chance_points,chance_rare,chance_super,chance_epic,"
-    "chance_mythic,chance_legendary,chance_star,coins_boxes,coins_capsules,coins_rewards,coins_ads,coins_income,"
-    "gems_store,gems_ads,gems_capsules,gems_income,tokens_spent_boxes,gifts_to_nobody,points_to_nobody\n";
+    "seed,minute,tokens,coins,gems,star_tokens,tokens_per_min,coins_per_min,income_tokens_per_min,"
+    "income_coins_per_min,income_gems_per_min,owned_t1,owned_t2,owned_t3,owned_t4,owned_t5,owned_t6,owned_t7,"
+    "can_take_points,trophies,road_level,pass_season,pass_level,pass_gold,player_level,boxes_opened,"
+    "chance_points,chance_rare,chance_super,chance_epic,chance_mythic,chance_legendary,chance_star,coins_boxes,"
+    "coins_capsules,coins_rewards,coins_ads,coins_income,gems_store,gems_ads,gems_capsules,gems_income,"
+    "spent_tokens_boxes,spent_tokens_pass,spent_coins_upgrades,spent_coins_trophies,spent_coins_gems,"
+    "spent_gems_pass,spent_gems_levels,spent_gems_mega_boxes,spent_star_big_boxes,ads_watched,ads_skipped,"
+    "gifts_to_nobody,points_to_nobody\n";
 
 SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
     using platform::headless::Driver;
@@ -147,28 +164,37 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
     options.seed = static_cast<uint64_t>(seed);
     options.dt = o.dt;
     Driver d(options, game::BuildScene);
-    host::PrefStore& store = d.Host().Store();
-    d.Run("set float StartGame 1\nset string PlayerName Sim" + std::to_string(seed) + "\nframes 1\nwait 3");
+    // A relaunch may give the game a new store object; it is looked up again after one.
+    host::PrefStore* saved = &d.Host().Store();
+    d.Run("set float StartGame 1\nset int ReducedMotion 1\nset string PlayerName Sim" + std::to_string(seed) +
+          "\nframes 1\nwait 3");
+    Player player(d, o.profile, static_cast<uint64_t>(seed));
 
     SeedRun run;
     run.seed = seed;
     const double dt = o.dt;
     const long frames = static_cast<long>(std::ceil(o.hours * 3600 / dt));
-    double t = 0, tapCredit = 0, nextRow = 0, nextStep = 0, session = 0;
-    float lastTokens = store.ReadFloat("RealJeton"), lastCoins = store.ReadFloat("RealMani");
-    float spent = 0;
-    int recorded = store.ReadInt("LuckLogNext");
+    double t = 0, nextRow = 0, session = 0, nextCount = 0;
+    float lastTokens = saved->ReadFloat("RealJeton"), lastCoins = saved->ReadFloat("RealMani");
+    int recorded = saved->ReadInt("LuckLogNext");
     bool nobodySeen = false;
     auto note = [&](std::string name, std::string detail) {
         run.events.push_back({t, name, detail});
         if (!run.milestones.count(name)) run.milestones[name] = t / 3600;
     };
-    auto owned = [&store](int tier) {
+    auto owned = [&saved](int tier) {
         int n = 0;
         for (const game::RosterEntry& e : game::Roster())
-            if (e.tier == tier && store.ReadInt(game::CharacterKey(e.tier, e.number, "Activate")) == 1) ++n;
+            if (e.tier == tier && saved->ReadInt(game::CharacterKey(e.tier, e.number, "Activate")) == 1) ++n;
         return n;
     };
+    // Every milestone this run looks for, with its rule.
+    std::vector<std::pair<std::string, std::function<bool(const Standing&)>>> watched;
+    for (const std::string& name : kListed)
+        if (auto rule = Milestone(name)) watched.emplace_back(name, *rule);
+    for (const std::string& name : o.until)
+        if (std::find(kListed.begin(), kListed.end(), name) == kListed.end())
+            watched.emplace_back(name, *Milestone(name));
     auto untilReached = [&] {
         if (o.until.empty()) return false;
         for (const std::string& m : o.until)
@@ -176,76 +202,26 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
         return true;
     };
 
-    // The controllers the player looks at, found again after each launch.
-    host::Runtime* seen = nullptr;
-    game::OpenBox* box = nullptr;
-    game::Navigation* nav = nullptr;
-    game::Store* tile = nullptr;
-    host::Button* tap = nullptr;
-    double nextRoad = 0, nextCount = 0;
-    int all = 0;
+    Standing now;
     for (long frame = 0; frame < frames && !untilReached(); ++frame, t += dt) {
-        host::Runtime* runtime = d.Host().Runtime();
-        if (runtime != seen) {
-            seen = runtime;
-            box = runtime ? Find<game::OpenBox>(*runtime) : nullptr;
-            nav = runtime ? Find<game::Navigation>(*runtime) : nullptr;
-            tile = runtime ? BoxTile(*runtime) : nullptr;
-            // The frayer's button, found as `press Game.Clickes` finds it; each tap then goes
-            // through the runtime's tap at its centre and hit test, as that press does.
-            tap = nullptr;
-            if (runtime) {
-                platform::headless::Resolver resolver(*runtime);
-                auto buttons = resolver.ButtonsCalling(resolver.ResolveHandler("Game.Clickes"));
-                if (buttons.size() == 1) tap = buttons.front();
-            }
-        }
-        // The player acts twice a second between taps: on an open box, on the store, or buys.
-        if (box && t >= nextStep) {
-            nextStep = t + 0.5;
-            if (box->OpBox != 0) {
-                d.Execute("press OpenBox.BoxerTaps");
-            } else if (nav && nav->NavigationInt != 0) {
-                d.Execute("press Navigation.NavigationZad");
-            } else if (t >= nextRoad && d.Execute("press RewardTrofei.ActivReward").outcome ==
-                                            platform::headless::Result::Outcome::Done) {
-                // The trophy road's reward, collected once its button shows (looked at every 5 s).
-            } else if (o.profile.buyBoxes) {
-                if (t >= nextRoad) nextRoad = t + 5;
-                if (tile && store.ReadFloat("RealJeton") >= tile->price) {
-                    d.Execute("press Navigation.NavigatinButton(7)");
-                    d.Execute("frames 1");
-                    const float before = store.ReadFloat("RealJeton");
-                    d.Execute("press Store[Tips=1].RefordActiv");
-                    spent += std::max(0.0f, before - store.ReadFloat("RealJeton"));
-                }
-            }
-        }
-        if (box && box->OpBox == 0 && nav && nav->NavigationInt == 0) {
-            tapCredit += o.profile.tapsPerSecond * dt;
-            for (; tapCredit >= 1; tapCredit -= 1) {
-                if (tap)
-                    runtime->TapButton(*tap);
-                else
-                    d.Execute("press Game.Clickes");
-            }
-        }
+        player.Frame(t, dt);
         d.Host().Frames(1);
         ++framesDone;
         session += dt;
         if (o.profile.sessionMinutes > 0 && session >= o.profile.sessionMinutes * 60) {
             session = 0;
             d.Execute("restart");
-            seen = nullptr;  // a new launch's tree may sit where the old one was
+            player.Relaunched();  // a new launch's tree may sit where the old one was
             d.Execute("frames 1");
             d.Execute("wait 3");
+            saved = &d.Host().Store();
             note("relaunch", "");
             run.milestones.erase("relaunch");
         }
 
         // Every box closed since the last frame, from the luck history.
-        for (const int next = store.ReadInt("LuckLogNext"); recorded < next; ++recorded) {
-            auto entry = game::luck::Decode(store.ReadString(host::Key("LuckLog", recorded % game::luck::kKept)));
+        for (const int next = saved->ReadInt("LuckLogNext"); recorded < next; ++recorded) {
+            auto entry = game::luck::Decode(saved->ReadString(host::Key("LuckLog", recorded % game::luck::kKept)));
             if (!entry) continue;
             std::string line = std::to_string(seed) + "," + Num(t) + "," +
                                std::string(game::luck::KindName(entry->kind)) + "," +
@@ -266,25 +242,48 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
         }
         if (t < nextCount) continue;
         nextCount = t + 1;
-        all = 0;
-        for (int tier = 1; tier <= 7; ++tier) all += owned(tier);
-        for (int m : kOwnedMilestones)
-            if (all >= m && !run.milestones.count(OwnedName(m))) note(OwnedName(m), std::to_string(all) + " frayers");
+        const int season = std::clamp(saved->ReadInt("LvlFrayPass"), 0, 3);
+        now.owned = 0;
+        for (int tier = 1; tier <= 7; ++tier) now.owned += owned(tier);
+        now.road = std::clamp(static_cast<int>(saved->ReadFloat("LvlReawerd")) - 1, 0, 165);
+        now.season = saved->ReadFloat("Lvl") >= 5 ? season + 1 : 0;
+        now.passLevel = saved->ReadInt("LvlRewardPass");
+        for (const auto& [name, rule] : watched)
+            if (!run.milestones.count(name) && rule(now))
+                note(name, std::to_string(now.owned) + " frayers, road " + std::to_string(now.road) + ", pass " +
+                               std::to_string(now.season) + "." + std::to_string(now.passLevel));
 
         if (t + 1e-9 >= nextRow) {
             nextRow += o.every;
-            const game::LuckTotals totals = game::luck::Totals(store);
-            const float tokens = store.ReadFloat("RealJeton"), coins = store.ReadFloat("RealMani");
+            const game::LuckTotals totals = game::luck::Totals(*saved);
+            const float tokens = saved->ReadFloat("RealJeton"), coins = saved->ReadFloat("RealMani");
             const double minutes = o.every / 60;
             std::string row = std::to_string(seed) + "," + Num(t / 60) + "," + Num(tokens) + "," + Num(coins) + "," +
-                              Num(store.ReadFloat("RealGems")) + "," + Num(store.ReadFloat("RealStarJeton")) + "," +
+                              Num(saved->ReadFloat("RealGems")) + "," + Num(saved->ReadFloat("RealStarJeton")) + "," +
                               Num((tokens - lastTokens) / minutes) + "," + Num((coins - lastCoins) / minutes);
             lastTokens = tokens;
             lastCoins = coins;
+            // The collection's timed income, from the frayers' levels.
+            game::Income income{0, 0, 0};
+            float trophies = 0;
+            for (const game::RosterEntry& e : game::Roster()) {
+                trophies += saved->ReadFloat(game::CharacterKey(e.tier, e.number, "Trofei"));
+                if (saved->ReadInt(game::CharacterKey(e.tier, e.number, "Activate")) != 1) continue;
+                if (auto in = game::IncomeAt(e.tier, saved->ReadFloat(game::CharacterKey(e.tier, e.number, "Lvl")))) {
+                    income.tokens += in->tokens;
+                    income.coins += in->coins;
+                    income.gems += in->gems;
+                }
+            }
+            row += "," + Num(income.tokens) + "," + Num(income.coins) + "," + Num(income.gems);
             for (int tier = 1; tier <= 7; ++tier) row += "," + std::to_string(owned(tier));
             float eligible = 0;
-            for (int tier = 1; tier <= 7; ++tier) eligible += store.ReadFloat(host::Key("Rare", tier));
-            row += "," + Num(eligible) + "," + std::to_string(totals.Openings());
+            for (int tier = 1; tier <= 7; ++tier) eligible += saved->ReadFloat(host::Key("Rare", tier));
+            row += "," + Num(eligible) + "," + Num(trophies) + "," + std::to_string(now.road) + "," +
+                   std::to_string(season + 1) + "," + std::to_string(now.passLevel) + "," +
+                   std::to_string(saved->ReadInt(host::Key("FrayPass", season, "Gold"))) + "," +
+                   Num(saved->ReadFloat("Lvl")) + "," + std::to_string(totals.Openings());
+            host::Runtime* runtime = d.Host().Runtime();
             const game::ShansVapodaniy* c = runtime ? Find<game::ShansVapodaniy>(*runtime) : nullptr;
             for (float v : {c ? c->PowerPointsProz : 0, c ? c->RareFrayProz : 0, c ? c->SuperFrayProz : 0,
                             c ? c->EpicFrayProz : 0, c ? c->MythicFrayProz : 0, c ? c->LegendaryFrayProz : 0,
@@ -292,13 +291,20 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
                 row += "," + Num(v);
             using game::Currency, game::Earned;
             for (Earned e : {Earned::Boxes, Earned::Capsules, Earned::Rewards, Earned::Ads, Earned::Income})
-                row += "," + Num(game::stats::EarnedFrom(store, Currency::Coins, e));
+                row += "," + Num(game::stats::EarnedFrom(*saved, Currency::Coins, e));
             for (Earned e : {Earned::Store, Earned::Ads, Earned::Capsules, Earned::Income})
-                row += "," + Num(game::stats::EarnedFrom(store, Currency::Gems, e));
-            row += "," + Num(spent) + "," + std::to_string(totals.lostGifts) + "," + Num(totals.nobodyPoints);
+                row += "," + Num(game::stats::EarnedFrom(*saved, Currency::Gems, e));
+            const Spent& s = player.spent();
+            for (float v : {s.tokensBoxes, s.tokensPass, s.coinsUpgrades, s.coinsTrophies, s.coinsGems, s.gemsPass,
+                            s.gemsLevels, s.gemsMegaBoxes, s.starBigBoxes})
+                row += "," + Num(v);
+            row += "," + std::to_string(player.adsWatched()) + "," + std::to_string(player.adsSkipped()) + "," +
+                   std::to_string(totals.lostGifts) + "," + Num(totals.nobodyPoints);
             run.timeline += row + "\n";
-            run.owned.push_back({t / 3600, all});
+            run.owned.push_back({t / 3600, now.owned});
             run.opened.push_back({t / 3600, totals.Openings()});
+            run.road.push_back({t / 3600, now.road});
+            run.pass.push_back({t / 3600, season * 71 + now.passLevel});
         }
     }
     run.played = t;
@@ -377,14 +383,7 @@ bool ParseArguments(const std::vector<std::string_view>& args, Options& o, std::
         }
         ++i;
         if (a == "--profile") {
-            if (value == "steady")
-                o.profile = {"steady", 5, 0, true, false};
-            else if (value == "casual")
-                o.profile = {"casual", 3, 30, true, false};
-            else if (value == "ads")
-                o.profile = {"ads", 5, 0, true, true};
-            else if (!ReadProfile(value, o.profile, error))
-                return false;
+            if (!BuiltInProfile(value, o.profile) && !ReadProfile(value, o.profile, error)) return false;
         } else if (a == "--seeds") {
             if (!ParseSeeds(value, o.seeds)) {
                 error = "--seeds wants N, A-B or a list of them, not '" + value + "'";
@@ -398,13 +397,11 @@ bool ParseArguments(const std::vector<std::string_view>& args, Options& o, std::
         } else if (a == "--until") {
             std::stringstream parts(value);
             for (std::string m; std::getline(parts, m, ',');) {
-                bool known = false;
-                for (int n : kOwnedMilestones) known = known || m == OwnedName(n);
-                if (!known) {
+                if (!Milestone(m)) {
                     error =
-                        "--until knows owned5, owned10, owned20, owned30 and all41; the player model does not "
-                        "play the road or the pass yet, so '" +
-                        m + "' cannot be reached";
+                        "--until knows owned5, owned10, owned20, owned30, all41, road1..road165, pass1..pass4 "
+                        "and passS.L (level L of season S), not '" +
+                        m + "'";
                     return false;
                 }
                 o.until.push_back(m);
@@ -500,8 +497,9 @@ int Run(const Options& o) {
             events += std::to_string(r.seed) + "," + Num(e.seconds) + "," + e.name + "," + e.detail + "\n";
         for (const auto& [name, hours] : r.milestones) reached[name].push_back(hours);
     }
-    std::vector<std::string> names = {"first_nobody"};
-    for (int n : kOwnedMilestones) names.push_back(OwnedName(n));
+    std::vector<std::string> names = kListed;
+    for (const std::string& name : o.until)
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
 
     std::string json = "{\n  \"profile\": \"" + o.profile.name + "\",\n  \"seeds\": " + std::to_string(o.seeds.size()) +
                        ",\n  \"hours\": " + Num(o.hours) + ",\n  \"dt\": " + Num(o.dt) + ",\n  \"milestones\": {";
@@ -523,18 +521,23 @@ int Run(const Options& o) {
     }
     json += "\n  }\n}\n";
 
-    std::vector<const std::vector<std::pair<double, double>>*> owned, opened;
-    double mostOpened = 0;
+    std::vector<const std::vector<std::pair<double, double>>*> owned, opened, road, pass;
+    double mostOpened = 0, mostPass = 0;
     for (const SeedRun& r : runs) {
         owned.push_back(&r.owned);
         opened.push_back(&r.opened);
+        road.push_back(&r.road);
+        pass.push_back(&r.pass);
         if (!r.opened.empty()) mostOpened = std::max(mostOpened, r.opened.back().second);
+        if (!r.pass.empty()) mostPass = std::max(mostPass, r.pass.back().second);
     }
     const fs::path dir(o.out);
     const bool ok = Write(dir / "timeline.csv", timeline) && Write(dir / "boxes.csv", boxes) &&
                     Write(dir / "events.csv", events) && Write(dir / "summary.json", json) &&
                     Write(dir / "summary.md", md) && Write(dir / "owned.svg", Chart("frayers owned", owned, 41)) &&
-                    Write(dir / "boxes.svg", Chart("boxes and capsules opened", opened, mostOpened));
+                    Write(dir / "boxes.svg", Chart("boxes and capsules opened", opened, mostOpened)) &&
+                    Write(dir / "road.svg", Chart("trophy road rewards collected", road, 165)) &&
+                    Write(dir / "pass.svg", Chart("pass levels climbed (71 a season)", pass, std::max(70.0, mostPass)));
     if (!ok) {
         std::cerr << "fray sim: cannot write into " << o.out << "\n";
         return 2;

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/Player.h"
+
 // `fray sim`: the real game, headless and in-process, played by a player model for hours of game
 // time, one game per seed; the files it writes say how the game paces. The player presses
 // through the driver's press path (the same hit test as a finger), so it can do only what a
@@ -11,20 +13,13 @@
 // arguments write the same files.
 namespace sim {
 
-// How the modelled player plays.
-struct Profile {
-    std::string name = "steady";
-    float tapsPerSecond = 5;   // on the main screen's frayer
-    float sessionMinutes = 0;  // a day's play, ending in a relaunch; 0 plays without a break
-    bool buyBoxes = true;      // a box from the store as soon as the tokens pay for it
-    bool watchAds = false;     // the store's advertisement capsule whenever it is offered
-};
-
 struct Options {
     Profile profile;
     std::vector<int> seeds{1};
-    double hours = 1;                // game time to play per seed
-    std::vector<std::string> until;  // stop a seed once all these milestones are reached
+    double hours = 1;  // game time to play per seed
+    // Stop a seed once all these are reached: owned5 .. all41 (frayers owned), roadN (N road
+    // rewards collected, 1..165), passS (season S of 4 begun) or passS.L (level L of season S).
+    std::vector<std::string> until;
     int jobs = 1;
     std::string out;
     double every = 60;  // seconds of game time between timeline rows

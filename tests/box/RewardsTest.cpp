@@ -251,8 +251,8 @@ TEST(PowerPointPick, ListHeightFollowsTheEligibleCount) {
     w.Unlock(2, 1);
     w.Step();
     EXPECT_EQ(pick.ScocFray, 3);
-    EXPECT_EQ(pick.ContectFray->rect.size.x, 587);
-    EXPECT_FLOAT_EQ(pick.ContectFray->rect.size.y, 532.35f);
+    EXPECT_EQ(pick.ContectFray->rect().size.x, 587);
+    EXPECT_FLOAT_EQ(pick.ContectFray->rect().size.y, 532.35f);
     EXPECT_EQ(pick.PointTxt->text, "25");
 }
 

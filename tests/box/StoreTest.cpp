@@ -100,7 +100,7 @@ TEST(Store, TheShelfHoldsEveryOfferAndOnePayoutTile) {
         }
         kinds.push_back(tile->Tips);
         if (tile->Tips == 6) slots.push_back(tile->All);
-        EXPECT_GE(tile->node()->rect.size.y, 120) << "touch target";
+        EXPECT_GE(tile->node()->rect().size.y, 120) << "touch target";
     }
     EXPECT_EQ(kinds, (std::vector<float>{1, 2, 3, 4, 5, 5, 5, 6, 6, 6}));
     EXPECT_EQ(slots, (std::vector<float>{1, 2, 3}));

@@ -87,13 +87,13 @@ TEST(Summary, CardsWaitHiddenUntilTheirTurnInEveryOpening) {
         for (int i = 0; i < 2; ++i) {
             game::FinalPoint& card = *w.box->Fin1[size_t(i)];
             EXPECT_FALSE(card.Ani->IsPlaying()) << "card " << i;
-            EXPECT_EQ(card.node()->scale.x, 0) << "card " << i;
+            EXPECT_EQ(card.node()->scale().x, 0) << "card " << i;
             EXPECT_EQ(card.PoitTxt->text, host::FormatGeneral(w.box->Pointos[size_t(i)]));
         }
         EXPECT_FALSE(w.box->OpFinal[2]->activeSelf()) << "empty slots have no card";
         w.Step(60);
         EXPECT_EQ(w.box->Start->Start, 3);
-        EXPECT_EQ(w.box->Fin1[1]->node()->scale.x, 1);
+        EXPECT_EQ(w.box->Fin1[1]->node()->scale().x, 1);
         w.Tap();
         w.Step();
         ASSERT_EQ(w.box->OpBox, 0);

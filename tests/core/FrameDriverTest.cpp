@@ -35,8 +35,8 @@ class FrameDriverTest : public ::testing::Test {
 protected:
     host::Node& Box(const char* name) {
         host::Node& n = m_runtime.Root().AddChild(name);
-        n.rect.anchorMin = {0, 0};
-        n.rect.anchorMax = {1, 1};
+        n.EditRect().anchorMin = {0, 0};
+        n.EditRect().anchorMax = {1, 1};
         n.Add<host::Image>();
         return n;
     }

@@ -22,9 +22,9 @@ namespace {
 struct Cells {
     int next = 0;
     void Place(host::Node& node) {
-        node.rect.size = {100, 100};
-        node.localPosition = {-450.0f + 150.0f * static_cast<float>(next % 7),
-                              800.0f - 150.0f * static_cast<float>(next / 7)};
+        node.EditRect().size = {100, 100};
+        node.EditLocalPosition() = {-450.0f + 150.0f * static_cast<float>(next % 7),
+                                    800.0f - 150.0f * static_cast<float>(next / 7)};
         ++next;
     }
 };

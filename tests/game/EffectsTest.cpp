@@ -111,8 +111,8 @@ struct Wave : TestWorld {
     host::Node& parent = Fill();
     host::Node& Fill() {
         host::Node& node = Root().AddChild("Волна");
-        node.rect.anchorMin = {0, 0};
-        node.rect.anchorMax = {1, 1};
+        node.EditRect().anchorMin = {0, 0};
+        node.EditRect().anchorMax = {1, 1};
         return node;
     }
 };
@@ -120,7 +120,7 @@ struct Wave : TestWorld {
 TEST(BackgroundWave, ACopyIsRemovedInTheFirstFrameItsWorldXReachesFour) {
     Wave w;
     host::Node& smill = w.parent.AddChild("Smill");
-    smill.rect.size = {100, 100};
+    smill.EditRect().size = {100, 100};
     smill.Add<game::AnimationBg>();
     smill.SetActive(false);
     auto& spawn = w.parent.Add<game::SpawnSmill>();
@@ -214,10 +214,10 @@ TEST(ReducedMotion, DecorationsStandStillAndTheRulesKeepTheirTime) {
     host::Node& wave = *calm.Root().Find("Canvas/Волна");
     host::Node& hover = *calm.Root().FindDeep("Парение");
     auto pose = [&] {
-        std::vector<float> out{hover.localPosition.y};
+        std::vector<float> out{hover.localPosition().y};
         for (auto& child : wave.Children()) {
-            out.push_back(child->localPosition.x);
-            out.push_back(child->localPosition.y);
+            out.push_back(child->localPosition().x);
+            out.push_back(child->localPosition().y);
             for (auto& piece : child->Children()) out.push_back(piece->rotation);
         }
         return out;

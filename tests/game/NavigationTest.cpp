@@ -146,8 +146,8 @@ TEST(Navigation, BoxInformationPlacesTheChosenModelAndKeepsThePreviousOne) {
     ids.IdBoxe(3);
     w.Go(game::kBoxInfo);
     EXPECT_TRUE(w.nav.Box3->activeSelf());
-    EXPECT_FLOAT_EQ(w.nav.Box3->localPosition.y, 1.55f * 160);
-    EXPECT_FLOAT_EQ(w.nav.Box3->localPosition.z, -5.93f);
+    EXPECT_FLOAT_EQ(w.nav.Box3->localPosition().y, 1.55f * 160);
+    EXPECT_FLOAT_EQ(w.nav.Box3->localPosition().z, -5.93f);
     ids.IdBoxe(2);
     w.Frames(1);
     EXPECT_TRUE(w.nav.Box2->activeSelf());

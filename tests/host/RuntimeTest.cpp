@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,7 +268,7 @@ TEST(Input, TapOnAButtonClicksItAndADragDoesNot) {
     std::vector<std::string> journal;
     Probe& p = AddProbe(w.Root(), "P", journal);
     host::Node& node = w.Root().AddChild("B");
-    node.rect.size = {200, 100};  // centred on the canvas: x 440..640, y 910..1010
+    node.EditRect().size = {200, 100};  // centred on the canvas: x 440..640, y 910..1010
     host::Bind(node.Add<host::Button>(), p, &Probe::Mark);
     int clicks = 0;  // the platform's click sound
     w.runtime->SetClickListener([&](host::Button&) { ++clicks; });
@@ -299,17 +300,17 @@ TEST(Input, ATapOnAButtonGoesThroughTheHitTest) {
         std::vector<std::string> journal;
         Probe& p = AddProbe(w.Root(), "P", journal);
         host::Node& view = w.Root().AddChild("View");
-        view.rect.size = {600, 600};
+        view.EditRect().size = {600, 600};
         if (c.inViewport) view.Add<host::ScrollView>();
         host::Node& node = view.AddChild("B");
-        node.rect.size = {200, 100};
-        node.localPosition = {c.at.x, c.at.y, 0};
+        node.EditRect().size = {200, 100};
+        node.EditLocalPosition() = {c.at.x, c.at.y, 0};
         auto& button = node.Add<host::Button>();
         button.onClick = {host::MakeHandler(p, "Mark")};
         host::Node* lid = nullptr;
         if (c.lid) {
             lid = &w.Root().AddChild("Lid");
-            lid->rect.size = {1080, 1920};
+            lid->EditRect().size = {1080, 1920};
             lid->Add<host::Button>();
         }
         host::Runtime::Tap tap = w.runtime->TapButton(button);
@@ -364,17 +365,17 @@ TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
     std::vector<std::string> journal;
     Probe& p = AddProbe(w.Root(), "P", journal);
     host::Node& fieldNode = w.Root().AddChild("Field");
-    fieldNode.rect.size = {600, 100};
-    fieldNode.localPosition = {0, 400, 0};
+    fieldNode.EditRect().size = {600, 100};
+    fieldNode.EditLocalPosition() = {0, 400, 0};
     auto& field = fieldNode.Add<host::InputField>();
     field.focused = true;
     host::Node& okNode = w.Root().AddChild("Ok");
-    okNode.rect.size = {200, 100};
+    okNode.EditRect().size = {200, 100};
     auto& ok = okNode.Add<host::Button>();
     ok.onClick = {host::MakeHandler(p, "Mark")};
     host::Node& backNode = w.Root().AddChild("Back");
-    backNode.rect.size = {100, 100};
-    backNode.localPosition = {-400, 800, 0};
+    backNode.EditRect().size = {100, 100};
+    backNode.EditLocalPosition() = {-400, 800, 0};
     auto& back = backNode.Add<host::Button>();
     back.onClick = {host::MakeHandler(p, "Say", {"back"})};
     field.submit = &ok;
@@ -397,7 +398,7 @@ TEST(Input, KeysEditTheFocusedFieldAndPressItsButtons) {
 
     journal.clear();
     host::Node& lid = w.Root().AddChild("Lid");
-    lid.rect.size = {1080, 1920};
+    lid.EditRect().size = {1080, 1920};
     lid.Add<host::Button>();
     w.runtime->Key(host::Runtime::EditKey::Enter);
     w.runtime->Key(host::Runtime::EditKey::Escape);
@@ -411,15 +412,15 @@ struct ListWorld : TestWorld {
     host::Node* content = nullptr;
     ListWorld() {
         host::Node& viewport = Root().AddChild("View");
-        viewport.rect.size = {1000, 1000};  // canvas y 460..1460
+        viewport.EditRect().size = {1000, 1000};  // canvas y 460..1460
         view = &viewport.Add<host::ScrollView>();
         view->decelerationRate = 0.5f;  // the character list's
         content = &viewport.AddChild("Content");
-        content->rect.anchorMin = content->rect.anchorMax = content->rect.pivot = {0, 1};
-        content->rect.size = {1000, 4000};
+        content->EditRect().anchorMin = content->EditRect().anchorMax = content->EditRect().pivot = {0, 1};
+        content->EditRect().size = {1000, 4000};
         view->content = content;
     }
-    float Y() const { return content->localPosition.y; }
+    float Y() const { return content->localPosition().y; }
     // Moves the finger up by `step` canvas pixels a frame for `frames` frames, from y 1400.
     void Drag(int frames, float step, int restFrames = 0) {
         float y = 1400;
@@ -455,7 +456,7 @@ TEST(Scrolling, AFlickGlidesOnAFingerThatRestedDoesNot) {
 
 TEST(Scrolling, AGlideStopsAtTheEndAndTheWheelStaysInside) {
     ListWorld w;
-    w.content->localPosition.y = 2300;  // the drag ends 100 px before the bottom end (3000)
+    w.content->EditLocalPosition().y = 2300;  // the drag ends 100 px before the bottom end (3000)
     w.Drag(10, 60);
     for (int i = 0; i < 120; ++i) {
         w.Frames(1);
@@ -480,7 +481,7 @@ TEST(Scrolling, AListThatStartsAtTheTopDoesSoEachTimeItIsShownAgain) {
         ListWorld w;
         w.view->topWhenShown = top;
         w.Frames(1);
-        w.content->localPosition.y = 1200;
+        w.content->EditLocalPosition().y = 1200;
         w.Frames(1);
         EXPECT_EQ(w.Y(), 1200) << "left alone while shown";
         w.view->node()->SetActive(false);
@@ -494,18 +495,18 @@ TEST(Scrolling, AListThatStartsAtTheTopDoesSoEachTimeItIsShownAgain) {
 TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     TestWorld w;
     host::Node& panel = w.Root().AddChild("Panel");
-    panel.rect.anchorMin = {0, 1};
-    panel.rect.anchorMax = {0, 1};
-    panel.rect.pivot = {0, 1};
-    panel.rect.size = {400, 300};
-    panel.localPosition = {100, -200, 0};
+    panel.EditRect().anchorMin = {0, 1};
+    panel.EditRect().anchorMax = {0, 1};
+    panel.EditRect().pivot = {0, 1};
+    panel.EditRect().size = {400, 300};
+    panel.EditLocalPosition() = {100, -200, 0};
     host::Node& stretched = panel.AddChild("Fill");
-    stretched.rect.anchorMin = {0, 0};
-    stretched.rect.anchorMax = {1, 1};
-    stretched.rect.size = {-40, -40};
+    stretched.EditRect().anchorMin = {0, 0};
+    stretched.EditRect().anchorMax = {1, 1};
+    stretched.EditRect().size = {-40, -40};
     host::Node& centred = panel.AddChild("Centre");
-    centred.rect.size = {100, 100};
-    centred.scale = {2, 2};
+    centred.EditRect().size = {100, 100};
+    centred.EditScale() = {2, 2};
     w.runtime->Layout();
     auto rect = [](const host::Node& n) {
         return std::vector<float>{n.worldRect.x, n.worldRect.y, n.worldRect.w, n.worldRect.h};
@@ -513,6 +514,90 @@ TEST(Layout, AnchorsPivotAndScaleMapToCanvasPixels) {
     EXPECT_EQ(rect(panel), (std::vector<float>{100, 200, 400, 300}));
     EXPECT_EQ(rect(stretched), (std::vector<float>{120, 220, 360, 260}));
     EXPECT_EQ(rect(centred), (std::vector<float>{200, 250, 200, 200}));
+}
+
+// Each pass lays out only what changed; after any mix of moves, resizes, hides, shows, additions
+// and removals it must place every shown node exactly where a pass over a fresh copy of the tree
+// does, and know which nodes are shown as a walk up to the root does.
+TEST(Layout, OnlyWhatChangedIsPlacedAgainAndThePlacesMatchAFreshPass) {
+    TestWorld w;
+    std::mt19937 dice(11);
+    auto pick = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(dice); };
+    std::vector<host::Node*> nodes{&w.Root()};
+    auto grow = [&](host::Node& parent) {
+        host::Node& n = parent.AddChild("N" + std::to_string(nodes.size()));
+        host::RectTransform rt;
+        rt.anchorMin = {pick(0, 0.5f), pick(0, 0.5f)};
+        rt.anchorMax = {pick(0.5f, 1), pick(0.5f, 1)};
+        rt.pivot = {pick(0, 1), pick(0, 1)};
+        rt.size = {pick(-50, 200), pick(-50, 200)};
+        n.SetRect(rt);
+        n.SetLocalPosition({pick(-100, 100), pick(-100, 100), 0});
+        nodes.push_back(&n);
+        return &n;
+    };
+    for (int i = 0; i < 60; ++i) grow(*nodes[std::uniform_int_distribution<size_t>(0, nodes.size() - 1)(dice)]);
+
+    auto shownByWalk = [](const host::Node& n) {
+        for (const host::Node* up = &n; up; up = up->Parent())
+            if (!up->activeSelf()) return false;
+        return true;
+    };
+    for (int step = 0; step < 300; ++step) {
+        for (int k = std::uniform_int_distribution<int>(0, 3)(dice); k > 0; --k) {
+            host::Node& n = *nodes[std::uniform_int_distribution<size_t>(1, nodes.size() - 1)(dice)];
+            switch (std::uniform_int_distribution<int>(0, 6)(dice)) {
+            case 0:
+                n.EditLocalPosition().x += pick(-30, 30);
+                break;
+            case 1:
+                n.SetSize({pick(-50, 200), pick(-50, 200)});
+                break;
+            case 2:
+                n.SetScale({pick(0.5f, 2), 1});
+                break;
+            case 3:
+                n.SetActive(!n.activeSelf());
+                break;
+            case 4:
+                grow(n);
+                break;
+            case 5:
+                n.EditRect().anchorMax.y = pick(0.5f, 1);
+                break;
+            case 6:
+                if (n.Children().empty()) {
+                    std::erase(nodes, &n);
+                    w.runtime->Remove(n);
+                    w.Frames(1);
+                }
+                break;
+            }
+        }
+        if (step % 50 == 25) w.runtime->SetCanvasHeight(1920 + pick(0, 400));
+        w.runtime->Layout();
+
+        TestWorld fresh;
+        fresh.runtime->SetCanvasHeight(w.runtime->CanvasHeight());
+        for (auto& child : w.Root().Children()) child->CopyUnder(fresh.Root());
+        fresh.runtime->Layout();
+        std::vector<const host::Node*> mine{&w.Root()}, theirs{&fresh.Root()};
+        for (size_t i = 0; i < mine.size(); ++i) {
+            const host::Node& a = *mine[i];
+            const host::Node& b = *theirs[i];
+            ASSERT_EQ(a.activeInHierarchy(), shownByWalk(a)) << a.Path() << " at step " << step;
+            if (a.activeInHierarchy()) {
+                const host::Rect &ra = a.worldRect, &rb = b.worldRect;
+                ASSERT_TRUE(ra.x == rb.x && ra.y == rb.y && ra.w == rb.w && ra.h == rb.h &&
+                            a.worldScale == b.worldScale)
+                    << a.Path() << " at step " << step;
+            }
+            for (size_t c = 0; c < a.Children().size(); ++c) {
+                mine.push_back(a.Children()[c].get());
+                theirs.push_back(b.Children()[c].get());
+            }
+        }
+    }
 }
 
 }  // namespace

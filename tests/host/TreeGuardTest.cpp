@@ -99,7 +99,7 @@ TEST(Removals, AControllerMayRemoveItsOwnNodeWhileItsButtonIsHeld) {
     std::vector<std::string> journal;
     Actor& a = AddActor(w.Root(), "A", journal);
     host::Node& b = a.node()->AddChild("Button");
-    b.rect.size = {100, 100};
+    b.EditRect().size = {100, 100};
     host::Bind(b.Add<host::Button>(), a, &Actor::Act);
     w.Frames(1);
     a.onUpdate = [&](Actor& self) { w.runtime->Remove(*self.node()); };
@@ -131,7 +131,7 @@ TEST(Additions, ANodeOrComponentAddedDuringAFrameJoinsFromTheNextFrame) {
         if (from == From::Update) a.onUpdate = add;
         if (from == From::Click) {
             a.onAct = add;
-            w.Root().AddChild("Button").rect.size = {100, 100};
+            w.Root().AddChild("Button").EditRect().size = {100, 100};
             host::Bind(w.Root().Children().back()->Add<host::Button>(), a, &Actor::Act);
             w.runtime->PointerDown({540, 960});
             w.runtime->PointerUp({540, 960});

@@ -261,7 +261,7 @@ TEST(PassGlides, OpeningGlidesToTheCurrentLevelAndATouchStopsAGlide) {
     EXPECT_TRUE(w.stadion->ScrollBollNizDef);
     w.Step(240);
     EXPECT_FALSE(w.stadion->ScrollBollNizDef);
-    EXPECT_FLOAT_EQ(w.stadion->ScrollContent->localPosition.y, 30 * 300 - 100);
+    EXPECT_FLOAT_EQ(w.stadion->ScrollContent->localPosition().y, 30 * 300 - 100);
 
     // The bottom indicator now offers the featured reward; a tap glides there.
     w.Step();
@@ -271,7 +271,7 @@ TEST(PassGlides, OpeningGlidesToTheCurrentLevelAndATouchStopsAGlide) {
     EXPECT_TRUE(w.stadion->ScrollBollNiz);
     EXPECT_FALSE(w.stadion->NizSkollObj->activeSelf());
     w.Step(120);
-    EXPECT_FLOAT_EQ(w.stadion->ScrollContent->localPosition.y, 17900);
+    EXPECT_FLOAT_EQ(w.stadion->ScrollContent->localPosition().y, 17900);
 
     // From there the top indicator leads back; a touch stops that glide where it is.
     w.Step();
@@ -284,11 +284,11 @@ TEST(PassGlides, OpeningGlidesToTheCurrentLevelAndATouchStopsAGlide) {
     w.Step();
     w.input = {};
     EXPECT_FALSE(w.stadion->ScrollBollTop);
-    const float stopped = w.stadion->ScrollContent->localPosition.y;
+    const float stopped = w.stadion->ScrollContent->localPosition().y;
     EXPECT_LT(stopped, 17900);
     EXPECT_GT(stopped, 30 * 300 - 100);
     w.Step(30);
-    EXPECT_NEAR(w.stadion->ScrollContent->localPosition.y, stopped, 1);
+    EXPECT_NEAR(w.stadion->ScrollContent->localPosition().y, stopped, 1);
 }
 
 TEST(PassLooks, TheLevelClipReturnsToIdleAndTheDecorationTurns) {

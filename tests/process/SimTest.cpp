@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -40,19 +41,24 @@ protected:
 };
 
 TEST_F(SimTest, TheSameSeedPlaysTheSameGame) {
-    const std::string run = " --profile steady --hours 0.04 --seeds 3 --every 30 --out ";
+    // Relaunches and advertisements skipped at random are part of what must play the same.
+    std::ofstream(root / "p.json") << R"({"sessionMinutes": 1, "watchAds": true, "skipAds": 0.5})";
+    const std::string run = " --profile " + (root / "p.json").string() + " --hours 0.04 --seeds 3 --every 30 --out ";
     ASSERT_EQ(Sim(run + (root / "a").string()), 0);
     ASSERT_EQ(Sim(run + (root / "b").string()), 0);
-    for (const char* file : {"timeline.csv", "boxes.csv", "events.csv", "summary.json", "summary.md", "owned.svg"}) {
+    for (const char* file :
+         {"timeline.csv", "boxes.csv", "events.csv", "summary.json", "summary.md", "owned.svg", "road.svg"}) {
         SCOPED_TRACE(file);
         const std::string a = Read(root / "a" / file);
         EXPECT_FALSE(a.empty());
         EXPECT_EQ(a, Read(root / "b" / file));
     }
-    // A box was bought with tapped tokens and listed with the chances it was rolled with.
+    // Boxes and capsules are listed with the chances they were rolled with.
     const std::string boxes = Read(root / "a" / "boxes.csv");
     EXPECT_NE(boxes.find("\n3,"), std::string::npos) << boxes;
-    EXPECT_NE(boxes.find(",box,store,"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find(",box,"), std::string::npos) << boxes;
+    EXPECT_NE(boxes.find(",capsule,ad,"), std::string::npos) << "the advertisement's capsule " << boxes;
+    EXPECT_NE(Read(root / "a" / "events.csv").find(",relaunch,"), std::string::npos);
     EXPECT_NE(Read(root / "a" / "timeline.csv").find("\n3,0,"), std::string::npos);
 }
 
@@ -68,6 +74,50 @@ TEST_F(SimTest, CheckFailsOnADriftedMilestone) {
     EXPECT_EQ(Sim(run + (root / "missing.json").string()), 2);
     EXPECT_EQ(Sim("--profile nobody.json --hours 1 --out " + (root / "x").string()), 2) << "no such profile";
     EXPECT_EQ(Sim("--profile steady --out " + (root / "x").string()), 2) << "no length";
+    for (const char* until : {"road0", "road166", "pass5", "pass1.71", "owned7", "road"}) {
+        SCOPED_TRACE(until);
+        EXPECT_EQ(Sim(std::string("--profile steady --hours 1 --until ") + until + " --out " + (root / "x").string()),
+                  2);
+    }
+}
+
+// The last row of a timeline, by column name.
+std::map<std::string, double> LastRow(const std::string& csv) {
+    std::istringstream lines(csv);
+    std::string header, line, last;
+    std::getline(lines, header);
+    while (std::getline(lines, line))
+        if (!line.empty()) last = line;
+    std::map<std::string, double> row;
+    std::istringstream names(header), values(last);
+    for (std::string name, value; std::getline(names, name, ',') && std::getline(values, value, ',');)
+        row[name] = std::stod(value);
+    return row;
+}
+
+TEST_F(SimTest, UntilStopsAtTheRoadAndTheProfilesSpendByTheirRules) {
+    // Trophies bought with the first coins move the road within minutes; the seed stops there.
+    ASSERT_EQ(Sim("--profile steady --hours 1 --seeds 2 --every 10 --until road3,road2 --out " + (root / "s").string()),
+              0);
+    const std::string events = Read(root / "s" / "events.csv");
+    EXPECT_NE(events.find(",road3,"), std::string::npos) << events;
+    const auto steady = LastRow(Read(root / "s" / "timeline.csv"));
+    EXPECT_GE(steady.at("road_level"), 2) << "the last row comes before the stop";
+    EXPECT_LT(steady.at("minute"), 30) << "stopped once both were reached";
+    EXPECT_GT(steady.at("spent_coins_trophies"), 0);
+    EXPECT_EQ(steady.at("ads_watched"), 0);
+    EXPECT_NE(Read(root / "s" / "summary.md").find("| road3 | 1/1 |"), std::string::npos);
+
+    // The same minutes with every advertisement watched: the three slots pay at once.
+    std::ofstream(root / "watcher.json") << R"({"watchAds": true, "coins": "none", "passShare": 0})";
+    ASSERT_EQ(
+        Sim("--profile " + (root / "watcher.json").string() + " --hours 0.03 --seeds 2 --out " + (root / "a").string()),
+        0);
+    const auto ads = LastRow(Read(root / "a" / "timeline.csv"));
+    EXPECT_GE(ads.at("ads_watched"), 3);
+    EXPECT_GE(ads.at("coins_ads"), 250);
+    EXPECT_EQ(ads.at("spent_coins_trophies"), 0) << "coins go nowhere by that profile";
+    EXPECT_EQ(ads.at("spent_tokens_pass"), 0);
 }
 
 }  // namespace

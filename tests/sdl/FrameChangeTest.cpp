@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Change{"Colour", [](Screen& s) { s.image->color.g -= 0.1f; }, true},
                       Change{"FadeBelowOneStep", [](Screen& s) { s.image->color.a -= 0.001f; }, false},
                       Change{"Hidden", [](Screen& s) { s.panel->SetActive(false); }, true},
-                      Change{"MovedTwoPixels", [](Screen& s) { s.panel->localPosition.x += 4; }, true},
-                      Change{"DriftedUnderAPixel", [](Screen& s) { s.panel->localPosition.y += 0.4f; }, false},
+                      Change{"MovedTwoPixels", [](Screen& s) { s.panel->EditLocalPosition().x += 4; }, true},
+                      Change{"DriftedUnderAPixel", [](Screen& s) { s.panel->EditLocalPosition().y += 0.4f; }, false},
                       Change{"Grown",
                              [](Screen& s) {
-                                 s.panel->scale = {1.1f, 1.1f};
+                                 s.panel->EditScale() = {1.1f, 1.1f};
                              },
                              true},
                       Change{"Turned", [](Screen& s) { s.panel->rotation = 5; }, true},

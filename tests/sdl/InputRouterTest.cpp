@@ -206,8 +206,8 @@ TEST_F(InputRouterTest, TheWheelScrollsTheListUnderThePointer) {
     host::Node& viewport = test::Place(m_runtime.Root(), "View", 0, 0, 1080, 1000);
     auto& view = viewport.Add<host::ScrollView>();
     host::Node& content = viewport.AddChild("Content");
-    content.rect.anchorMin = content.rect.anchorMax = content.rect.pivot = {0, 1};
-    content.rect.size = {1080, 3000};
+    content.EditRect().anchorMin = content.EditRect().anchorMax = content.EditRect().pivot = {0, 1};
+    content.EditRect().size = {1080, 3000};
     view.content = &content;
     InputRouter router(m_runtime, m_input, DevKeys::Off);
     SDL_Event wheel{};
@@ -217,11 +217,11 @@ TEST_F(InputRouterTest, TheWheelScrollsTheListUnderThePointer) {
     wheel.wheel.mouseY = 281;
     EXPECT_TRUE(router.Handle(wheel, m_window));
     m_runtime.Tick(1.0f / 60);
-    EXPECT_FLOAT_EQ(content.localPosition.y, 240) << "a notch and a half";
+    EXPECT_FLOAT_EQ(content.localPosition().y, 240) << "a notch and a half";
     wheel.wheel.mouseX = 100;  // over the bar beside the canvas: no list there
     EXPECT_TRUE(router.Handle(wheel, m_window));
     m_runtime.Tick(1.0f / 60);
-    EXPECT_FLOAT_EQ(content.localPosition.y, 240);
+    EXPECT_FLOAT_EQ(content.localPosition().y, 240);
 }
 
 }  // namespace

@@ -388,7 +388,7 @@ TEST_F(RendererTest, RepeatedShotsFromOneOffscreenShowEachFramesTree) {
     ASSERT_TRUE(shot.Shot(m_runtime, (m_dir / "a.png").string()));
     EXPECT_TRUE(Near(At(shot, 400, 400), Sdl(kPanel)));
     panel.color = kOther;
-    panel.node()->localPosition.x += 300;  // moved: the old place must show the backdrop again
+    panel.node()->EditLocalPosition().x += 300;  // moved: the old place must show the backdrop again
     ASSERT_TRUE(shot.Shot(m_runtime, (m_dir / "b.png").string()));
     EXPECT_TRUE(Near(At(shot, 300, 400), Sdl(kBackdrop)));
     EXPECT_TRUE(Near(At(shot, 700, 400), Sdl(kOther)));

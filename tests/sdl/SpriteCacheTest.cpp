@@ -123,6 +123,25 @@ TEST_F(SpriteCacheTest, PrerenderedPicturesAreUsedUpToTheirSizeThenTheSvg) {
     EXPECT_TRUE(m_log.Lines().empty());
 }
 
+// A screen left behind lets its pictures go; one asked for again is simply loaded again.
+TEST_F(SpriteCacheTest, PicturesUnusedForAWhileAreDroppedAndLoadAgain) {
+    Write("Kept", "kept.svg", kScalable);
+    Write("Left", "left.svg", kScalable);
+    SpriteCache cache(m_renderer, m_manifest, &m_log);
+    ASSERT_FALSE(cache.IsPlaceholder(cache.Get("Kept")));
+    ASSERT_FALSE(cache.IsPlaceholder(cache.Get("Left")));
+    SDL_Delay(300);
+    cache.Get("Kept", 64, 32);
+    cache.DropUnused(0.25);
+    EXPECT_EQ(cache.Loaded(), 1u) << "only the picture asked for lately stays";
+    SDL_Texture* again = cache.Get("Left");
+    EXPECT_FALSE(cache.IsPlaceholder(again));
+    EXPECT_EQ(WidthOf(again), 64);
+    EXPECT_FLOAT_EQ(cache.Aspect("Left"), 2.0f);
+    EXPECT_EQ(cache.Loaded(), 2u);
+    EXPECT_TRUE(m_log.Lines().empty());
+}
+
 TEST_F(SpriteCacheTest, OnlyPicturesWithoutAnySeeThroughPixelAreOpaque) {
     Write("Solid", "solid.svg", kScalable);
     Write("Round", "round.svg",

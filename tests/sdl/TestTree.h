@@ -13,10 +13,10 @@ namespace platform::sdl::test {
 // tests think of the screen.
 inline host::Node& Place(host::Node& parent, std::string name, float x, float y, float w, float h) {
     host::Node& n = parent.AddChild(std::move(name));
-    n.rect.anchorMin = n.rect.anchorMax = {0, 1};
-    n.rect.pivot = {0, 1};
-    n.rect.size = {w, h};
-    n.localPosition = {x, -y, 0};
+    n.EditRect().anchorMin = n.EditRect().anchorMax = {0, 1};
+    n.EditRect().pivot = {0, 1};
+    n.EditRect().size = {w, h};
+    n.EditLocalPosition() = {x, -y, 0};
     return n;
 }
 

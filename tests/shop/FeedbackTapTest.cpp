@@ -21,7 +21,7 @@ public:
         ASSERT_TRUE(result.ok) << result;
     }
     std::string Q(const std::string& query) { return d.Query(query); }
-    float X(const std::string& path) { return d.Host().Runtime()->Root().Find(path)->localPosition.x; }
+    float X(const std::string& path) { return d.Host().Runtime()->Root().Find(path)->localPosition().x; }
 
     platform::headless::Driver d{platform::headless::HeadlessOptions{}, game::BuildScene};
 };

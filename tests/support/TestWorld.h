@@ -59,9 +59,9 @@ struct TestWorld {
             const host::Rect& r = node.worldRect;
             const host::Rect& v = up->worldRect;
             float scale = up->worldScale > 0 ? up->worldScale : 1.0f;
-            float range = std::max(0.0f, view->content->rect.size.y - up->rect.size.y);
-            float y = view->content->localPosition.y + ((r.y + r.h / 2) - (v.y + v.h / 2)) / scale;
-            view->content->localPosition.y = std::clamp(y, 0.0f, range);
+            float range = std::max(0.0f, view->content->rect().size.y - up->rect().size.y);
+            float y = view->content->localPosition().y + ((r.y + r.h / 2) - (v.y + v.h / 2)) / scale;
+            view->content->EditLocalPosition().y = std::clamp(y, 0.0f, range);
             view->velocity = {};
             runtime->Layout();
             return;

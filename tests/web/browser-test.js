@@ -2,9 +2,10 @@
 // The browser game on a phone: Debian's chromium, headless, with a phone's viewport and touch,
 // driven over its DevTools pipe. Serves the built folder, then plays as a player would: types a
 // name with a phone keyboard's composition, taps for tokens, buys and opens a box, goes back with
-// the back gesture, reloads and finds the progress kept; a damaged save is set aside, not
-// overwritten; a browser killed outright keeps the last save it confirmed. Screenshots go to the
-// output folder.
+// the back gesture, reloads and finds the progress kept, scrolls the store with the wheel, moves
+// the caret with Home; a damaged save is set aside, not overwritten; a save the storage refuses is
+// told and kept until it can be written; a browser killed outright keeps the last save it
+// confirmed. Screenshots go to the output folder.
 //
 //   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH] [--kills N]
 //                                  [--fray PATH (the desktop game, for carrying the save across)]
@@ -20,6 +21,7 @@ const args = {site: 'build/web', out: 'build/web-test', chromium: '/usr/bin/chro
 for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
 const PHONE = {width: 393, height: 851, deviceScaleFactor: 2, mobile: true};
+const NOTCH = {top: 47, bottom: 34};  // the phone's safe area: a notch above, a home bar below
 const SAVE_KEY = 'fray-boxes/save';
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let failures = 0;
@@ -121,6 +123,7 @@ class Page {
     await page.send('Runtime.enable');
     await page.send('Page.enable');
     await page.send('Emulation.setDeviceMetricsOverride', PHONE);
+    await page.send('Emulation.setSafeAreaInsetsOverride', {insets: NOTCH});
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     await page.send('Emulation.setUserAgentOverride', {
       userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36',
@@ -326,14 +329,13 @@ async function carrySave(browser, page, url) {
   execFileSync(args.fray, ['save', 'export', back, '--save', desktop], {stdio: 'pipe'});
   check(fs.readFileSync(back, 'utf8') === json, 'the desktop takes the export and gives back the same JSON');
 
-  // The settings close with their cross. Now and then under load a first tap on it is not taken
-  // (the panel stays open, its backdrop taking the menu's taps): say so and close them again.
-  const BACKDROP = '/Canvas/Overlays/Setings/Bloc';
-  for (let attempt = 0; attempt < 3; attempt++) {
-    await page.tap('/Canvas/Overlays/Setings/Слайд/Окно/Закрыть').catch(() => page.eval('history.back(); true'));
-    if (await page.waitShown(BACKDROP, 5, false).then(() => true, () => false)) break;
-    log(`note: the settings were still open after tapping their cross (attempt ${attempt + 1})`);
-  }
+  // The settings close with one tap on their cross (clear of the notch): the backdrop goes once
+  // they have slid away.
+  const CROSS = '/Canvas/Overlays/Setings/Слайд/Окно/Закрыть';
+  const cross = await page.probe(CROSS);
+  check(cross.top >= NOTCH.top - 1, `the settings' cross is clear of the notch (${cross.top.toFixed(0)} of ${NOTCH.top})`);
+  await page.tap(CROSS);
+  await page.waitShown('/Canvas/Overlays/Setings/Bloc', 15, false);
   await page.waitShown(MENU);
   // Taps while the settings still slide away are the panel's, not the menu's: tap until they count.
   // (The income adds a fraction of a token every second: the taps make the difference.)
@@ -397,6 +399,35 @@ async function timeStart(page) {
       `fetching the same files takes ${fetching.toFixed(0)} ms`);
 }
 
+// A busy phone draws a few frames a second: the game's clock (its animations, the settings' slide,
+// the logo, the income) still keeps real time, as the window's does. The page is held 300 ms in
+// each frame; each frame gap counts up to the second a frame may catch up, and the game's clock is
+// read in the same frames.
+async function clockKeepsTime(page) {
+  const r = await page.eval(`new Promise((resolve) => {
+    const g = window.frayGame;
+    let first = null, last = null, expected = 0, longest = 0, frames = 0;
+    const f = (now) => {
+      const game = g._fray_probe_time();
+      if (last !== null) {
+        const gap = Math.min((now - last.now) / 1000, 1);
+        expected += gap;
+        longest = Math.max(longest, gap);
+      } else {
+        first = {now, game};
+      }
+      last = {now, game};
+      if (++frames === 12) return resolve({game: last.game - first.game, expected, longest});
+      for (const until = performance.now() + 300; performance.now() < until;) {}
+      requestAnimationFrame(f);
+    };
+    requestAnimationFrame(f);
+  })`);
+  check(r.longest >= 0.3 && Math.abs(r.game - r.expected) <= r.longest + 0.05,
+        `slow frames keep the game's clock (${r.game.toFixed(2)} s of game time over ${r.expected.toFixed(2)} s, ` +
+        `frames up to ${r.longest.toFixed(2)} s apart)`);
+}
+
 // The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
 const DAMAGED = 'not a save\u0000with a NUL inside';
 
@@ -437,13 +468,19 @@ async function play(page, url) {
   await page.tap(CONFIRM);
   await page.waitShown(EDITOR, 10, false);
   check(await page.shown(MENU), 'the name editor leads to the main menu');
-  // A phone taller than 9:16: the game reaches every edge, its top and bottom rows at them.
+  // A phone taller than 9:16, with a notch: the game and its backgrounds reach every edge, its top
+  // and bottom rows at the edges of the safe area.
   const whole = await page.probe('/Canvas'), bottom = await page.probe(STORE_BUTTON);
   const top = await page.probe(MENU + '/НастройкиКнопка');
   check(Math.abs(whole.top) < 1 && Math.abs(whole.height - PHONE.height) < 2 && Math.abs(whole.width - PHONE.width) < 2,
         `on a tall phone the game fills the screen (${whole.width.toFixed(0)}x${whole.height.toFixed(0)})`);
-  check(PHONE.height - (bottom.top + bottom.height) < 0.04 * PHONE.height && top.top < 0.04 * PHONE.height,
-        `the bottom and top rows sit at the screen's edges (${(bottom.top + bottom.height).toFixed(0)}, ${top.top.toFixed(0)})`);
+  const safeBottom = PHONE.height - NOTCH.bottom, near = 0.04 * PHONE.height;
+  check(bottom.top + bottom.height <= safeBottom + 1 && safeBottom - (bottom.top + bottom.height) < near &&
+        top.top >= NOTCH.top - 1 && top.top - NOTCH.top < near,
+        `the bottom and top rows sit at the safe area's edges (${(bottom.top + bottom.height).toFixed(0)} of ` +
+        `${safeBottom}, ${top.top.toFixed(0)} of ${NOTCH.top})`);
+
+  await clockKeepsTime(page);
 
   for (let i = 0; i < BOX_PRICE + 10; i++) await page.tap(TAP_AREA, i % 4 === 3);
   await page.frames(3);
@@ -516,7 +553,9 @@ async function play(page, url) {
     await sleep(800);
   }
   const canvas = await page.probe('/Canvas');
-  const closeButton = {x: canvas.left + (1080 - 48 - 70) / 1080 * canvas.width, y: canvas.top + (64 + 70) / 1920 * canvas.height};
+  // The close button's centre (canvas pixels, 1080 across), below the notch.
+  const k = canvas.width / 1080;
+  const closeButton = {x: canvas.left + (1080 - 48 - 70) * k, y: canvas.top + NOTCH.top + (64 + 70) * k};
   const coins = () => page.save().then((t) => saved(t, 'RealMani') || 0);
   const gems = () => page.save().then((t) => saved(t, 'RealGems') || 0);
   const coinsBefore = await coins(), gemsBefore = await gems();

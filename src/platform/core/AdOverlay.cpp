@@ -70,10 +70,10 @@ void AdOverlay::Close() {
     if (done) done(result);
 }
 
-host::Rect AdOverlay::CloseButton() { return {host::kCanvasWidth - 48 - 140, 64, 140, 140}; }
+host::Rect AdOverlay::CloseButton(float safeTop) { return {host::kCanvasWidth - 48 - 140, 64 + safeTop, 140, 140}; }
 
 void AdOverlay::TapAt(host::Vec2 canvas) {
-    if (m_showing && CloseButton().Contains(canvas.x, canvas.y)) Close();
+    if (m_showing && CloseButton(m_safeTop).Contains(canvas.x, canvas.y)) Close();
 }
 
 bool AdOverlay::Russian() const { return m_store && m_store->ReadInt("Local") == 1; }
@@ -117,7 +117,7 @@ void AdOverlay::Draw(OverlayCanvas& paint) const {
     if (done > 0) panel({track.x, track.y, std::max(track.h, track.w * done), track.h}, 16, over ? kReady : kAccent);
 
     // The close button: a round badge with a cross, dimmed while it cannot be used.
-    host::Rect x = CloseButton();
+    host::Rect x = CloseButton(m_safeTop);
     float alpha = CanClose() ? 1.0f : 0.35f;
     panel(x, x.w / 2, host::Color{kPanel.r, kPanel.g, kPanel.b, alpha}, 6,
           host::Color{kPanelBorder.r, kPanelBorder.g, kPanelBorder.b, alpha});

@@ -62,8 +62,10 @@ public:
     void Close();
     void Draw(OverlayCanvas& canvas) const;
 
-    // The close button, in canvas pixels.
-    static host::Rect CloseButton();
+    // The close button, in canvas pixels, below a notch reaching `safeTop` into the canvas.
+    static host::Rect CloseButton(float safeTop = 0);
+    // How far the screen's notch reaches into the canvas from its top (a phone's browser).
+    void SetSafeTop(float top) { m_safeTop = top; }
 
 private:
     bool Russian() const;
@@ -74,6 +76,7 @@ private:
     bool m_interstitial = false;
     float m_remaining = 0;
     float m_notice = 0;  // seconds left of the notice after an early close
+    float m_safeTop = 0;
     std::function<void(host::AdResult)> m_done;
 };
 

@@ -56,7 +56,7 @@ bool CaretOn(double time) { return std::fmod(time, kCaretPeriod) < kCaretPeriod 
 
 host::Vec2 PivotOf(const host::Node& node) {
     const host::Rect& r = node.worldRect;
-    return {r.x + node.rect.pivot.x * r.w, r.y + (1 - node.rect.pivot.y) * r.h};
+    return {r.x + node.rect().pivot.x * r.w, r.y + (1 - node.rect().pivot.y) * r.h};
 }
 
 Offsets OutlineOffsets(const host::Outline& outline, float distance) {

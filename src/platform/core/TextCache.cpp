@@ -125,16 +125,4 @@ void FitKey(std::string& key, std::string_view text, int boxWidth, int boxHeight
     key += tail;
 }
 
-std::string BlockKey(std::string_view text, const TextStyle& style) {
-    std::string key;
-    BlockKey(key, text, style);
-    return key;
-}
-
-std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) {
-    std::string key;
-    FitKey(key, text, boxWidth, boxHeight, minPx, maxPx, wrap);
-    return key;
-}
-
 }  // namespace platform::core

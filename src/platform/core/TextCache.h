@@ -95,10 +95,8 @@ host::Vec2 CaretIn(const TextShape& block, std::string_view labelText, size_t at
 // The caret's bar in output pixels, a little after the caret's place and as tall as its line.
 host::Rect CaretBar(const PlacedText& placed, std::string_view labelText, size_t at, TextMeasure& measure);
 
-// The cache keys: everything that changes a block's pixels or a fit's answer, but the alpha.
-std::string BlockKey(std::string_view text, const TextStyle& style);
-std::string FitKey(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
-// The same written into `key`, keeping its buffer: a lookup that finds its entry allocates nothing.
+// The cache keys: everything that changes a block's pixels or a fit's answer, but the alpha,
+// written into `key`, keeping its buffer: a lookup that finds its entry allocates nothing.
 void BlockKey(std::string& key, std::string_view text, const TextStyle& style);
 void FitKey(std::string& key, std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap);
 

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <string>
 #include <string_view>
 
@@ -18,6 +21,17 @@
 namespace platform::sdl {
 
 namespace {
+
+// The C library keeps freed memory for the next allocation; a long spell on one screen does not
+// need it back.
+// A picture not drawn for this long belongs to a screen the player has left.
+constexpr double kKeepPicturesSeconds = 10;
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
 
 // The pages shipped with the game are opened as file:// addresses, which need an absolute folder.
 std::string AbsoluteFolder(const std::string& folder) {
@@ -127,6 +141,7 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     m_renderer = renderer;
     bool running = true, hidden = false;
     int drawnFrames = 0;
+    Uint64 nextTidy = 0;  // SDL ticks; 0 while not resting
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (running) {
@@ -193,6 +208,16 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         if (m_frames.Advance(elapsed, !hidden) && m_exitAfterFrames > 0) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
+        }
+        // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; a
+        // rest hands it back to the system, with the pictures of screens left behind, at its start
+        // and then now and again.
+        if (!m_frames.Resting()) {
+            nextTidy = 0;
+        } else if (const Uint64 ticks = SDL_GetTicks64(); ticks >= nextTidy) {
+            nextTidy = ticks + static_cast<Uint64>(kKeepPicturesSeconds * 1000);
+            m_sprites.DropUnused(kKeepPicturesSeconds);
+            ReturnFreedMemory();
         }
         // The loop keeps its own pace whatever the renderer claims about vsync; between frames it
         // sleeps (long on a still or resting screen), and input wakes it at once.

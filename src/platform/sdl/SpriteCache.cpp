@@ -214,7 +214,10 @@ bool SpriteCache::LoadPng(Entry& entry, const std::string& path) {
 
 SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int wantHeight) {
     auto it = m_entries.find(name);
-    if (it != m_entries.end()) return &it->second;
+    if (it != m_entries.end()) {
+        it->second.lastUsedMs = SDL_GetTicks64();
+        return &it->second;
+    }
     if (m_failed.contains(name)) return nullptr;
     std::string path = m_manifest.PathOf(name);
     if (path.empty()) {
@@ -253,7 +256,19 @@ SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int 
         entry.baseWidth = entry.width;
         entry.baseHeight = entry.height;
     }
+    entry.lastUsedMs = SDL_GetTicks64();
     return &m_entries.emplace(std::string(name), std::move(entry)).first->second;
+}
+
+void SpriteCache::DropUnused(double seconds) {
+    const uint64_t now = SDL_GetTicks64();
+    const auto keep = static_cast<uint64_t>(seconds * 1000);
+    std::erase_if(m_entries, [&](auto& item) {
+        const Entry& entry = item.second;
+        if (now - entry.lastUsedMs < keep) return false;
+        SDL_DestroyTexture(entry.texture);
+        return true;
+    });
 }
 
 SDL_Texture* SpriteCache::Get(std::string_view name, int wantWidth, int wantHeight) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -48,6 +49,11 @@ public:
     // Whether every pixel of the picture is fully opaque, so nothing drawn under it can show.
     bool Opaque(std::string_view name);
 
+    // Lets go of the pictures nothing has asked for in the last `seconds` (a screen left behind,
+    // the logo); they are loaded again when asked for.
+    void DropUnused(double seconds);
+    size_t Loaded() const { return m_entries.size(); }
+
     static constexpr int kMaxRasterSide = 2048;
 
 private:
@@ -60,6 +66,7 @@ private:
         std::string fullPng;                // the prerendered full-size picture not yet in use
         int factor = 1;                     // texture size / own size, when drawn from the SVG
         bool opaque = false;
+        uint64_t lastUsedMs = 0;  // SDL's clock, when last asked for
     };
 
     Entry* Load(std::string_view name, int wantWidth, int wantHeight);

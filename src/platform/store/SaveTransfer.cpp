@@ -145,19 +145,7 @@ int Import(const std::string& file, const std::string& savePath, host::Log& log,
     }
     host::PrefStore store(&backend, &log);
     store.EraseAll();
-    for (const auto& [key, value] : rows) {
-        switch (value.type) {
-        case host::StoreValue::Type::Int:
-            store.WriteInt(key, value.i);
-            break;
-        case host::StoreValue::Type::Float:
-            store.WriteFloat(key, value.f);
-            break;
-        case host::StoreValue::Type::String:
-            store.WriteString(key, value.s);
-            break;
-        }
-    }
+    for (const auto& [key, value] : rows) store.Write(key, value);
     store.Sync();
     const std::string keptNote = kept.empty() ? "" : " The save as it was is kept as " + kept + ".";
     if (backend.Failing()) {

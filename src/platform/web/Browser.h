@@ -18,6 +18,9 @@ int fray_storage_write(const char* key, const char* value, int length);
 
 // Sizes the backing store to the canvas's box at the device pixel ratio; gives its size.
 void fray_gl_size(int* width, int* height);
+// How far the screen's safe area (clear of a notch, a home bar) lies inside the canvas's top and
+// bottom edges, in the backing store's pixels.
+void fray_safe_area(int* top, int* bottom);
 // Starts a frame of that size, cleared to a colour.
 void fray_gl_begin(int width, int height, float r, float g, float b);
 // Clips what follows to a rectangle, or not at all when `on` is 0.
@@ -32,8 +35,11 @@ void fray_gl_free(int texture);
 int fray_sprite_known(const char* name);
 // The picture's own size; 0 when it has none (not a picture).
 int fray_sprite_size(const char* name, int* width, int* height);
-// A texture of the picture at a size; 0 when it cannot be drawn, -1 while it is still decoding.
+// A texture of the picture at a size; 0 when it cannot be drawn, -1 while it is still decoding or
+// the frame has drawn its share of pictures (asked again in a later frame).
 int fray_sprite_raster(const char* name, int width, int height);
+// Whether the picture is decoded and has no see-through pixel.
+int fray_sprite_opaque(const char* name);
 // 1 when a picture finished decoding since the last call.
 int fray_sprites_arrived();
 int fray_sprite_placeholder();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/web/Browser.h"
 #include "platform/web/WebSprites.h"
@@ -95,6 +96,8 @@ GlPainter::Texture GlPainter::Picture(std::string_view name, int wantWidth, int 
 bool GlPainter::IsPlaceholder(Texture texture) const { return m_sprites.IsPlaceholder(static_cast<int>(texture)); }
 
 float GlPainter::Aspect(std::string_view name) { return m_sprites.Aspect(name); }
+
+bool GlPainter::Opaque(std::string_view name) { return fray_sprite_opaque(std::string(name).c_str()) != 0; }
 
 core::TextMeasure& GlPainter::Measure() { return m_text; }
 

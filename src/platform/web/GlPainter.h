@@ -37,6 +37,9 @@ public:
     Texture Picture(std::string_view name, int wantWidth, int wantHeight) override;
     bool IsPlaceholder(Texture texture) const override;
     float Aspect(std::string_view name) override;
+    // The page tells, once a picture is decoded: under the logo's backdrop nothing is drawn (nor
+    // its pictures drawn from their SVG).
+    bool Opaque(std::string_view name) override;
 
     core::TextMeasure& Measure() override;
     int FitText(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) override;

@@ -42,28 +42,73 @@ host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
 // both edges) instead, at the same place on a 1920 canvas, so the window's layout stays as it is.
 // Animated nodes and what they hold keep their anchors: their clips move them as built (the
 // closed settings wait a 1920 canvas above it).
+//
+// On a screen with a notch or a home bar, the canvas reaches the screen's edges and so do the
+// full-screen nodes (the backgrounds); the rows keep inside the safe area: `safe` is how far it
+// lies from the top and bottom edges of the full-height nodes being walked.
 constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
 
-void FollowEdges(host::Node& node, float height) {
+struct Insets {
+    float top = 0;
+    float bottom = 0;
+};
+
+// Inside a node its clips move as one piece (the settings' slide), the rows only move down clear
+// of a notch.
+void ClearNotch(host::Node& node, float top) {
     for (auto& child : node.Children()) {
-        host::RectTransform& rt = child->rect;
-        if (child->Get<host::Animation>()) continue;  // moved as one piece, as built
+        const host::RectTransform& rt = child->rect();
+        if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1)
+            ClearNotch(*child, std::max(0.0f, top + child->localPosition().y + (1 - rt.pivot.y) * rt.size.y));
+        else if (rt.anchorMin.y == 1 && rt.anchorMax.y == 1 && top > 0)
+            child->EditLocalPosition().y -= top;
+    }
+}
+
+void FollowEdges(host::Node& node, float height, Insets safe) {
+    for (auto& child : node.Children()) {
+        host::RectTransform& rt = child->EditRect();
+        if (child->Get<host::Animation>()) {  // moved as one piece, as built
+            // (Its own place is its clips': at rest, where it was built.)
+            if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) ClearNotch(*child, safe.top);
+            continue;
+        }
+        // Its edges: the offsets of its top and bottom from its anchors (y up).
+        float offsetMax = child->localPosition().y + (1 - rt.pivot.y) * rt.size.y;
+        float offsetMin = child->localPosition().y - rt.pivot.y * rt.size.y;
         if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
-            FollowEdges(*child, height + rt.size.y);
+            FollowEdges(*child, height + rt.size.y,
+                        {std::max(0.0f, safe.top + offsetMax), std::max(0.0f, safe.bottom - offsetMin)});
             continue;
         }
         if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
-        float top = -child->localPosition.y - (1 - rt.pivot.y) * rt.size.y;
+        float top = -offsetMax;
         if (top >= height / 2) {
             rt.anchorMin.y = rt.anchorMax.y = 0;
-            child->localPosition.y += height;
+            child->EditLocalPosition().y += height + safe.bottom;
         } else if (top + rt.size.y >= height - kReachesBottom) {
             rt.anchorMin.y = 0;
             float own = rt.size.y;
-            child->localPosition.y += (1 - rt.pivot.y) * height;
-            rt.size.y -= height;
+            float below = height - (top + own);  // from its bottom up to the bottom edge
+            // From the top anchor to both: the same edges on a 1920 canvas. An edge inside moves in
+            // by the safe area; one at or past the canvas's edge (a dim) stays there, and the
+            // node's own rows keep to the safe area instead.
+            Insets inner;
+            if (top <= 0)
+                inner.top = std::max(0.0f, safe.top - top);
+            else
+                offsetMax -= safe.top;
+            if (below <= 0)
+                inner.bottom = std::max(0.0f, safe.bottom - below);
+            else
+                offsetMin += safe.bottom;
+            offsetMin += height;
+            rt.size.y = offsetMax - offsetMin;
+            child->EditLocalPosition().y = offsetMin + rt.pivot.y * rt.size.y;
             // Its own rows follow its edges in turn; a list's content keeps the size it has.
-            if (!child->Get<host::ScrollView>()) FollowEdges(*child, own);
+            if (!child->Get<host::ScrollView>()) FollowEdges(*child, own, inner);
+        } else {
+            child->EditLocalPosition().y -= safe.top;
         }
     }
 }
@@ -83,6 +128,18 @@ bool ShowsSomething(host::Node& node, float height) {
 uint64_t Seed() {
     double ms = fray_now_ms();
     return (static_cast<uint64_t>(fray_random32()) << 32 | fray_random32()) ^ static_cast<uint64_t>(ms * 1000.0);
+}
+
+// How far the screen's safe area lies inside the canvas's top and bottom edges, in canvas pixels.
+Insets SafeArea(const core::Letterbox& box) {
+    int top = 0, bottom = 0, width = 0, height = 0;
+    fray_safe_area(&top, &bottom);
+    fray_gl_size(&width, &height);
+    const host::Rect& area = box.CanvasArea();
+    float k = box.Scale() > 0 ? box.Scale() : 1;
+    float below = static_cast<float>(height) - (area.y + area.h);
+    return {std::max(0.0f, static_cast<float>(top) - area.y) / k,
+            std::max(0.0f, static_cast<float>(bottom) - below) / k};
 }
 
 }  // namespace
@@ -117,7 +174,10 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     m_runtime.Sprites().SetCatalog([this](std::string_view name) { return m_sprites.Has(name); });
     m_system.SetExport([this] { ExportSave(); });
     builder(m_runtime);
-    FollowEdges(m_runtime.Root(), host::kCanvasHeight);
+    m_box = m_draw.Mapping();
+    const Insets safe = SafeArea(m_box);
+    FollowEdges(m_runtime.Root(), host::kCanvasHeight, safe);
+    m_ads.SetSafeTop(safe.top);
     if (m_backend.Outcome() == BrowserStore::Loaded::SetAside) m_saves.Launched(host::SaveNotice::StartedFresh);
     if (m_backend.Outcome() == BrowserStore::Loaded::NotRead) m_saves.Launched(host::SaveNotice::NotLoaded);
     m_saves.Watch([this] { return m_backend.Failing(); });
@@ -130,11 +190,13 @@ WebSession::WebSession(const host::SceneBuilder& builder)
 }
 
 void WebSession::Frame(double nowMs) {
-    float dt = m_lastMs ? core::FrameDriver::Clamp((nowMs - *m_lastMs) / 1000.0) : 0.0f;
+    // The real time since the last frame, as the window counts it: a page slowed to a few frames
+    // a second (a busy phone) keeps the game's clock, its animations and timers, in real time.
+    const double seconds = m_lastMs ? (nowMs - *m_lastMs) / 1000.0 : 0.0;
     m_lastMs = nowMs;
     m_nowMs = nowMs;
     if (m_hidden) return;
-    m_frames.Frame(dt);
+    m_frames.Advance(seconds);
 }
 
 void WebSession::BeforeTick(float) {

@@ -52,12 +52,13 @@ int WebSprites::Get(std::string_view name, int wantWidth, int wantHeight) {
     while (!enough(factor) && factor * 2 <= limit) factor *= 2;
     if (factor != entry->factor) {
         std::string key(name);
-        if (int texture = fray_sprite_raster(key.c_str(), entry->baseWidth * factor, entry->baseHeight * factor);
-            texture > 0) {
+        const int texture = fray_sprite_raster(key.c_str(), entry->baseWidth * factor, entry->baseHeight * factor);
+        if (texture > 0) {
             fray_gl_free(entry->texture);
             entry->texture = texture;
         }
-        entry->factor = factor;  // a picture that cannot be drawn larger is not tried again
+        // A picture that cannot be drawn larger is not tried again; one put off (-1) is, later.
+        if (texture >= 0) entry->factor = factor;
     }
     return entry->texture;
 }

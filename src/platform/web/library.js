@@ -102,6 +102,11 @@ mergeInto(LibraryManager.library, {
     font: function (sizePx) {
       return 'bold ' + sizePx + 'px ' + fray.page_().font;
     },
+    // The page's own drawings (pictures, text) are made once and handed to WebGL: drawn on the
+    // CPU, they skip a round trip through the GPU for every one (and a software GPU's slow raster).
+    canvas2d: function (c) {
+      return c.getContext('2d', {willReadFrequently: true});
+    },
     context2d: function () {
       if (!fray.measure) fray.measure = document.createElement('canvas').getContext('2d');
       return fray.measure;
@@ -211,6 +216,13 @@ mergeInto(LibraryManager.library, {
     HEAP32[width >> 2] = w;
     HEAP32[height >> 2] = h;
   },
+  fray_safe_area__deps: ['$fray'],
+  fray_safe_area: function (top, bottom) {
+    var inset = fray.page_().safeArea();
+    var ratio = window.devicePixelRatio || 1;
+    HEAP32[top >> 2] = Math.round(inset.top * ratio);
+    HEAP32[bottom >> 2] = Math.round(inset.bottom * ratio);
+  },
   fray_gl_begin__deps: ['$fray'],
   fray_gl_begin: function (w, h, r, g, b) {
     var gl = fray.gl;
@@ -277,17 +289,50 @@ mergeInto(LibraryManager.library, {
       page.decode(s);
       return -1;
     }
+    // Drawing an SVG is slow in software: a frame draws pictures for a few milliseconds at most
+    // and the rest in the frames after (the first screen's pictures at once). Under the logo every
+    // screen is drawn, and all their pictures in one frame would hold the page for seconds.
+    if (page.rasterMs >= page.rasterBudgetMs && !page.urgent.has(s.name)) {
+      page.arrived = true;  // the frame is drawn again with them
+      return -1;
+    }
+    var started = performance.now();
     var c = document.createElement('canvas');
     c.width = Math.max(1, width);
     c.height = Math.max(1, height);
     try {
-      c.getContext('2d').drawImage(s.image, 0, 0, c.width, c.height);
+      fray.canvas2d(c).drawImage(s.image, 0, 0, c.width, c.height);
     } catch (e) {
       return 0;
     }
-    var texture = fray.addTexture(c);
+    var texture = fray.addTexture(c);  // the upload draws the canvas: the time is all counted here
     c.width = c.height = 0;  // the texture has it; the canvas's pixels can go
+    page.rasterMs += performance.now() - started;
     return texture;
+  },
+  // Whether a decoded picture has no see-through pixel (a picture still decoding: not yet known,
+  // so no). Drawn once at its own size, at most 1024 pixels a side, then remembered.
+  fray_sprite_opaque__deps: ['$fray'],
+  fray_sprite_opaque: function (name) {
+    var s = fray.page_().sprites.get(UTF8ToString(name));
+    if (!s || !s.image) return 0;
+    if (s.opaque === undefined) {
+      var k = Math.min(1, 1024 / Math.max(s.width, s.height, 1));
+      var c = document.createElement('canvas');
+      c.width = Math.max(1, Math.round(s.width * k));
+      c.height = Math.max(1, Math.round(s.height * k));
+      var x = fray.canvas2d(c);
+      s.opaque = false;
+      try {
+        x.drawImage(s.image, 0, 0, c.width, c.height);
+        var pixels = x.getImageData(0, 0, c.width, c.height).data;
+        var i = 3;
+        while (i < pixels.length && pixels[i] === 255) i += 4;
+        s.opaque = i >= pixels.length;
+      } catch (e) {}
+      c.width = c.height = 0;
+    }
+    return s.opaque ? 1 : 0;
   },
   fray_sprites_arrived__deps: ['$fray'],
   fray_sprites_arrived: function () {
@@ -301,7 +346,7 @@ mergeInto(LibraryManager.library, {
     if (fray.placeholder) return fray.placeholder;
     var c = document.createElement('canvas');
     c.width = c.height = 16;
-    var x = c.getContext('2d');
+    var x = fray.canvas2d(c);
     for (var i = 0; i < 4; i++) {
       for (var j = 0; j < 4; j++) {
         x.fillStyle = (i + j) % 2 ? '#000' : '#f0f';
@@ -333,7 +378,7 @@ mergeInto(LibraryManager.library, {
     var c = document.createElement('canvas');
     c.width = Math.max(1, width);
     c.height = Math.max(1, height);
-    var ctx = c.getContext('2d');
+    var ctx = fray.canvas2d(c);
     ctx.font = fray.font(sizePx);
     ctx.textBaseline = 'alphabetic';
     var m = ctx.measureText('Hg');

@@ -196,6 +196,22 @@ def _(s):
         pass
 
 
+# The language buttons: the chosen one warm, the other like a card. The tick that marks the chosen
+# one is a picture of its own beside the caption, so it never runs into the letters.
+def lang_button(s, top, bottom):
+    s.shape(rrect(6, 6, 388, 148, 40), s.lin([(0, top), (0.55, top), (0.555, bottom), (1, bottom)]), 8)
+
+
+@sprite("LangChosen", "lang_chosen.svg", 400, 160)
+def _(s):
+    lang_button(s, "#ffd95a", "#ffc928")
+
+
+@sprite("LangOther", "lang_other.svg", 400, 160)
+def _(s):
+    lang_button(s, "#3a52b8", "#2f44a0")
+
+
 @sprite("Check", "check.svg", 96, 96)
 def _(s):
     d = "M18 50 L40 72 L80 26"

@@ -201,3 +201,22 @@ for _t in range(1, 8):
     def _mk(t, W, H):
         return lambda s: frame(s, t, W, H)
     SPR[NAMES[_t] + "ФрейерПолное"] = ("frame_%d_%s_full.svg" % (_t, FILES[_t]), 900, 1100, _mk(_t, 900, 1100))
+
+
+# A tier's mark on its own, for the views that name a tier without its frame or show it small (the
+# box information's chances, the box summary's cards): the frame's count of pips on a pill in the
+# tier's colour, centred.
+def tier_mark(s, t):
+    w, h = 200, 48
+    pw = 24 * t + 28
+    x0 = (w - pw) / 2
+    s.shape(rrect(x0, 4, pw, h - 8, (h - 8) / 2), TIER[t], 5)
+    for i in range(t):
+        px, py = x0 + 26 + i * 24, h / 2
+        s.shape(poly([(px, py - 14), (px + 10, py), (px, py + 14), (px - 10, py)]), WHITE, 4)
+
+
+for _t in range(1, 8):
+    def _mk(t):
+        return lambda s: tier_mark(s, t)
+    SPR["МеткаРедкости_%d" % _t] = ("tier_mark_%d.svg" % _t, 200, 48, _mk(_t))

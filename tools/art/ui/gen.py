@@ -30,8 +30,22 @@ for m in mods:
         order += list(importlib.import_module(m).SPR.keys())
     except ModuleNotFoundError:
         pass
-with open(os.path.join(OUT, "manifest.txt"), "w", encoding="utf-8") as fh:
+# A picture the manifest lists that no module draws would vanish from the game with a rewrite:
+# keep it, and say so, so that it gets its generator.
+manifest = os.path.join(OUT, "manifest.txt")
+kept = []
+if os.path.exists(manifest):
+    with open(manifest, encoding="utf-8") as fh:
+        for line in fh:
+            name, eq, fname = line.partition("=")
+            name, fname = name.strip(), fname.strip()
+            if eq and not name.startswith("#") and name not in SPR and os.path.exists(os.path.join(OUT, fname)):
+                kept.append((name, fname))
+                print("kept %s = %s: no generator draws it" % (name, fname), file=sys.stderr)
+with open(manifest, "w", encoding="utf-8") as fh:
     fh.write("# Interface pictures: <sprite name> = <file relative to this folder>\n")
     for name in order:
         fh.write("%s = %s\n" % (name, SPR[name][0]))
+    for name, fname in kept:
+        fh.write("%s = %s\n" % (name, fname))
 print(len(SPR), "sprites")

@@ -15,6 +15,11 @@
   const params = new URLSearchParams(window.location.search);
   // What the first frame shows: the logo over its backdrop.
   const FIRST_PICTURES = ['BgMain', 'Logo'];
+  // Milliseconds a frame may spend drawing pictures from their SVG; the rest wait for later frames.
+  const RASTER_BUDGET_MS = 20;
+  // The pictures nobody asked for are decoded once the logo is over: decoding an SVG holds the
+  // page, and the logo's frames come first.
+  const REST_AFTER_MS = 3000;
   const SAVE_LOCK = 'fray-boxes-save';
   window.frayTimes = {};
 
@@ -407,8 +412,16 @@
   async function start() {
     say('Loading…', 'Загрузка…');
     const page = {canvas: canvas, sprites: new Map(), font: 'sans-serif', keyboard: null, storage: null,
-                  arrived: false, log: [], verbose: params.has('verbose'), gl: null};
+                  arrived: false, log: [], verbose: params.has('verbose'), gl: null,
+                  urgent: new Set(FIRST_PICTURES), rasterMs: 0, rasterBudgetMs: RASTER_BUDGET_MS};
     page.decode = (entry) => decode(page, entry);
+    // The screen's safe area, from the canvas's own edges (it covers the whole screen).
+    page.safeArea = () => {
+      const style = getComputedStyle(document.getElementById('safe'));
+      const r = canvas.getBoundingClientRect();
+      return {top: Math.max(0, parseFloat(style.paddingTop) - r.top) || 0,
+              bottom: Math.max(0, parseFloat(style.paddingBottom) - (window.innerHeight - r.bottom)) || 0};
+    };
     // The game's code is fetched and compiled while the rest loads.
     const compiled = FrayModule({page: page, noInitialRun: false});
     let loaded = 0;
@@ -447,6 +460,7 @@
     window.frayGame = game;  // for the browser test and the curious
     let frames = 0;
     const frame = (now) => {
+      page.rasterMs = 0;
       try {
         game._fray_frame(now);
       } catch (e) {
@@ -456,7 +470,7 @@
       }
       if (++frames === 1) {
         window.frayTimes.firstFrame = performance.now();
-        setTimeout(() => decodeTheRest(page), 0);
+        setTimeout(() => decodeTheRest(page), REST_AFTER_MS);
       }
       if (frames % 15 === 0) game.keepBackEntry();
       requestAnimationFrame(frame);
