@@ -9,7 +9,6 @@
 //   node tools/web-times.js --site build/web --reloads 8     the page's memory after each reload
 //       (JS heap, DOM counters, the browser's processes' resident memory)
 'use strict';
-const {execFileSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -42,6 +41,16 @@ function residentMB(pid) {
     } catch (e) {}
   }
   return kb / 1024;
+}
+
+// Ends the browser and, once it has let go of it, its profile.
+async function quit(browser, profile) {
+  const gone = new Promise((resolve) => browser.proc.once('exit', resolve));
+  browser.close();
+  await Promise.race([gone, sleep(5000)]);
+  try {
+    fs.rmSync(profile, {recursive: true, force: true});
+  } catch (e) {}
 }
 
 // Polls the page until the player can tap the first screen: the logo gone, the name editor or the
@@ -91,9 +100,7 @@ async function times(url, runs) {
       console.log(`run ${run + 1}: first frame ${ff.toFixed(0)} ms, playable ${ready.toFixed(0)} ms, ` +
                   `fetching the files ${fetched.toFixed(0)} ms`);
     } finally {
-      browser.close();
-      await sleep(300);
-      fs.rmSync(profile, {recursive: true, force: true});
+      await quit(browser, profile);
     }
   }
   const line = (name, xs) => `${name}: median ${median(xs).toFixed(0)} ms, worst ${Math.max(...xs).toFixed(0)} ms`;
@@ -125,9 +132,7 @@ async function reloads(url, count) {
                   `browser RSS ${residentMB(browser.proc.pid).toFixed(0)} MB`);
     }
   } finally {
-    browser.close();
-    await sleep(300);
-    fs.rmSync(profile, {recursive: true, force: true});
+    await quit(browser, profile);
   }
 }
 

@@ -13,26 +13,16 @@ Runtime* Component::runtime() const { return m_node ? m_node->GetRuntime() : nul
 Node::Node(std::string name) : m_name(std::move(name)) {}
 Node::~Node() = default;
 
-namespace {
-// Moves whenever a node is shown, hidden, added or removed anywhere: every cached
-// activeInHierarchy is then asked again. Starts above 0, which no node has cached.
-uint64_t g_activeEpoch = 1;
-// Moves whenever a node joins or leaves a tree: every cached runtime is then found again.
-uint64_t g_treeEpoch = 1;
-}  // namespace
-
-bool Node::activeInHierarchy() const {
-    if (m_activeEpoch != g_activeEpoch) {
-        m_activeCached = m_active && (!m_parent || m_parent->activeInHierarchy());
-        m_activeEpoch = g_activeEpoch;
-    }
+bool Node::FindActiveInHierarchy() const {
+    m_activeCached = m_active && (!m_parent || m_parent->activeInHierarchy());
+    m_activeEpoch = s_activeEpoch;
     return m_activeCached;
 }
 
 void Node::SetActive(bool active) {
     if (active == m_active) return;
     m_active = active;
-    ++g_activeEpoch;
+    ++s_activeEpoch;
     // Not laid out while hidden: placed afresh when shown.
     if (active) MarkLayout();
 }
@@ -75,8 +65,8 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     AssertNotWalked();
     child->m_parent = this;
     m_children.push_back(std::move(child));
-    ++g_activeEpoch;
-    ++g_treeEpoch;
+    ++s_activeEpoch;
+    ++s_treeEpoch;
     m_children.back()->MarkLayout();
     TreeChanged();
     return *m_children.back();
@@ -149,17 +139,15 @@ std::unique_ptr<Node> Node::Copy() const {
     return copy;
 }
 
-Runtime* Node::GetRuntime() const {
-    if (m_runtimeEpoch != g_treeEpoch) {
-        m_runtimeCached = m_parent ? m_parent->GetRuntime() : m_runtime;
-        m_runtimeEpoch = g_treeEpoch;
-    }
+Runtime* Node::FindRuntime() const {
+    m_runtimeCached = m_parent ? m_parent->GetRuntime() : m_runtime;
+    m_runtimeEpoch = s_treeEpoch;
     return m_runtimeCached;
 }
 
 void Node::SetRuntime(Runtime* runtime) {
     m_runtime = runtime;
-    ++g_treeEpoch;
+    ++s_treeEpoch;
 }
 
 std::string Node::Path() const {
@@ -186,8 +174,8 @@ std::unique_ptr<Node> Node::Detach(Node& child) {
     std::unique_ptr<Node> owned = std::move(*it);
     m_children.erase(it);
     owned->m_parent = nullptr;
-    ++g_activeEpoch;
-    ++g_treeEpoch;
+    ++s_activeEpoch;
+    ++s_treeEpoch;
     TreeChanged();
     return owned;
 }

@@ -40,8 +40,10 @@ public:
 
     void SetActive(bool active);
     bool activeSelf() const { return m_active; }
+    // Moves whenever a node anywhere is shown, hidden, added or removed.
+    static uint64_t ActiveEpoch() { return s_activeEpoch; }
     // Cached until some node anywhere is shown, hidden, added or removed.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return m_activeEpoch == s_activeEpoch ? m_activeCached : FindActiveInHierarchy(); }
 
     Node* Parent() const { return m_parent; }
     Node& AddChild(std::string name);
@@ -80,7 +82,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
 
     // The runtime this tree belongs to; set on the root, found through the parents.
-    Runtime* GetRuntime() const;
+    Runtime* GetRuntime() const { return m_runtimeEpoch == s_treeEpoch ? m_runtimeCached : FindRuntime(); }
     void SetRuntime(Runtime* runtime);
 
     std::string Path() const;
@@ -125,6 +127,14 @@ private:
     std::unique_ptr<Node> Detach(Node& child);
     // This node is laid out again at the next pass; its ancestors learn that something below them was.
     void MarkLayout();
+    bool FindActiveInHierarchy() const;
+    Runtime* FindRuntime() const;
+
+    // Move whenever a node is shown, hidden, added or removed anywhere (the first), or joins or
+    // leaves a tree (the second): the cached answers are then found again. They start above 0,
+    // which no node has cached.
+    static inline uint64_t s_activeEpoch = 1;
+    static inline uint64_t s_treeEpoch = 1;
 
     std::string m_name;
     Vec3 m_localPosition{};

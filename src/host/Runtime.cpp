@@ -53,6 +53,7 @@ Runtime::~Runtime() {
 const std::vector<Behaviour*>& Runtime::Behaviours() {
     if (m_treeDirty) {
         Walk walk(*this);
+        m_shownEpoch = 0;
         m_behaviours.clear();
         m_settlers.clear();
         Collect(*m_root, m_behaviours, m_settlers);
@@ -77,25 +78,48 @@ void Runtime::Tick(float dt) {
     if (m_services.store) m_services.store->Tick(m_time);
 }
 
+template <class Step>
+void Runtime::ForShownControllers(Step step) {
+    const std::vector<Behaviour*>& list = m_walkList;
+    if (m_shownEpoch != Node::ActiveEpoch()) {
+        m_shown.clear();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i]->node()->activeInHierarchy()) m_shown.push_back(static_cast<uint32_t>(i));
+        m_shownEpoch = Node::ActiveEpoch();
+    }
+    const uint64_t epoch = m_shownEpoch;
+    for (uint32_t at : m_shown) {
+        step(list[at]);
+        if (Node::ActiveEpoch() != epoch) {
+            // Something was shown or hidden: the rest are asked one by one, as they come.
+            m_shownEpoch = 0;
+            for (size_t i = at + 1; i < list.size(); ++i) step(list[i]);
+            return;
+        }
+    }
+}
+
 void Runtime::RunControllers() {
     // A copy: a frame step may add nodes (copies from templates); they join from the next frame.
     // Kept between frames so the copy allocates nothing once it has grown.
     std::vector<Behaviour*>& list = m_walkList;
+    const bool changed = m_treeDirty;
     list.assign(Behaviours().begin(), Behaviours().end());
-    for (Behaviour* b : list) {
+    if (changed) m_shownEpoch = 0;
+    ForShownControllers([](Behaviour* b) {
         if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
             b->m_started = true;
             b->Start();
         }
-    }
-    for (Behaviour* b : list) {
-        if (!b->enabled || !b->node()->activeInHierarchy()) continue;
+    });
+    ForShownControllers([](Behaviour* b) {
+        if (!b->enabled || !b->node()->activeInHierarchy()) return;
         if (!b->m_started) {  // shown by an earlier frame step of this frame
             b->m_started = true;
             b->Start();
         }
         b->Update();
-    }
+    });
 }
 
 void Runtime::StartRoutine(Behaviour& owner, Routine routine) {

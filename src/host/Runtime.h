@@ -165,6 +165,11 @@ private:
     };
     static void LayoutNode(Node& node, const Rect& parent, const Mapping& map, bool parentMoved);
 
+    // Calls step on this frame's controllers in order, skipping those that were on hidden nodes
+    // when nothing has been shown or hidden since (step would pass them by anyway).
+    template <class Step>
+    void ForShownControllers(Step step);
+
     void ApplyInput();
     void RunControllers();
     void RunRoutines();
@@ -184,6 +189,8 @@ private:
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
     std::vector<Behaviour*> m_walkList;    // this frame's controllers, copied from m_behaviours
+    std::vector<uint32_t> m_shown;         // indices of those on shown nodes, as of m_shownEpoch
+    uint64_t m_shownEpoch = 0;             // Node::ActiveEpoch() when m_shown was made; 0: never
     std::vector<Component*> m_settlers;    // tree order
     std::vector<Component*> m_settleList;  // this frame's settlers, copied from m_settlers
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;

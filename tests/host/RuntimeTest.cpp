@@ -32,11 +32,13 @@ public:
     std::vector<std::string>* journal = nullptr;
     std::string id;
     host::Node* showOnUpdate = nullptr;
+    host::Node* hideOnUpdate = nullptr;
 
     void Start() override { journal->push_back(id + ".Start"); }
     void Update() override {
         journal->push_back(id + ".Update");
         if (showOnUpdate) showOnUpdate->SetActive(true);
+        if (hideOnUpdate) hideOnUpdate->SetActive(false);
     }
     void Mark() { journal->push_back(id + ".Mark"); }
     void Say(std::string word) { journal->push_back(id + ".Say " + word); }
@@ -77,6 +79,29 @@ TEST(FrameOrder, NodeShownByAnEarlierFrameStepStartsInTheSameFrame) {
     a.showOnUpdate = late.node();
     w.Frames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "A.Update", "L.Start", "L.Update"}));
+}
+
+// The runtime keeps the controllers of shown nodes between frames; a step that shows or hides
+// another node in the middle of a frame still decides, as it would alone, who runs after it.
+TEST(FrameOrder, AStepShowingOrHidingALaterNodeAfterQuietFramesCountsAtOnce) {
+    TestWorld w;
+    std::vector<std::string> journal;
+    Probe& a = AddProbe(w.Root(), "A", journal);
+    Probe& late = AddProbe(w.Root(), "L", journal);
+    AddProbe(w.Root(), "B", journal);
+    late.node()->SetActive(false);
+    w.Frames(5);
+    journal.clear();
+    a.showOnUpdate = late.node();
+    w.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Update", "L.Start", "L.Update", "B.Update"}));
+
+    a.showOnUpdate = nullptr;
+    w.Frames(3);
+    journal.clear();
+    a.hideOnUpdate = late.node();
+    w.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Update", "B.Update", "A.Update", "B.Update"}));
 }
 
 host::Routine Ticker(std::vector<double>& at, host::Runtime& rt, float seconds, int times) {
