@@ -59,12 +59,12 @@ const FrayersID::Keys& FrayersID::KeysFor(std::string_view key) {
     return m_keys;
 }
 
-void FrayersID::ShowNumber(Shown which, host::Text* label, float value) {
+void FrayersID::ShowNumber(Shown which, host::Text* label, float value, std::string (*format)(float)) {
     const uint32_t bits = host::FloatBits(value);
     if (m_shownValid[which] && m_shownBits[which] == bits) return;
     m_shownValid[which] = true;
     m_shownBits[which] = bits;
-    SetText(label, host::FormatGeneral(value));
+    SetText(label, format(value));
 }
 
 void FrayersID::DrawUnlocked(const Keys& key) {
@@ -94,9 +94,9 @@ void FrayersID::DrawUnlocked(const Keys& key) {
     ShowNumber(kTrofeiShown, TrofeiTxt, Trofei);
     ShowNumber(kLvlShown, LvlTxt, Lvl);
     ShowNumber(kRangShown, RangTxt, Rang);
-    ShowNumber(kJetonShown, JetonTxt, Jeton);
-    ShowNumber(kManiShown, ManiTxt, Mani);
-    ShowNumber(kGemsShown, GemsTxt, Gems);
+    ShowNumber(kJetonShown, JetonTxt, Jeton, host::FormatRate);
+    ShowNumber(kManiShown, ManiTxt, Mani, host::FormatRate);
+    ShowNumber(kGemsShown, GemsTxt, Gems, host::FormatRate);
 
     Fill(Sopet, RealOpet, MaxOpet);
     if (Trofei <= kMostTrophies - 1)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "host/Behaviour.h"
+#include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 
 namespace host {
@@ -99,7 +100,7 @@ private:
     void DrawUnlocked(const Keys& keys);
     void FollowUnlockOnList();
     // Writes the number only when it differs from what the label was last given.
-    void ShowNumber(Shown which, host::Text* label, float value);
+    void ShowNumber(Shown which, host::Text* label, float value, std::string (*format)(float) = host::FormatGeneral);
 
     Keys m_keys;
     uint32_t m_shownBits[kShownCount] = {};

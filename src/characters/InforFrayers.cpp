@@ -74,9 +74,9 @@ void InforFrayers::Update() {
     }
 
     SetText(LvlTxt, host::FormatGeneral(Lvl));
-    SetText(JetonTxt, host::FormatGeneral(Jeton));
-    SetText(ManiTxt, host::FormatGeneral(Mani));
-    SetText(GemsTxt, host::FormatGeneral(Gems));
+    SetText(JetonTxt, host::FormatRate(Jeton));
+    SetText(ManiTxt, host::FormatRate(Mani));
+    SetText(GemsTxt, host::FormatRate(Gems));
     SetText(LvlRangTxt, host::FormatGeneral(Rang));
     SetText(TrofeiTxt, host::FormatGeneral(Trofei));
     SetText(MaxTrofeiTxt, host::FormatGeneral(MaxTrofiNewRang));

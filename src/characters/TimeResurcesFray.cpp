@@ -79,9 +79,9 @@ void TimeResurcesFray::Sum() {
     Mani = coins;
     Gem = gems;
 
-    SetText(JetonTex, host::FormatGeneral(Jeton));
-    SetText(ManiTex, host::FormatGeneral(Mani));
-    SetText(GemTex, host::FormatGeneral(Gem));
+    SetText(JetonTex, host::FormatRate(Jeton));
+    SetText(ManiTex, host::FormatRate(Mani));
+    SetText(GemTex, host::FormatRate(Gem));
 
     m_summedAt = store.Version();
     m_summedBits[0] = host::FloatBits(Jeton);

@@ -140,6 +140,23 @@ std::string FormatGeneral(float v) {
     return out;
 }
 
+std::string FormatRate(float v) {
+    if (!std::isfinite(v) || std::fabs(v) >= 1e5f) return FormatGeneral(v);
+    // v * 100 needs at most 24 + 7 bits, so it is exact in a double and std::round rounds the true
+    // value half away from zero.
+    const double hundredths = std::round(std::fabs(static_cast<double>(v)) * 100.0);
+    const auto whole = static_cast<int64_t>(hundredths) / 100;
+    const auto cents = static_cast<int>(static_cast<int64_t>(hundredths) % 100);
+    std::string out = v < 0 && hundredths != 0 ? "-" : "";
+    out += std::to_string(whole);
+    if (cents != 0) {
+        out += '.';
+        out += static_cast<char>('0' + cents / 10);
+        if (cents % 10 != 0) out += static_cast<char>('0' + cents % 10);
+    }
+    return out;
+}
+
 std::string FormatFixed4(float v) {
     std::string out;
     if (FormatNonFinite(v, out)) return out;

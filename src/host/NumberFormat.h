@@ -10,6 +10,12 @@ namespace host {
 // negative zero prints as "0".
 std::string FormatGeneral(float v);
 
+// An income rate or total: the general text of the value rounded to hundredths ("7", "0.3", "0.25").
+// Rates are tenths, but a single-precision sum of a few dozen of them drifts into the seventh digit
+// ("7.000001", "6.999999"), which the general text alone would show. From 100000 up the hundredths
+// are past the seventh digit, so the general text applies as it is.
+std::string FormatRate(float v);
+
 // Fixed "0.0000": four decimals, at least one integer digit, the float's exact value rounded half
 // away from zero (0.00005f is really 4.99999987e-05 and so prints "0.0000"). A value that rounds to
 // zero prints without a sign. Large values print all their integer digits.

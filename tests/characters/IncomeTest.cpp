@@ -4,6 +4,7 @@
 
 #include "CharacterWorld.h"
 #include "characters/TimeResurcesFray.h"
+#include "host/NumberFormat.h"
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 
@@ -98,7 +99,7 @@ TEST(Income, GemsAreSummedOverTheFirstCharacterAndTiersFourToSeven) {
     EXPECT_EQ(w.Income().Activ[2], 1);
 }
 
-TEST(Income, TotalsAreFloatSumsShownInTheGeneralFormat) {
+TEST(Income, TotalsAreFloatSumsShownToTheHundredth) {
     IncomeWorld w;
     w.Set("РедкийВоин_1Jet", 0.2f);  // with the first character's 0.1
     w.Frames(1);
@@ -106,6 +107,14 @@ TEST(Income, TotalsAreFloatSumsShownInTheGeneralFormat) {
     EXPECT_GT(static_cast<double>(w.Income().Jeton), 0.3) << "slightly above 0.3";
     EXPECT_EQ(w.Income().JetonTex->text, "0.3");
     EXPECT_EQ(w.Income().ManiTex->text, "0");
+
+    // Eight frayers earning a tenth of a gem each: the float total drifts to 0.80000007.
+    for (const char* key : {"НачалВоин_1Gem", "МифичВоин_1Gem", "МифичВоин_2Gem", "МифичВоин_3Gem", "МифичВоин_4Gem",
+                            "МифичВоин_5Gem", "МифичВоин_6Gem", "ЛегенВоин_1Gem"})
+        w.Set(key, 0.1f);
+    w.Frames(1);
+    ASSERT_EQ(host::FormatGeneral(w.Income().Gem), "0.8000001");
+    EXPECT_EQ(w.Income().GemTex->text, "0.8");
 }
 
 // A new rate counts from the next credit, on any screen, without restarting the routine.

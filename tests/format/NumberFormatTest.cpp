@@ -59,6 +59,35 @@ TEST(FormatGeneral, Table) {
     for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << "value " << c.value;
 }
 
+// Sums of tenths drift in the seventh digit; the rate text must not show it.
+TEST(FormatRate, Table) {
+    float eightTenths = 0;
+    for (int i = 0; i < 8; ++i) eightTenths += 0.1f;  // eight frayers earning a tenth each
+    const Case cases[] = {
+        {0.0f, "0"},
+        {-0.0f, "0"},
+        {7.000001f, "7"},
+        {6.9999996f, "7"},
+        {0.1f + 0.2f, "0.3"},
+        {eightTenths, "0.8"},
+        {30.400007f, "30.4"},
+        {0.1f, "0.1"},
+        {5.6f, "5.6"},
+        {0.25f, "0.25"},
+        {0.125f, "0.13"},  // exact tie, away from zero
+        {-1.005f, "-1"},   // really -1.00499999...
+        {0.004f, "0"},
+        {-0.004f, "0"},    // no sign on a zero
+        {99.995f, "100"},  // really 99.9950027..., carries into the whole part
+        {99999.99f, "99999.99"},
+        {123456.7f, "123456.7"},  // from here the general text
+        {12345678.0f, "1.234568E+07"},
+        {kNaN, "NaN"},
+        {-kInf, "-Infinity"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatRate(c.value), c.expected) << "value " << c.value;
+}
+
 TEST(FormatFixed4, Table) {
     const Case cases[] = {
         {0.0f, "0.0000"},
