@@ -106,6 +106,17 @@ public:
         fits.push_back({boxWidth, boxHeight, minPx, maxPx, wrap});
         return fitAnswer;
     }
+    bool BeginLayer(size_t index) override {
+        if (!layers) return false;
+        ops.push_back({"begin", "layer " + std::to_string(index), {}, {}, m_clip});
+        return true;
+    }
+    void EndLayer() override { ops.push_back({"end", "end", {}, {}, m_clip}); }
+    void DrawLayer(size_t index) override {
+        ops.push_back({"layer", "layer " + std::to_string(index), {}, {}, m_clip});
+    }
+    bool layers = true;
+
     bool Text(std::string_view text, const RunStyle& style, TextRun& run) override {
         if (text.empty()) return false;
         runs.push_back(style);
@@ -397,6 +408,90 @@ TEST_F(TreeDrawTest, ALabelIsRenderedAtItsFittedOrItsOwnSizeInOutputPixels) {
         float w = static_cast<float>(11 * c.sizePx / 2), h = static_cast<float>(c.sizePx);
         ExpectRect(op->rect, {std::round((200 - w) / 2), std::round((50 - h) / 2), w, h}, c.what);
     }
+}
+
+// A screen as the game's: a backdrop, the wave moving over it every frame, a screen of many parts
+// and a hint fading in over it.
+class LayersTest : public TreeDrawTest {
+protected:
+    LayersTest() {
+        tree.SetMotion(true);
+        canvas = &Add(root, "canvas", kWhole);
+        Picture(Add(*canvas, "back", kWhole), "back");
+        wave = &Add(*canvas, "wave", {0, 0, 100, 100});
+        Picture(*wave, "wave");
+        front = &Add(*canvas, "front", {0, 0, 500, 500});
+        card = &Picture(*front, "card");
+        for (size_t i = 1; i < TreeDraw::kLayerParts; ++i) {
+            std::string name = "part" + std::to_string(i);
+            Picture(Add(*front, name.c_str(), {10.0f * static_cast<float>(i), 10, 5, 5}), "part");
+        }
+    }
+    // The next frame, the wave a little further on.
+    std::vector<std::string> Frame() {
+        wave->worldRect.x += 10;
+        Draw(m_time += 0.2);
+        std::vector<std::string> drawn = painter.Drawn();
+        std::erase(drawn, "part");
+        return drawn;
+    }
+    host::Node* canvas = nullptr;
+    host::Node* wave = nullptr;
+    host::Node* front = nullptr;
+    host::Image* card = nullptr;
+    double m_time = 0;
+};
+
+TEST_F(LayersTest, AStillScreenIsKeptAsALayerWhileTheBackgroundMoves) {
+    using Names = std::vector<std::string>;
+    host::Node& hint = Add(*canvas, "hint", {0, 600, 500, 100});
+    hint.Add<host::FadeIn>().seconds = 0.5f;
+    Picture(hint, "hint");
+    const Names asItIs{"back", "wave", "card", "hint"};
+    for (int i = 0; i < TreeDraw::kStillFrames; ++i) EXPECT_EQ(Frame(), asItIs) << "not still long enough, frame " << i;
+    // The backdrop alone is not worth a layer; the hint is still fading.
+    EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0", "card", "end", "layer 0", "hint"}));
+    EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0", "hint"})) << "kept: nothing of it drawn";
+    EXPECT_EQ(painter.asked, (Names{"back", "wave", "hint"})) << "nor its pictures asked for";
+    // The hint, done fading, has stayed the same long enough: the layer is drawn again with it.
+    Names drawn;
+    for (int i = 0;
+         i < TreeDraw::kStillFrames && drawn != Names{"back", "wave", "layer 0", "card", "hint", "end", "layer 0"}; ++i)
+        drawn = Frame();
+    EXPECT_EQ(drawn, (Names{"back", "wave", "layer 0", "card", "hint", "end", "layer 0"}));
+    EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0"}));
+
+    card->color = {1, 0, 0, 1};
+    EXPECT_EQ(Frame(), asItIs) << "a change in the screen draws it as it is";
+    EXPECT_NEAR(painter.Find("hint")->color.a, 1, 1e-5) << "a fade kept in a layer does not start again";
+
+    // Layers off, or a painter that keeps none: everything drawn as it is.
+    tree.SetLayers(false);
+    for (int i = 0; i < TreeDraw::kStillFrames + 1; ++i) EXPECT_EQ(Frame(), asItIs);
+    tree.SetLayers(true);
+    painter.layers = false;
+    for (int i = 0; i < TreeDraw::kStillFrames + 1; ++i) EXPECT_EQ(Frame(), asItIs);
+}
+
+TEST_F(TreeDrawTest, ACoverKeptInALayerStillEndsWhatItHides) {
+    tree.SetMotion(true);
+    host::Node& canvas = Add(root, "canvas", kWhole);
+    Picture(Add(canvas, "under", kWhole), "under");
+    // An opaque picture over the whole canvas with a screen on it, then the wave and a label.
+    host::Node& splash = Add(canvas, "splash", kWhole);
+    Picture(splash, "logo");
+    for (size_t i = 0; i < TreeDraw::kLayerParts; ++i) Picture(Add(splash, "part", {0, 0, 5, 5}), "part");
+    host::Node& wave = Add(canvas, "wave", {0, 0, 100, 100});
+    Picture(wave, "wave");
+    Picture(Add(canvas, "label", {0, 0, 500, 100}), "label");
+    std::vector<std::string> drawn;
+    for (int i = 0; i < TreeDraw::kStillFrames + 2; ++i) {
+        wave.worldRect.x += 10;
+        Draw(0.2 * i);
+        drawn = painter.Drawn();
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"layer 0", "wave", "label"}))
+        << "what follows a kept cover is drawn; what it hides is not";
 }
 
 TEST(CounterRolls, ANewValueRollsFromWhatWasShownAndOddTextShowsAsItIs) {

@@ -170,7 +170,12 @@ void KillOver(const fs::path& save, int kills, uint32_t seed, Chain& chain) {
 
 TEST(KillTest, EveryKillLeavesASoundSaveThatNeverGoesBackwards) {
     const int kills = std::getenv("FRAY_KILLS") ? std::atoi(std::getenv("FRAY_KILLS")) : 200;
-    const fs::path root = fs::temp_directory_path() / ("fray_kill_" + std::to_string(::getpid()));
+    // A kill ends the process, not the machine: what it wrote stays in memory either way. So the
+    // saves live in memory where there is a memory file system, and a build writing to the disk
+    // beside the test cannot throttle the game's writes (it did, by 0.7 s, on two busy cores).
+    const fs::path memory = "/dev/shm";
+    const fs::path folder = ::access(memory.c_str(), W_OK) == 0 ? memory : fs::temp_directory_path();
+    const fs::path root = folder / ("fray_kill_" + std::to_string(::getpid()));
     fs::remove_all(root);
     // Saves killed side by side: a game playing at the pace of real time mostly waits.
     Chain chains[kChains];

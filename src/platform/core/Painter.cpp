@@ -88,4 +88,8 @@ bool Painter::FillPanel(const PanelLook&) { return false; }
 
 bool Painter::Opaque(std::string_view) { return false; }
 
+bool Painter::BeginLayer(size_t) { return false; }
+
+void Painter::DrawLayer(size_t) {}
+
 }  // namespace platform::core::draw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,17 @@ public:
     // Whether every pixel of the picture is opaque; a backend that cannot tell says false.
     virtual bool Opaque(std::string_view name);
 
+    // Layers: pictures of still parts of the tree kept from frame to frame, as large as the
+    // output, so a frame in which little moves redraws little. BeginLayer starts drawing into layer
+    // `index` (cleared to transparent) instead of the output; false when the backend keeps no
+    // layers (the walk then draws directly). EndLayer goes back to the output; DrawLayer lays a
+    // layer's picture over the output as it was drawn.
+    virtual bool BeginLayer(size_t index);
+    virtual void EndLayer() {}
+    virtual void DrawLayer(size_t index);
+    // Lets a layer's picture go while no frame uses it.
+    virtual void ReleaseLayer(size_t) {}
+
     // The game's font, for fitting and measuring text.
     virtual TextMeasure& Measure() = 0;
     // The best-fit size of a label's text in a box, as TextLayout::BestFit (cached by the backend).
@@ -106,6 +118,8 @@ protected:
     void Start(const Letterbox& letterbox);
     // Makes a clip the backend's (null: none).
     virtual void ApplyClip(const Clip* clip) = 0;
+    // Applies the current clip again, after the backend changed what it draws into.
+    void ReapplyClip() { ApplyClip(m_clips.empty() ? nullptr : &m_clips.back()); }
 
 private:
     struct Transform {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "host/Button.h"
 #include "host/FadeIn.h"
@@ -37,6 +38,13 @@ void TreeDraw::Draw(host::Node& root, const Letterbox& box, double time) {
     // pictures loaded): the start-up logo covers every screen starting underneath it.
     m_cover = m_covers.Find(root);
     m_covered = m_cover != nullptr;
+    m_box = &box;
+    m_layersDrawn = m_layersKept = m_partsDrawn = 0;
+    m_branch = m_layersOn && m_motion && !m_audit ? Branch(root) : nullptr;
+    if (!m_branch) {
+        m_children.clear();
+        ReleaseLayers(0);
+    }
     // Nothing of the tree spills onto the bars.
     if (m_painter.PushClip({0, 0, area.w / box.Scale(), area.h / box.Scale()})) {
         // Mesh modifiers run while the tree is drawn; none may change it.
@@ -87,6 +95,7 @@ void TreeDraw::DrawNode(host::Node& node, size_t depth) {
     }
     if (parts.field && parts.field->focused && parts.field->textComponent) m_carets.push_back(parts.field);
 
+    if (!m_covered) m_partsDrawn += (parts.image ? 1 : 0) + (parts.text ? 1 : 0);
     if (parts.image && !m_covered) DrawImage(node, parts);
     if (parts.text && !m_covered) {
         PlacedText placed = DrawText(node, parts);
@@ -99,13 +108,127 @@ void TreeDraw::DrawNode(host::Node& node, size_t depth) {
         clipped = m_painter.PushClip(node.worldRect);
         visible = clipped;
     }
-    if (visible)
+    if (visible && &node == m_branch)
+        DrawLayered(node, depth, *m_box);
+    else if (visible)
         for (auto& child : node.Children()) DrawNode(*child, depth + 1);
     if (clipped) m_painter.PopClip();
     if (scaled) m_painter.PopTransform();
     if (faded) m_painter.PopAlpha();
     m_tints.resize(tints);
     m_carets.resize(carets);
+}
+
+host::Node* TreeDraw::Branch(host::Node& root) {
+    host::Node* node = &root;
+    while (node->activeSelf()) {
+        m_parts.At(0).Read(*node);
+        const NodeParts& parts = m_parts.At(0);
+        // A node that draws or changes how its children look is not passed through.
+        if (parts.image || parts.text || parts.button || parts.scroll || parts.fade || !parts.modifiers.empty())
+            return nullptr;
+        host::Node* only = nullptr;
+        size_t shown = 0;
+        for (auto& child : node->Children())
+            if (child->activeSelf()) {
+                only = child.get();
+                ++shown;
+            }
+        if (shown != 1) return shown > 1 ? node : nullptr;
+        node = only;
+    }
+    return nullptr;
+}
+
+void TreeDraw::DrawLayered(host::Node& node, size_t depth, const Letterbox& box) {
+    const auto& children = node.Children();
+    const size_t n = children.size();
+    bool caret = CaretOn(m_time);
+    // The child holding the cover, if any: a layer kept with it in it ends what the cover hides.
+    const host::Node* holder = m_cover;
+    while (holder && holder->Parent() != &node) holder = holder->Parent();
+    bool seen = m_children.size() == n;
+    m_nextChildren.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        const host::Node* child = children[i].get();
+        uint64_t print = TreeFingerprint(*child, box.Scale(), box.CanvasArea(), caret);
+        bool same = seen && m_children[i].node == child && m_children[i].print == print && !m_children[i].moved;
+        // A slow drift that moves a pixel every few frames is not worth a layer.
+        int still = same ? m_children[i].still + 1 : 0;
+        m_nextChildren[i] = {child, print, false, still, same ? m_children[i].parts : 0};
+    }
+    auto layered = [&](size_t k) { return m_nextChildren[k].still >= kStillFrames; };
+    // Draws children [begin, end) as they are, noting which moved.
+    auto direct = [&](size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k) {
+            bool before = std::exchange(m_moving, false);
+            size_t drawn = m_partsDrawn;
+            DrawNode(*children[k], depth + 1);
+            m_nextChildren[k].moved = m_moving;
+            m_nextChildren[k].parts = m_partsDrawn - drawn;
+            m_moving = m_moving || before;
+        }
+    };
+    size_t layer = 0;
+    for (size_t i = 0; i < n;) {
+        if (!layered(i)) {
+            direct(i, i + 1);
+            ++i;
+            continue;
+        }
+        // A run of still children, one layer.
+        size_t end = i, parts = 0;
+        uint64_t key = std::hash<float>{}(box.Scale()) ^ std::hash<float>{}(box.CanvasArea().w) * 31 ^
+                       std::hash<float>{}(box.CanvasArea().h) * 131;
+        for (; end < n && layered(end); ++end) {
+            key = (key ^ m_nextChildren[end].print ^ reinterpret_cast<uintptr_t>(m_nextChildren[end].node)) *
+                  0x100000001b3ull;
+            parts += m_nextChildren[end].parts;
+        }
+        if (layer >= kMaxLayers || parts < kLayerParts) {
+            direct(i, end);
+        } else if (m_layers[layer].valid && m_layers[layer].key == key) {
+            for (size_t k = i; k < end; ++k) {
+                Keep(*children[k]);
+                if (children[k].get() == holder) m_covered = false;
+            }
+            m_painter.DrawLayer(layer);
+            ++m_layersKept;
+        } else if (m_painter.BeginLayer(layer)) {
+            size_t from = i;
+            direct(i, end);
+            m_painter.EndLayer();
+            bool moved = false;
+            for (size_t k = from; k < end; ++k) moved = moved || m_nextChildren[k].moved;
+            m_layers[layer] = {key, !moved, true};
+            m_painter.DrawLayer(layer);
+            ++m_layersDrawn;
+        } else {
+            direct(i, end);
+        }
+        if (parts >= kLayerParts) ++layer;
+        i = end;
+    }
+    ReleaseLayers(layer);
+    std::swap(m_children, m_nextChildren);
+}
+
+void TreeDraw::ReleaseLayers(size_t from) {
+    for (size_t k = from; k < kMaxLayers; ++k) {
+        if (m_layers[k].made) m_painter.ReleaseLayer(k);
+        m_layers[k] = {};
+    }
+}
+
+void TreeDraw::Keep(host::Node& node) {
+    if (!node.activeSelf()) return;
+    for (auto& component : node.Components()) {
+        if (!component->enabled) continue;
+        if (auto* fade = dynamic_cast<host::FadeIn*>(component.get())) FadeAlpha(*fade, m_time, m_draws);
+        if (auto* text = dynamic_cast<host::Text*>(component.get()); text && text->rolls)
+            m_rolls.Shown(text, text->text, m_time, m_draws);
+    }
+    for (auto& child : node.Children()) Keep(*child);
 }
 
 void TreeDraw::DrawImage(host::Node& node, const NodeParts& parts) {

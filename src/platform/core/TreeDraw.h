@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -87,6 +88,23 @@ public:
     void SetAudit(DrawAudit* audit) { m_audit = audit; }
     const CounterRolls& Rolls() const { return m_rolls; }
 
+    // With motion on and a painter that keeps layers, the screen's still parts are kept as
+    // layers: where the tree first branches, a run of children whose pictures did not change since
+    // the last kStillFrames frames (and in which nothing faded or rolled) is drawn once into a layer and laid
+    // over the output from then on, so a frame in which only the background moves redraws only
+    // that. On unless told; off for an audit.
+    void SetLayers(bool on) { m_layersOn = on; }
+    static constexpr size_t kMaxLayers = 3;
+    // Frames a part must stay the same before it is kept, and how many pictures and labels a run
+    // must hold to be worth a layer: laying a whole output's layer over costs about as much as
+    // drawing a screen of a hundred parts (the main menu has 90, the store 156, the character list
+    // 475, the season pass 700, measured under Mesa's software GL).
+    static constexpr int kStillFrames = 6;
+    static constexpr size_t kLayerParts = 120;
+    // How many layers the last frame drew anew, and how many it laid over as they were.
+    size_t LayersDrawn() const { return m_layersDrawn; }
+    size_t LayersKept() const { return m_layersKept; }
+
 private:
     void DrawNode(host::Node& node, size_t depth);
     void DrawImage(host::Node& node, const NodeParts& parts);
@@ -98,6 +116,13 @@ private:
     // The caret of a focused field, where its caret is in the text (TextCache's CaretBar).
     void DrawCaret(const host::InputField& field, const PlacedText& placed);
     host::Color TintFor(const host::Image& image) const;
+    // Where the tree first branches: the node whose children are kept in layers.
+    host::Node* Branch(host::Node& root);
+    void DrawLayered(host::Node& node, size_t depth, const Letterbox& box);
+    // A node of a layer laid over as it was: its fades and rolls go on as though it were drawn.
+    void Keep(host::Node& node);
+    // Forgets layers `from` on, letting their pictures go.
+    void ReleaseLayers(size_t from);
 
     Painter& m_painter;
     double m_time = 0;
@@ -114,6 +139,27 @@ private:
     CoverFinder m_covers;
     PartsStack m_parts;
     Mesh m_mesh;  // the scratch every shape of a frame is made in
+
+    // The branch's children as the last frame saw them.
+    struct Child {
+        const host::Node* node = nullptr;
+        uint64_t print = 0;
+        bool moved = true;  // something in it faded or rolled when it was last drawn
+        int still = 0;      // frames its picture has stayed the same
+        size_t parts = 0;   // pictures and labels it drew when last drawn as it is
+    };
+    std::vector<Child> m_children, m_nextChildren;
+    struct Layer {
+        uint64_t key = 0;  // what it shows: its children and their pictures, the mapping
+        bool valid = false;
+        bool made = false;  // the painter holds a picture for it
+    };
+    std::array<Layer, kMaxLayers> m_layers{};
+    host::Node* m_branch = nullptr;
+    const Letterbox* m_box = nullptr;
+    bool m_layersOn = true;
+    size_t m_layersDrawn = 0, m_layersKept = 0;
+    size_t m_partsDrawn = 0;  // pictures and labels drawn so far this frame
 };
 
 }  // namespace platform::core::draw

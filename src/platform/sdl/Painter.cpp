@@ -30,6 +30,63 @@ SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Ch
 Painter::Painter(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
     : m_renderer(renderer), m_sprites(sprites), m_text(text), m_panels(renderer) {}
 
+Painter::~Painter() { DropLayers(); }
+
+void Painter::DropLayers() {
+    for (Layer& layer : m_layers)
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+    m_layers.clear();
+}
+
+bool Painter::BeginLayer(size_t index) {
+    if (!m_layersWork) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (m_layers.size() <= index) m_layers.resize(index + 1);
+    Layer& layer = m_layers[index];
+    if (!layer.texture || layer.width != w || layer.height != h) {
+        if (layer.texture) SDL_DestroyTexture(layer.texture);
+        layer = {SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h), w, h};
+        // Drawn into a transparent target with the usual blending, colours come out multiplied
+        // by their alpha: laid over, they are added as they are.
+        SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+            SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        if (!layer.texture || SDL_SetTextureBlendMode(layer.texture, premultiplied) != 0) {
+            m_layersWork = false;
+            DropLayers();
+            return false;
+        }
+    }
+    if (SDL_SetRenderTarget(m_renderer, layer.texture) != 0) {
+        m_layersWork = false;
+        DropLayers();
+        return false;
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    ReapplyClip();
+    return true;
+}
+
+void Painter::EndLayer() {
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    ReapplyClip();
+}
+
+void Painter::DrawLayer(size_t index) {
+    if (index >= m_layers.size() || !m_layers[index].texture) return;
+    SDL_RenderCopy(m_renderer, m_layers[index].texture, nullptr, nullptr);
+}
+
+void Painter::ReleaseLayer(size_t index) {
+    if (index >= m_layers.size() || !m_layers[index].texture) return;
+    SDL_DestroyTexture(m_layers[index].texture);
+    m_layers[index] = {};
+}
+
 void Painter::Begin(const core::Letterbox& letterbox) {
     Start(letterbox);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
 
     // The caches must belong to the same SDL renderer and outlive the painter.
     Painter(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text);
+    ~Painter() override;
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     // Starts a frame at a mapping.
     void Begin(const core::Letterbox& letterbox);
@@ -38,6 +42,14 @@ public:
     void CopyOutput(Texture texture, const host::Rect& output, host::Color tint) override;
     void FillOutputRect(const host::Rect& output, host::Color color) override;
     bool FillPanel(const core::draw::PanelLook& look) override;
+    // Layers are target textures laid over with premultiplied alpha; a renderer that cannot blend
+    // so (SDL's software one) keeps none.
+    bool BeginLayer(size_t index) override;
+    void EndLayer() override;
+    void DrawLayer(size_t index) override;
+    void ReleaseLayer(size_t index) override;
+    // Forgets the layers' pictures, for when the renderer lost its target textures.
+    void DropLayers();
 
     Texture Picture(std::string_view name, int wantWidth, int wantHeight) override;
     bool IsPlaceholder(Texture texture) const override;
@@ -65,6 +77,12 @@ private:
     TextRenderer& m_text;
     PanelCache m_panels;
     std::vector<SDL_Vertex> m_scratch;
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+    };
+    std::vector<Layer> m_layers;
+    bool m_layersWork = true;  // until the renderer says it cannot make or blend them
 };
 
 }  // namespace platform::sdl

@@ -57,6 +57,10 @@ public:
     // which show each frame exactly as the tree says.
     void SetMotion(bool on) { m_tree.SetMotion(on); }
 
+    // Still parts of the screen kept as layers where the renderer can (on unless told).
+    void SetLayers(bool on) { m_tree.SetLayers(on); }
+    const core::draw::TreeDraw& Tree() const { return m_tree; }
+
     // Collects the problems of the frames drawn while set; null stops.
     void SetAudit(DrawAudit* audit) { m_tree.SetAudit(audit); }
 
