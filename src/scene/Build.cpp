@@ -32,6 +32,12 @@ host::Node& Fill(host::Node& parent, std::string name, float inset) {
     return node;
 }
 
+host::Node& Middle(host::Node& node, float parentHeight) {
+    node.EditRect().anchorMin.y = node.EditRect().anchorMax.y = 0.5f;
+    node.EditLocalPosition().y += parentHeight / 2;
+    return node;
+}
+
 host::Image& Panel(host::Node& node, host::Color color, float radius, float border, host::Color borderColor) {
     auto& image = node.Add<host::Image>();
     image.color = color;

@@ -57,6 +57,11 @@ host::Node& Place(host::Node& node, Box box);
 host::Node& Child(host::Node& parent, std::string name, Box box);
 // A child stretched over the whole parent, with an optional inset.
 host::Node& Fill(host::Node& parent, std::string name, float inset = 0);
+// Anchors a placed node at the vertical middle of its parent, `parentHeight` tall as built, at the
+// same place. When the parent grows taller (a phone's taller screen), the node keeps to the middle
+// of the space, while the rows anchored at the top and bottom keep to their edges: the extra
+// height is shared out above and below it instead of opening in one gap.
+host::Node& Middle(host::Node& node, float parentHeight);
 
 host::Image& Panel(host::Node& node, host::Color color, float radius = 24, float border = 6,
                    host::Color borderColor = palette::kPanelBorder);

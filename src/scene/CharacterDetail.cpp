@@ -37,6 +37,7 @@ host::Slider& Bar(host::Node& node, const host::Sprite* fill, host::Image** fill
 // A bar with its three labels above it: the left end, the middle ("-" or the maximum word) and
 // the right end.
 struct BarRow {
+    host::Node* row;
     host::Node* left;
     host::Text* leftText;
     host::Text* middle;
@@ -53,6 +54,7 @@ BarRow BuildBarRow(host::Node& panel, std::string name, float y, const host::Spr
     Panel(row, palette::kCard, 28, 6, palette::kInk);
     Picture(Child(row, "Icon", {12, 18, 114, 114}), icon);
     BarRow out{};
+    out.row = &row;
     out.left = &Child(row, leftName, {144, 10, 296, 60});
     out.leftText = &Sized(Label(Fill(*out.left, leftText), "0", Style::Counter, host::Align::Left, numbers), 48);
     out.middle = &Sized(Label(Child(row, middleName, {370, 10, 260, 60}), "-", Style::Counter), 40);
@@ -94,7 +96,8 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
     ShellTexts& texts = *parts.texts;
     host::Node& detail = ScreenNode(parts, "ИнформацияВоина");
     parts.nav->ИнформацияВоина = &detail;
-    host::Node& panel = Child(detail, "Панель", {48, 336, 984, 1536});
+    constexpr float kPanelH = 1536;
+    host::Node& panel = Child(detail, "Панель", {48, 336, 984, kPanelH});
     Panel(panel, palette::kPanel, 32, 6);
     // The list lies underneath: taps and drags that hit nothing here must stop at the panel.
     host::Node& guard = Fill(panel, "Заслон");
@@ -163,6 +166,8 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
     v.MaxTrofeiObject = trophies.right;
     v.MaxTrofeiTxt = trophies.rightText;
     v.Strofui = trophies.bar;
+    // The two bars keep between the character above and the buttons below on a taller panel.
+    Middle(*trophies.row, kPanelH);
 
     BarRow points =
         BuildBarRow(panel, "Очки", 1014, art.Sprite("IconPower"), art.Sprite("Очки полного меню шкала ОчкиСилыV2"),
@@ -174,6 +179,7 @@ void BuildCharacterDetail(Parts& parts, const Art& art) {
     v.MaxOpetTxt = points.rightText;
     v.Sopet = points.bar;
     v.SckalaOpet = points.fill;
+    Middle(*points.row, kPanelH);
 
     Purchase trophy = BuildPurchase(panel, art, "ButtTrofeiObject", {32, 1216, 448, 232}, palette::kPrimary,
                                     palette::kPrimaryText, false, {host::Bind(v, &InforFrayers::BuiTrofei)});

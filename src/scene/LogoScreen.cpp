@@ -1,4 +1,5 @@
-// The start-up logo: two and a half seconds over everything while every screen starts underneath.
+// The start-up logo: under two seconds over everything while every screen starts underneath; on a
+// phone the first launch cannot skip it, so it is kept short.
 // Its clip calls the logo's handlers: the chime and the music first, the end of the logo phase,
 // then hiding itself.
 #include "core/Game.h"
@@ -35,19 +36,19 @@ void BuildLogo(Parts& parts, const Art& art) {
     parts.game->LogoLoad = &logoNode;
 
     // The emblem pops in and breathes; the whole layer fades out at the end.
-    host::AnimationClip pop{"LogoPop", 2.5f, false, {}, {}};
-    pop.tracks.push_back({host::Property::Scale, {{0, 0.2f}, {0.35f, 1.12f}, {0.5f, 1}, {2.0f, 1.04f}, {2.5f, 1.3f}}});
-    pop.tracks.push_back({host::Property::Alpha, {{0, 0}, {0.3f, 1}, {2.1f, 1}, {2.5f, 0}}});
+    host::AnimationClip pop{"LogoPop", 1.7f, false, {}, {}};
+    pop.tracks.push_back({host::Property::Scale, {{0, 0.2f}, {0.3f, 1.12f}, {0.42f, 1}, {1.4f, 1.04f}, {1.7f, 1.3f}}});
+    pop.tracks.push_back({host::Property::Alpha, {{0, 0}, {0.25f, 1}, {1.4f, 1}, {1.7f, 0}}});
     auto& emblemAnim = emblem.Add<host::Animation>();
     emblemAnim.AddClip(std::move(pop));
     emblemAnim.playAutomatically = true;
 
-    host::AnimationClip phase{"Logo", 2.6f, false, {}, {}};
-    phase.tracks.push_back({host::Property::Alpha, {{0, 1}, {2.2f, 1}, {2.6f, 0}}});
+    host::AnimationClip phase{"Logo", 1.8f, false, {}, {}};
+    phase.tracks.push_back({host::Property::Alpha, {{0, 1}, {1.5f, 1}, {1.8f, 0}}});
     host::Bind(phase, 0.1f, logo, &Logo::Clips1);
     host::Bind(phase, 0.4f, logo, &Logo::Clips);
-    host::Bind(phase, 2.2f, logo, &Logo::Logos);
-    host::Bind(phase, 2.6f, logo, &Logo::Logos1);
+    host::Bind(phase, 1.5f, logo, &Logo::Logos);
+    host::Bind(phase, 1.8f, logo, &Logo::Logos1);
     auto& anim = logoNode.Add<host::Animation>();
     anim.AddClip(std::move(phase));
     anim.playAutomatically = true;

@@ -21,6 +21,7 @@ void BuildLuckPage(Parts& parts, const Art& art, host::Node& profile) {
     CaptionButton open = ActionButton(profile, "КнопкаУдача", {804, 820, 228, 160}, "LUCK", {}, true);
     parts.texts->Add(open.caption, "УДАЧА", "LUCK");
     LinkCaption(*open.caption);
+    Middle(*open.node, host::kCanvasHeight);  // in the row of links
     host::Node& page = Child(profile, "Удача", {48, 336, 984, 1520});
     Panel(page, palette::kPanel, 32, 6);
     auto& screen = page.Add<LuckScreen>();

@@ -89,14 +89,15 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.TrofeiTxt = &Label(Child(trophies, "TrofeiTxt", {90, 10, 190, 60}), "0", Style::Counter, host::Align::Right);
 
     // The big token counter over the stage.
-    host::Node& bank = Child(menu, "Банк", {240, 472, 600, 110});
+    // The counter and the stage keep to the middle on a taller screen.
+    host::Node& bank = Middle(Child(menu, "Банк", {240, 472, 600, 110}), host::kCanvasHeight);
     Picture(Child(bank, "Icon", {0, 0, 110, 110}), art.Sprite("IconToken"));
     game.JetonTxt2 =
         &Label(Child(bank, "JetonTxt2", {120, 6, 440, 98}), "0", Style::Heading, host::Align::Left, palette::kTokens);
     game.JetonTxt2->rolls = true;
 
     // The stage: a glowing plinth and the featured character, which is the tap area.
-    host::Node& stage = Child(menu, "Сцена", {90, 590, 900, 840});
+    host::Node& stage = Middle(Child(menu, "Сцена", {90, 590, 900, 840}), host::kCanvasHeight);
     host::Node& glow = Centred(stage, "SmileObj", 860, 860, 0, 40);
     Picture(glow, art.Sprite("Glow"));
     game.SmileObj = &glow;

@@ -31,7 +31,8 @@ void BuildNameColour(Parts& parts, const Art&) {
     colours.Nav = parts.nav;
     colours.Name.assign(ColorName::kChoices.size(), nullptr);
 
-    host::Node& panel = Child(screen, "Панель", {48, 336, 984, 1368});
+    constexpr float kPanelH = 1368;
+    host::Node& panel = Child(screen, "Панель", {48, 336, 984, kPanelH});
     Panel(panel, palette::kPanel, 32, 6);
     parts.texts->Add(&Label(Child(panel, "Подсказка", {32, 20, 920, 72}), "TAP A COLOUR FOR YOUR NAME", Style::Body,
                             host::Align::Center, host::Rgb(0xc9d6ff)),
@@ -42,7 +43,8 @@ void BuildNameColour(Parts& parts, const Art&) {
         const size_t column = choice.preview / 6, row = choice.preview % 6;
         const float x = 32 + static_cast<float>(column) * (kTileW + kGapX);
         const float y = kTop + static_cast<float>(row) * (kTileH + kGapY);
-        host::Node& tile = Child(panel, "Цвет_" + std::to_string(choice.id), {x, y, kTileW, kTileH});
+        // The grid stays whole in the middle of a taller panel.
+        host::Node& tile = Middle(Child(panel, "Цвет_" + std::to_string(choice.id), {x, y, kTileW, kTileH}), kPanelH);
         Panel(tile, palette::kCard, 28, 6, palette::kPanelBorder);
         Press(tile, {host::Bind(colours, &ColorName::ColorsName, choice.id)});
         Panel(Child(tile, "Образец", {24, 36, 108, 108}), FromHex(choice.hex), 54, 7, palette::kInk);

@@ -153,6 +153,8 @@ void BuildProfile(Parts& parts, const Art& art) {
         CaptionButton b = ActionButton(profile, link.name, {link.x, 820, 228, 160}, link.en,
                                        {host::Bind(nav, &Navigation::NavigatinButton, link.screen)}, true);
         LinkCaption(*b.caption);
+        // On a taller screen the row keeps between the player's card and the statistics.
+        Middle(*b.node, host::kCanvasHeight);
         if (link.ru)
             parts.texts->Add(b.caption, link.ru, link.en);
         else
