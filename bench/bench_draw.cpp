@@ -6,12 +6,10 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 
+#include "Allocations.h"
 #include "host/Log.h"
 #include "host/Runtime.h"
 #include "platform/assets/Manifest.h"
@@ -19,18 +17,6 @@
 #include "platform/sdl/Renderer.h"
 #include "shell/Navigation.h"
 #include "support/SceneWorld.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -65,11 +51,11 @@ void BM_Draw(benchmark::State& state, Screen screen) {
         state.PauseTiming();
         frame();
         state.ResumeTiming();
-        long before = g_allocations.load();
+        long before = bench::Allocations();
         benchmark::DoNotOptimize(shot.Drawing().Fingerprint(runtime.Root(), runtime.Time()));
-        long between = g_allocations.load();
+        long between = bench::Allocations();
         shot.Drawing().Draw(runtime.Root(), runtime.Time());
-        drawing += g_allocations.load() - between;
+        drawing += bench::Allocations() - between;
         printing += between - before;
         ++frames;
     }

@@ -4,15 +4,14 @@
 // counted by the replaced global operator new.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "Allocations.h"
 #include "box/OpenBox.h"
 #include "core/Roster.h"
 #include "host/Key.h"
@@ -30,19 +29,6 @@
 #define FRAY_ON_VALGRIND() false
 #define FRAY_TOGGLE_COLLECT() ((void)0)
 #endif
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counting every allocation of the process; the frames below are measured between two readings.
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -113,7 +99,7 @@ void BM_Frame(benchmark::State& state, Screen screen, Save save) {
         const char* frames = std::getenv("FRAY_CALLGRIND_FRAMES");
         repeat = frames && std::atol(frames) > 0 ? std::atol(frames) : 120;
     }
-    long before = g_allocations.load();
+    long before = bench::Allocations();
     long frames = 0;
     FRAY_TOGGLE_COLLECT();
     for (auto _ : state) {
@@ -122,7 +108,7 @@ void BM_Frame(benchmark::State& state, Screen screen, Save save) {
     }
     FRAY_TOGGLE_COLLECT();
     if (FRAY_ON_VALGRIND()) std::fprintf(stderr, "callgrind frames: %ld\n", frames);
-    state.counters["allocs/frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs/frame"] = static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["keys"] = static_cast<double>(world->store->Size());
 }
 
