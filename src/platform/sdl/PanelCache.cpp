@@ -51,6 +51,7 @@ PanelCache::~PanelCache() { Clear(); }
 
 void PanelCache::Clear() {
     for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.texture);
+    m_released += m_entries.size();
     m_entries.clear();
     m_bytes = 0;
 }
@@ -91,6 +92,7 @@ void PanelCache::MakeRoom(size_t bytes) {
             return a.second.lastUse < b.second.lastUse;
         });
         SDL_DestroyTexture(oldest->second.texture);
+        ++m_released;
         m_bytes -= oldest->second.bytes;
         m_entries.erase(oldest);
     }

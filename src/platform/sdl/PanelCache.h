@@ -44,6 +44,8 @@ public:
     void Clear();
     size_t Size() const { return m_entries.size(); }
     size_t Bytes() const { return m_bytes; }
+    // How many textures it has let go of so far: one handed out earlier may be gone when this moved.
+    uint64_t Released() const { return m_released; }
 
 private:
     struct Key {
@@ -70,6 +72,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::vector<uint32_t> m_pixels;  // the scratch a look is rasterised into
     size_t m_bytes = 0;
+    uint64_t m_released = 0;
     uint64_t m_clock = 0;
 };
 
