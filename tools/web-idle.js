@@ -89,7 +89,7 @@ async function measure(browser, page, key) {
   const f = await page.eval('(window.__fray.counting = false, {frames: window.__fray.frames, calls: window.__fray.calls})');
   const seconds = (Date.now() - t0) / 1000;
   const gpu = (cpuSeconds(pid, 'gpu-process') - gpu0) / seconds, renderer = (cpuSeconds(pid, 'renderer') - page0) / seconds;
-  const layers = await page.eval('window.frayGame._fray_probe_layers()');
+  const layers = await page.eval('window.frayGame._fray_probe_layers?.() ?? 0');
   const line = `${screen.title}: ${(f.frames / seconds).toFixed(2)} frames a second drawn (${f.frames} in ` +
                `${seconds.toFixed(1)} s), ${f.frames ? Math.round(f.calls / f.frames) : 0} GL calls a frame, ` +
                `GPU process ${gpu.toFixed(3)} cores, page ${renderer.toFixed(3)} cores, ` +
@@ -115,7 +115,8 @@ async function measure(browser, page, key) {
     await browser.send('Browser.getVersion');
     const page = await Page.open(browser, opts.lang === 'ru' ? 'ru-RU,ru' : 'en-US,en');
     await page.send('Page.addScriptToEvaluateOnNewDocument', {source: COUNTER});
-    const layers = () => page.eval(`window.frayGame._fray_layers(${opts.layers === 'off' ? 0 : 1}), true`);
+    // (A build from before the layers has neither switch nor probe.)
+    const layers = () => page.eval(`window.frayGame._fray_layers?.(${opts.layers === 'off' ? 0 : 1}), true`);
     await page.send('Page.navigate', {url});
     await page.until('the game to start', 'typeof window.frayGame === "object"', 90);
     await layers();
