@@ -143,7 +143,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     parts.localGames->Fray = frayers.caption;
     MenuButton profile = BottomButton(menu, "КнопкаПрофиль", 824, art.Sprite("IconProfile"),
                                       {host::Bind(nav, &Navigation::NavigatinButton, 2)});
-    texts.Add(profile.caption, "ПРОФИЛЬ", "PROFILE");
+    texts.Add(profile.caption, "Профиль", "Profile");
 
     host::Node& pass = Child(menu, "PassBut", {528, 1672, 272, 200});
     game.PassButImg = &Picture(pass, art.Sprite("PassBut_0"), false);
@@ -151,8 +151,8 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     game.PassBut =
         &Press(pass, {host::Bind(nav, &Navigation::FrayPassStad), host::Bind(nav, &Navigation::NavigatinButton, 9)});
     game.PassIconImg = &Picture(Child(pass, "PassIconImg", {68, 10, 136, 124}), art.Sprite("PassIcon"));
-    game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "PASS", Style::Small);
-    texts.Add(game.TextPass, "ПРОПУСК", "PASS");
+    game.TextPass = &Label(Child(pass, "TextPass", {12, 136, 248, 52}), "Pass", Style::Small);
+    texts.Add(game.TextPass, "Пропуск", "Pass");
     host::Node& lock = Child(pass, "LvlPassBloc", {0, 0, 272, 200});
     // Opaque: the pass's own caption must not show through the level it waits for.
     Panel(lock, host::Rgb(0x141d4d), 32, 6, palette::kInk);

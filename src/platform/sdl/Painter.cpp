@@ -496,10 +496,22 @@ bool Painter::FillPanel(const core::draw::PanelLook& panel) {
                           solid(panel.top),
                           solid(panel.bottom),
                           bordered ? solid(panel.edge) : SDL_Color{}};
-    SDL_Texture* texture = m_panels.Get(look);
-    if (!texture) return false;
+    PanelCache::Panel texture = m_panels.Get(look);
+    if (!texture.texture) return false;
     float pad = static_cast<float>(PanelCache::Pad(look));
-    CopyOutput(Handle(texture), {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, {1, 1, 1, alpha});
+    SDL_Rect source[9];
+    SDL_FRect out[9];
+    int pieces = PanelCache::Slices(texture, {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, source, out);
+    for (int i = 0; i < pieces; ++i) {
+        Op op;
+        op.kind = Op::Kind::Copy;
+        op.texture = texture.texture;
+        op.color = ToSdl({1, 1, 1, alpha * Alpha()});
+        op.whole = false;
+        op.source = source[i];
+        op.dest = out[i];
+        Note(op);
+    }
     return true;
 }
 
