@@ -111,21 +111,22 @@ const DrawnPart kBack{1, {0, 0, kOut, kOut}}, kA{2, {2, 2, 4, 4}}, kB{3, {400, 3
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangesCase,
-    ::testing::Values(Case{"the same drawing: nothing", {kBack, kA, kTop}, {kBack, kA, kTop}, true, {}},
-                      Case{"a call moved: where it was and is, as one",
-                           {kBack, kA, kTop},
-                           {kBack, {9, 2, 2, 4, 4}, kTop},
-                           true,
-                           {{2, 2, 4, 4}}},
-                      Case{"two far apart stay apart",
-                           {kBack, kA, kB, kTop},
-                           {kBack, {7, kA.bounds}, {8, kB.bounds}, kTop},
-                           true,
-                           {{2, 2, 4, 4}, {400, 300, 8, 8}}},
-                      Case{"a call gone from the middle", {kBack, kA, kB, kTop}, {kBack, kA, kTop}, true, {{400, 300, 8, 8}}},
-                      Case{"a call come at the end", {kBack, kA}, {kBack, kA, kB}, true, {{400, 300, 8, 8}}},
-                      Case{"the backdrop changed: the whole output", {kBack, kA}, {{5, kBack.bounds}, kA}, false, {}},
-                      Case{"the first frame", {}, {kBack, kA}, false, {}}));
+    ::testing::Values(
+        Case{"the same drawing: nothing", {kBack, kA, kTop}, {kBack, kA, kTop}, true, {}},
+        Case{"a call moved: where it was and is, as one",
+             {kBack, kA, kTop},
+             {kBack, {9, {3, 2, 4, 4}}, kTop},
+             true,
+             {{2, 2, 5, 4}}},
+        Case{"two far apart stay apart",
+             {kBack, kA, kB, kTop},
+             {kBack, {7, kA.bounds}, {8, kB.bounds}, kTop},
+             true,
+             {{2, 2, 4, 4}, {400, 300, 8, 8}}},
+        Case{"a call gone from the middle", {kBack, kA, kB, kTop}, {kBack, kA, kTop}, true, {{400, 300, 8, 8}}},
+        Case{"a call come at the end", {kBack, kA}, {kBack, kA, kB}, true, {{400, 300, 8, 8}}},
+        Case{"the backdrop changed: the whole output", {kBack, kA}, {{5, kBack.bounds}, kA}, false, {}},
+        Case{"the first frame", {}, {kBack, kA}, false, {}}));
 
 }  // namespace
 }  // namespace platform::core::draw
