@@ -498,8 +498,11 @@ void Runtime::LayoutNode(Node& node, const Rect& parent, const Mapping& map, boo
     node.m_subtreeDirty = false;
     // Hidden subtrees are neither drawn nor hit; they are placed again when shown (SetActive).
     Mapping mine{node.m_laidPivot, node.m_laidPivotWorld, node.m_laidScale};
+    // A child that did not move and has nothing marked below it is not even visited: a moving
+    // decoration must not cost a call for every sibling on its way down.
     for (auto& child : node.Children())
-        if (child->activeSelf()) LayoutNode(*child, node.m_laidSpace, mine, moved);
+        if (child->activeSelf() && (moved || child->m_layoutDirty || child->m_subtreeDirty))
+            LayoutNode(*child, node.m_laidSpace, mine, moved);
 }
 
 void Runtime::Layout() {
@@ -512,7 +515,8 @@ void Runtime::Layout() {
     m_root->m_subtreeDirty = false;
     Mapping identity{{0, 0}, {0, 0}, 1};
     for (auto& child : m_root->Children())
-        if (child->activeSelf()) LayoutNode(*child, canvas, identity, resized);
+        if (child->activeSelf() && (resized || child->m_layoutDirty || child->m_subtreeDirty))
+            LayoutNode(*child, canvas, identity, resized);
 }
 
 }  // namespace host
