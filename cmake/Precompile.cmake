@@ -19,23 +19,7 @@ set(fray_pch_lib <algorithm> <array> <cmath> <cstdint> <functional> <map> <memor
                  <string_view> <unordered_map> <utility> <vector>)
 set(fray_pch_test <gtest/gtest.h> ${fray_pch_lib} <filesystem> <sstream>)
 
-# fray_pch_targets(DIR OUT): the libraries and executables defined in DIR and below.
-function(fray_pch_targets dir out)
-  set(found "")
-  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "EXECUTABLE")
-      list(APPEND found ${target})
-    endif()
-  endforeach()
-  get_property(subdirectories DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
-  foreach(subdirectory IN LISTS subdirectories)
-    fray_pch_targets("${subdirectory}" more)
-    list(APPEND found ${more})
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 
 # fray_pch_closure(TARGET OUT): TARGET and every target whose usage it takes, directly or not.
 function(fray_pch_closure target out)
@@ -68,7 +52,7 @@ function(fray_pch_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-fray_pch_targets("${PROJECT_SOURCE_DIR}" fray_pch_all)
+fray_targets("${PROJECT_SOURCE_DIR}" fray_pch_all)
 foreach(target IN LISTS fray_pch_all)
   get_target_property(options ${target} COMPILE_OPTIONS)
   get_target_property(folder ${target} SOURCE_DIR)

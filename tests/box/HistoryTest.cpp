@@ -10,10 +10,9 @@
 namespace {
 
 using game::BoxSource;
-using game::Opening;
 
-Opening Box(int n, int outcome) {
-    Opening o;
+game::Opening Box(int n, int outcome) {
+    game::Opening o;
     o.when = static_cast<float>(n);
     o.kind = 1 + n % 4;
     o.from = static_cast<BoxSource>(n % game::kBoxSources);
@@ -31,7 +30,7 @@ TEST(LuckHistory, KeepsTheLastThousandAndCountsEveryOpening) {
     constexpr int kOpened = 2 * game::luck::kKept + 37;
     for (int n = 0; n < kOpened; ++n) game::luck::Record(store, Box(n, n % 7 == 0 ? 3 : 1));
 
-    const std::vector<Opening> kept = game::luck::Recent(store);
+    const std::vector<game::Opening> kept = game::luck::Recent(store);
     ASSERT_EQ(kept.size(), static_cast<size_t>(game::luck::kKept));
     EXPECT_EQ(kept.front().when, static_cast<float>(kOpened - game::luck::kKept)) << "the oldest kept";
     EXPECT_EQ(kept.back().when, static_cast<float>(kOpened - 1)) << "the newest last";
@@ -42,7 +41,7 @@ TEST(LuckHistory, KeepsTheLastThousandAndCountsEveryOpening) {
     int boxes = 0, found = 0, lost = 0;
     float expected = 0;
     for (int n = 0; n < kOpened; ++n) {
-        const Opening o = Box(n, n % 7 == 0 ? 3 : 1);
+        const game::Opening o = Box(n, n % 7 == 0 ? 3 : 1);
         if (o.kind == 4) continue;  // a capsule finds no frayer itself; its box does
         ++boxes;
         found += o.outcome == 3;

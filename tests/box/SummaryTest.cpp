@@ -13,7 +13,7 @@ namespace {
 
 using box_testing::BoxWorld;
 
-void Shape(BoxWorld& w, int eligible, int outcome) {
+void ShapeForSummary(BoxWorld& w, int eligible, int outcome) {
     for (int n = 2; n <= eligible; ++n) w.Unlock(1, n);
     w.ForceOutcome(outcome);
     w.Step();
@@ -64,7 +64,7 @@ TEST(Summary, CardsEnterOneAfterAnother) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", outcome " << c.outcome);
         BoxWorld w;
         if (c.eligible == 0) w.CapFirstCharacter();
-        Shape(w, c.eligible, c.outcome);
+        ShapeForSummary(w, c.eligible, c.outcome);
         ToSummary(w, c.kind);
         const Chain chain = WatchSummary(w);
         EXPECT_EQ(chain.sounds, c.sounds);
@@ -79,7 +79,7 @@ TEST(Summary, CardsEnterOneAfterAnother) {
 
 TEST(Summary, CardsWaitHiddenUntilTheirTurnInEveryOpening) {
     BoxWorld w;
-    Shape(w, 2, 1);
+    ShapeForSummary(w, 2, 1);
     for (int opening = 0; opening < 2; ++opening) {
         ToSummary(w, 1);
         w.Step(2);
@@ -121,7 +121,7 @@ TEST(Summary, TheShownCardsAreCentredAndApart) {
         SCOPED_TRACE(testing::Message() << eligible << " eligible");
         BoxWorld w;
         if (eligible == 0) w.CapFirstCharacter();
-        Shape(w, eligible, eligible == 5 ? 5 : 1);
+        ShapeForSummary(w, eligible, eligible == 5 ? 5 : 1);
         ToSummary(w, eligible == 5 ? 3 : 1);
         WatchSummary(w);
         w.runtime->Layout();

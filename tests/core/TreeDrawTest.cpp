@@ -152,7 +152,7 @@ private:
     std::optional<host::Rect> m_clip;
 };
 
-constexpr host::Rect kWhole{0, 0, host::kCanvasWidth, host::kCanvasHeight};
+constexpr host::Rect kCanvas{0, 0, host::kCanvasWidth, host::kCanvasHeight};
 
 // A tree drawn through a recorder at the canvas's own size (one output pixel a canvas pixel).
 class TreeDrawTest : public ::testing::Test {
@@ -195,7 +195,7 @@ void ExpectRect(const host::Rect& got, const host::Rect& want, const std::string
 }
 
 TEST_F(TreeDrawTest, ParentsBeforeChildrenSiblingsInOrderHiddenAndDisabledLeftOut) {
-    root.worldRect = kWhole;
+    root.worldRect = kCanvas;
     host::Node& panel = Add(root, "panel", {100, 100, 200, 200});
     panel.Add<host::Image>().color = {1, 0, 0, 1};
     Picture(Add(panel, "star", {110, 110, 50, 50}), "star");
@@ -211,7 +211,7 @@ TEST_F(TreeDrawTest, ParentsBeforeChildrenSiblingsInOrderHiddenAndDisabledLeftOu
     Draw();
     ASSERT_GE(painter.ops.size(), 2u);
     EXPECT_EQ(painter.ops[0].what, "rect") << "the canvas first";
-    ExpectRect(painter.ops[0].rect, kWhole, "the canvas");
+    ExpectRect(painter.ops[0].rect, kCanvas, "the canvas");
     EXPECT_EQ(painter.ops[1].what, "rect") << "the panel, flat: no triangles";
     ExpectRect(painter.ops[1].rect, {100, 100, 200, 200}, "the panel");
     EXPECT_EQ(painter.Drawn(), (std::vector<std::string>{"star", "Hi", "moon"}));
@@ -262,7 +262,7 @@ TEST_F(TreeDrawTest, ScrollViewsClipWhatTheyHoldAndSkipWhatLiesOutside) {
         {"inside", {100, 500, 400, 300}},
         {"across", {100, 500, 400, 300}},
         {"deep", {400, 600, 100, 200}},  // both viewports
-        {"after", kWhole},               // the canvas's clip again
+        {"after", kCanvas},              // the canvas's clip again
     };
     for (const Case& c : cases) {
         const Op* op = painter.Find(c.name);
@@ -275,10 +275,10 @@ TEST_F(TreeDrawTest, ScrollViewsClipWhatTheyHoldAndSkipWhatLiesOutside) {
 }
 
 TEST_F(TreeDrawTest, WhatAnOpaqueCoverHidesIsNeitherDrawnNorLoaded) {
-    root.worldRect = kWhole;
-    Picture(Add(root, "menu", kWhole), "menu");
+    root.worldRect = kCanvas;
+    Picture(Add(root, "menu", kCanvas), "menu");
     Label(Add(root, "hello", {0, 0, 500, 100}), "Hello");
-    host::Node& splash = Add(root, "splash", kWhole);
+    host::Node& splash = Add(root, "splash", kCanvas);
     Picture(splash, "logo");
     Label(Add(splash, "wait", {0, 0, 500, 100}), "Wait");
     Picture(Add(root, "tip", {0, 1800, 100, 100}), "tip");
@@ -416,8 +416,8 @@ class LayersTest : public TreeDrawTest {
 protected:
     LayersTest() {
         tree.SetMotion(true);
-        canvas = &Add(root, "canvas", kWhole);
-        Picture(Add(*canvas, "back", kWhole), "back");
+        canvas = &Add(root, "canvas", kCanvas);
+        Picture(Add(*canvas, "back", kCanvas), "back");
         wave = &Add(*canvas, "wave", {0, 0, 100, 100});
         Picture(*wave, "wave");
         front = &Add(*canvas, "front", {0, 0, 500, 500});
@@ -475,10 +475,10 @@ TEST_F(LayersTest, AStillScreenIsKeptAsALayerWhileTheBackgroundMoves) {
 
 TEST_F(TreeDrawTest, ACoverKeptInALayerStillEndsWhatItHides) {
     tree.SetMotion(true);
-    host::Node& canvas = Add(root, "canvas", kWhole);
-    Picture(Add(canvas, "under", kWhole), "under");
+    host::Node& canvas = Add(root, "canvas", kCanvas);
+    Picture(Add(canvas, "under", kCanvas), "under");
     // An opaque picture over the whole canvas with a screen on it, then the wave and a label.
-    host::Node& splash = Add(canvas, "splash", kWhole);
+    host::Node& splash = Add(canvas, "splash", kCanvas);
     Picture(splash, "logo");
     for (size_t i = 0; i < TreeDraw::kLayerParts; ++i) Picture(Add(splash, "part", {0, 0, 5, 5}), "part");
     host::Node& wave = Add(canvas, "wave", {0, 0, 100, 100});
@@ -514,7 +514,7 @@ TEST(CounterRolls, ANewValueRollsFromWhatWasShownAndOddTextShowsAsItIs) {
 }
 
 TEST_F(TreeDrawTest, AFocusedFieldsCaretStandsWhereItsCaretIs) {
-    root.worldRect = kWhole;
+    root.worldRect = kCanvas;
     host::Node& node = Add(root, "field", {100, 100, 400, 40});
     host::Text& label = Label(node, "abcd");
     label.bestFit = false;

@@ -60,12 +60,12 @@ TEST_F(SceneTest, ButtonStateChangedByTheScriptCounts) {
     EXPECT_EQ(d.Query("f Counter[Title=alpha].Count"), "1");
 }
 
-struct Refused {
+struct RefusedPress {
     const char* line;
     const char* error;
 };
 
-class RefusedPresses : public SceneTest, public ::testing::WithParamInterface<Refused> {};
+class RefusedPresses : public SceneTest, public ::testing::WithParamInterface<RefusedPress> {};
 
 TEST_P(RefusedPresses, AreErrors) {
     platform::headless::Result result = d.Execute(GetParam().line);
@@ -77,14 +77,14 @@ TEST_P(RefusedPresses, AreErrors) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, RefusedPresses,
-    ::testing::Values(Refused{"press Counter[Title=alpha].Add", "2 buttons call Counter[Title=alpha].Add"},
-                      Refused{"press Counter[Title=alpha].Tap", "6 buttons call"},
-                      Refused{"press Counter[Title=alpha].Rename", "no button calls Counter[Title=alpha].Rename"},
-                      Refused{"press Counter[Title=alpha].Add(3)", "no button calls"},
-                      Refused{"press /Canvas/Twins", "2 buttons under /Canvas/Twins"},
-                      Refused{"press /Canvas/NameField", "no button on or under /Canvas/NameField"},
-                      Refused{"press Counter[Title=alpha].Fly", "Counter has no field Fly"},
-                      Refused{"press", "press wants a selector"}));
+    ::testing::Values(RefusedPress{"press Counter[Title=alpha].Add", "2 buttons call Counter[Title=alpha].Add"},
+                      RefusedPress{"press Counter[Title=alpha].Tap", "6 buttons call"},
+                      RefusedPress{"press Counter[Title=alpha].Rename", "no button calls Counter[Title=alpha].Rename"},
+                      RefusedPress{"press Counter[Title=alpha].Add(3)", "no button calls"},
+                      RefusedPress{"press /Canvas/Twins", "2 buttons under /Canvas/Twins"},
+                      RefusedPress{"press /Canvas/NameField", "no button on or under /Canvas/NameField"},
+                      RefusedPress{"press Counter[Title=alpha].Fly", "Counter has no field Fly"},
+                      RefusedPress{"press", "press wants a selector"}));
 
 }  // namespace
 }  // namespace drivertest

@@ -13,7 +13,7 @@ constexpr Color kRed{1, 0, 0, kBase.a};
 constexpr Color kGreen{0, 1, 0, kBase.a};
 constexpr Color kBlue{0, 0, 1, kBase.a};
 
-struct Case {
+struct MarkupCase {
     const char* name;
     std::string input;
     std::vector<TextRun> expected;
@@ -28,7 +28,7 @@ std::string Describe(const std::vector<TextRun>& runs) {
 }
 
 TEST(ParseMarkup, Table) {
-    const Case cases[] = {
+    const MarkupCase cases[] = {
         {"empty", "", {}},
         {"plain", "Hello", {{"Hello", kBase, false}}},
         {"one tag", "a<COLOR=#FF0000>b</COLOR>c", {{"a", kBase, false}, {"b", kRed, true}, {"c", kBase, false}}},
@@ -65,7 +65,7 @@ TEST(ParseMarkup, Table) {
          "<COLOR=#808080>x",
          {{"x", Color{128 / 255.0f, 128 / 255.0f, 128 / 255.0f, kBase.a}, true}}},
     };
-    for (const Case& c : cases) {
+    for (const MarkupCase& c : cases) {
         std::vector<TextRun> runs = ParseMarkup(c.input, kBase);
         EXPECT_EQ(Describe(runs), Describe(c.expected)) << c.name;
 

@@ -11,9 +11,9 @@
 
 namespace {
 
-class Player {
+class Buyer {
 public:
-    explicit Player(const std::string& setup) {
+    explicit Buyer(const std::string& setup) {
         Run("set float StartGame 1\nset int Local 2\nset float Lvl 6\n" + setup + "wait 4");
     }
     void Run(const std::string& lines) {
@@ -47,7 +47,7 @@ TEST(PriceFeedback, APriceThePlayerCannotPayShakesAndSaysSo) {
     };
     for (const Price& price : prices) {
         SCOPED_TRACE(price.name);
-        Player poor("set float RealGems 0\nset float RealJeton 0\nset float RealMani 0\n");
+        Buyer poor("set float RealGems 0\nset float RealJeton 0\nset float RealMani 0\n");
         poor.Run(price.open);
         const float rest = poor.X(price.node);
         poor.Q("sounds");
@@ -58,7 +58,7 @@ TEST(PriceFeedback, APriceThePlayerCannotPayShakesAndSaysSo) {
         poor.Run("wait 0.5");
         EXPECT_EQ(poor.X(price.node), rest) << "back at rest";
 
-        Player rich(price.rich);
+        Buyer rich(price.rich);
         rich.Run(price.open);
         rich.Q("sounds");
         rich.Run(std::string(price.press) + "\nframes 6");
@@ -67,7 +67,7 @@ TEST(PriceFeedback, APriceThePlayerCannotPayShakesAndSaysSo) {
 }
 
 TEST(PickFeedback, ACountedPickContinuesWithATapAnywhere) {
-    Player p("set int Local 1\nset float НачалВоин_1Trofei 220\n");
+    Buyer p("set int Local 1\nset float НачалВоин_1Trofei 220\n");
     p.Run(
         "setf RewardTrofei.LvlReawerd 9\nframes 2\npress RewardTrofei.ActivReward\nwait 1\n"
         "press PowerPoinReward[Rande=1,IdFray=1].ActivPower\nwait 2");

@@ -104,15 +104,15 @@ protected:
     int restored = 0;
 };
 
-struct Damage {
+struct SaveDamage {
     std::string name;
     std::function<void(const fs::path& save)> apply;
 };
 
-void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+void PrintTo(const SaveDamage& damage, std::ostream* out) { *out << damage.name; }
 
-std::vector<Damage> Damages() {
-    std::vector<Damage> damages = {
+std::vector<SaveDamage> Damages() {
+    std::vector<SaveDamage> damages = {
         {"Empty", [](const fs::path& save) { WriteBytes(save, ""); }},
         {"HeaderZeroed",
          [](const fs::path& save) {
@@ -142,7 +142,7 @@ std::vector<Damage> Damages() {
     return damages;
 }
 
-class EveryDamage : public SaveDamageTest, public ::testing::WithParamInterface<Damage> {};
+class EveryDamage : public SaveDamageTest, public ::testing::WithParamInterface<SaveDamage> {};
 
 TEST_P(EveryDamage, LoadsExactlyOrTheNewestBackupComesBack) {
     GetParam().apply(save);
@@ -202,13 +202,6 @@ TEST_F(SaveDamageTest, WithoutAnyGoodBackupAFreshSaveStarts) {
 }  // namespace
 
 namespace {
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    return (uint32_t{static_cast<unsigned char>(bytes[at])} << 24) |
-           (uint32_t{static_cast<unsigned char>(bytes[at + 1])} << 16) |
-           (uint32_t{static_cast<unsigned char>(bytes[at + 2])} << 8) |
-           uint32_t{static_cast<unsigned char>(bytes[at + 3])};
-}
 
 void WaitForGrowth(const fs::path& file, uintmax_t from) {
     for (int n = 0; n < 400; ++n) {

@@ -36,6 +36,12 @@ size_t CountContaining(const std::vector<std::string>& lines, std::string_view w
     return count;
 }
 
+uint32_t BigEndian32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t n = 0; n < 4; ++n) v = (v << 8) | static_cast<unsigned char>(bytes[at + n]);
+    return v;
+}
+
 void TempSaveTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();

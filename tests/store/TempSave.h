@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes);
 // Compares file contents without printing kilobytes of bytes on failure.
 ::testing::AssertionResult SameBytes(const std::string& actual, const std::string& expected);
 size_t CountContaining(const std::vector<std::string>& lines, std::string_view word);
+// The big-endian number of four bytes at `at`, as SQLite writes its headers' fields.
+uint32_t BigEndian32(const std::string& bytes, size_t at);
 
 // A case with a fresh, empty folder `root` of its own (named by the process, the suite and the
 // case, so cases run side by side never meet), removed after it; `save` is the save file in it.

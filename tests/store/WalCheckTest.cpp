@@ -8,27 +8,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/store/WalCheck.h"
+#include "store/TempSave.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::WalState;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-uint32_t BigEndian32(const std::string& bytes, size_t at) {
-    uint32_t v = 0;
-    for (size_t n = 0; n < 4; ++n) v = (v << 8) | static_cast<unsigned char>(bytes[at + n]);
-    return v;
-}
+using store_testing::BigEndian32;
+using store_testing::ReadBytes;
 
 // A -wal as a game killed mid-play leaves it: taken while its connection still has it open.
 struct Wal {

@@ -193,10 +193,11 @@ bool Painter::FillPanel(const core::draw::PanelLook& panel) {
                           solid(panel.top),
                           solid(panel.bottom),
                           bordered ? solid(panel.edge) : SDL_Color{}};
-    SDL_Texture* texture = m_panels.Get(look);
-    if (!texture) return false;
+    PanelCache::Panel texture = m_panels.Get(look);
+    if (!texture.texture) return false;
     float pad = static_cast<float>(PanelCache::Pad(look));
-    CopyOutput(Handle(texture), {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, {1, 1, 1, alpha});
+    SetTint(texture.texture, {1, 1, 1, alpha}, Alpha());
+    PanelCache::Draw(m_renderer, texture, {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad});
     return true;
 }
 

@@ -47,10 +47,17 @@ size_t PanelCache::KeyHash::operator()(const Key& k) const {
     return static_cast<size_t>(Mix(k.shape ^ Mix(k.body ^ Mix(k.edge))));
 }
 
+PanelCache::PanelCache(SDL_Renderer* renderer, size_t budgetBytes, Stretch stretch)
+    : m_renderer(renderer), m_budget(budgetBytes), m_stretch(stretch == Stretch::Always) {
+    SDL_RendererInfo info{};
+    if (stretch == Stretch::UnlessSoftware && renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+        m_stretch = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
 PanelCache::~PanelCache() { Clear(); }
 
 void PanelCache::Clear() {
-    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.panel.texture);
     m_entries.clear();
     m_bytes = 0;
 }
@@ -65,24 +72,67 @@ PanelCache::Key PanelCache::KeyOf(const Look& look) {
     return k;
 }
 
-SDL_Texture* PanelCache::Get(const Look& look) {
-    if (look.width <= 0 || look.height <= 0 || look.width > kMaxSide || look.height > kMaxSide) return nullptr;
-    Key key = KeyOf(look);
+PanelCache::Panel PanelCache::Get(const Look& asked) {
+    if (asked.width <= 0 || asked.height <= 0 || asked.width > kMaxSide || asked.height > kMaxSide) return {};
+    // The corner and the border as drawn, on quarter pixels and within half the shorter side.
+    Look look = asked;
+    const float half = static_cast<float>(std::min(look.width, look.height)) / 2;
+    look.radius = std::min(static_cast<float>(Quarters(look.radius)) / 4, half);
+    look.border = std::min(static_cast<float>(Quarters(look.border)) / 4, half);
+    // Beyond the corner and the border's inner edge (a pixel's margin either side), a column's pixels do not depend
+    // on where it is, nor a row's in a panel of one colour; the caps' pixels do not depend on the size either.
+    const int pad = Pad(look);
+    const int cap = pad + static_cast<int>(std::ceil(std::max(look.radius, look.border + 0.5f))) + 2;
+    const int tw = look.width + 2 * pad, th = look.height + 2 * pad;
+    const int capX = m_stretch && tw > 2 * cap + 1 ? cap : 0;
+    const int capY = m_stretch && th > 2 * cap + 1 && Packed(look.top) == Packed(look.bottom) ? cap : 0;
+    Look keyed = look;
+    if (capX) keyed.width = 0;
+    if (capY) keyed.height = 0;
+    Key key = KeyOf(keyed);
     ++m_clock;
     if (auto it = m_entries.find(key); it != m_entries.end()) {
         it->second.lastUse = m_clock;
-        return it->second.texture;
+        return it->second.panel;
     }
-    int pad = Pad(look);
-    size_t bytes = static_cast<size_t>(look.width + 2 * pad) * static_cast<size_t>(look.height + 2 * pad) * 4;
+    size_t bytes = static_cast<size_t>(capX ? 2 * capX + 1 : tw) * static_cast<size_t>(capY ? 2 * capY + 1 : th) * 4;
     // One panel may take half the budget; a bigger one is drawn as geometry and not kept.
-    if (bytes > m_budget / 2) return nullptr;
+    if (bytes > m_budget / 2) return {};
     MakeRoom(bytes);
-    SDL_Texture* texture = Make(look);
-    if (!texture) return nullptr;
-    m_entries.emplace(key, Entry{texture, bytes, m_clock});
+    Panel panel{Make(look, capX, capY), capX, capY};
+    if (!panel.texture) return {};
+    m_entries.emplace(key, Entry{panel, bytes, m_clock});
     m_bytes += bytes;
-    return texture;
+    return panel;
+}
+
+void PanelCache::Draw(SDL_Renderer* renderer, const Panel& panel, const SDL_FRect& dst) {
+    // Source and output spans of one axis: the whole, or the first cap, the stretched middle and the last cap.
+    struct Span {
+        int from, size;
+        float at, length;
+    };
+    auto spans = [](int cap, float at, float length, Span out[3]) {
+        if (cap == 0) {
+            out[0] = {0, -1, at, length};
+            return 1;
+        }
+        const auto c = static_cast<float>(cap);
+        out[0] = {0, cap, at, c};
+        out[1] = {cap, 1, at + c, length - 2 * c};
+        out[2] = {cap + 1, cap, at + length - c, c};
+        return 3;
+    };
+    Span xs[3], ys[3];
+    const int nx = spans(panel.capX, dst.x, dst.w, xs), ny = spans(panel.capY, dst.y, dst.h, ys);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(panel.texture, nullptr, nullptr, &tw, &th);
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            SDL_Rect src{xs[i].from, ys[j].from, xs[i].size < 0 ? tw : xs[i].size, ys[j].size < 0 ? th : ys[j].size};
+            SDL_FRect out{xs[i].at, ys[j].at, xs[i].length, ys[j].length};
+            SDL_RenderCopyF(renderer, panel.texture, &src, &out);
+        }
 }
 
 void PanelCache::MakeRoom(size_t bytes) {
@@ -90,7 +140,7 @@ void PanelCache::MakeRoom(size_t bytes) {
         auto oldest = std::min_element(m_entries.begin(), m_entries.end(), [](const auto& a, const auto& b) {
             return a.second.lastUse < b.second.lastUse;
         });
-        SDL_DestroyTexture(oldest->second.texture);
+        SDL_DestroyTexture(oldest->second.panel.texture);
         m_bytes -= oldest->second.bytes;
         m_entries.erase(oldest);
     }
@@ -99,34 +149,38 @@ void PanelCache::MakeRoom(size_t bytes) {
 // The panel's rectangle spans [0, width] x [0, height] in the texture's pixels shifted by the pad;
 // each pixel takes the colour and coverage at its centre, from the distance to the rounded edge.
 // Inside, the border meets the body over one pixel, so its inner curve is as smooth as the outer.
-SDL_Texture* PanelCache::Make(const Look& look) {
+// With caps, texture column k < capX is the panel's column k, column capX one of its middle ones and
+// the rest its last capX columns; the same for rows.
+SDL_Texture* PanelCache::Make(const Look& look, int capX, int capY) {
     const int pad = Pad(look);
-    const int tw = look.width + 2 * pad, th = look.height + 2 * pad;
+    const int fullW = look.width + 2 * pad, fullH = look.height + 2 * pad;
+    const int tw = capX ? 2 * capX + 1 : fullW, th = capY ? 2 * capY + 1 : fullH;
+    auto panelPixel = [](int k, int cap, int full) { return cap == 0 || k <= cap ? k : full - (2 * cap + 1 - k); };
     const float w = static_cast<float>(look.width), h = static_cast<float>(look.height);
-    const float half = std::min(w, h) / 2;
-    const float radius = std::min(static_cast<float>(Quarters(look.radius)) / 4, half);
-    const float border = std::min(static_cast<float>(Quarters(look.border)) / 4, half);
+    const float radius = look.radius, border = look.border;
     const Rgba top = Of(look.top), bottom = Of(look.bottom), edge = Of(look.edge);
     const float cx = w / 2, cy = h / 2;
     const float sx = cx - radius, sy = cy - radius;
 
     m_pixels.resize(static_cast<size_t>(tw) * static_cast<size_t>(th));
-    for (int j = 0; j < th; ++j) {
+    for (int row = 0; row < th; ++row) {
+        const int j = panelPixel(row, capY, fullH);
         const float y = static_cast<float>(j - pad) + 0.5f;
         const Rgba body = Lerp(top, bottom, std::clamp(y / h, 0.0f, 1.0f));
         const uint32_t plain = Pixel(body, 1);
         const float qy = std::fabs(y - cy) - sy;
-        uint32_t* row = m_pixels.data() + static_cast<size_t>(j) * static_cast<size_t>(tw);
-        for (int i = 0; i < tw; ++i) {
+        uint32_t* out = m_pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(tw);
+        for (int column = 0; column < tw; ++column) {
+            const int i = panelPixel(column, capX, fullW);
             const float x = static_cast<float>(i - pad) + 0.5f;
             const float qx = std::fabs(x - cx) - sx;
             const float d = (qx > 0 && qy > 0 ? std::hypot(qx, qy) : std::max(qx, qy)) - radius;
             const float coverage = look.feather ? std::clamp(1 - d, 0.0f, 1.0f) : (d <= 0 ? 1.0f : 0.0f);
             const float toEdge = border > 0 ? std::clamp(d + border + 0.5f, 0.0f, 1.0f) : 0.0f;
             if (coverage >= 1 && toEdge <= 0)
-                row[i] = plain;
+                out[column] = plain;
             else
-                row[i] = Pixel(toEdge > 0 ? Lerp(body, edge, toEdge) : body, coverage);
+                out[column] = Pixel(toEdge > 0 ? Lerp(body, edge, toEdge) : body, coverage);
         }
     }
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
