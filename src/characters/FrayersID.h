@@ -103,9 +103,9 @@ private:
     // All a step reads besides the fixed tables, and all it writes: equal before and after a step,
     // the step is a fixed point, and while they stay equal the next steps would change nothing.
     struct Snapshot {
-        const host::PrefStore* store = nullptr;
-        uint64_t version = 0, activeEpoch = 0;
-        const host::Sprite* sprites[6] = {};
+        // Addresses as 64-bit numbers, so no platform pads the layout.
+        uint64_t store = 0, version = 0, activeEpoch = 0;
+        uint64_t sprites[6] = {};
         int32_t ints[5] = {};
         uint32_t floats[17] = {};  // bit patterns
         uint32_t looked[2] = {};
