@@ -1,37 +1,32 @@
 #!/usr/bin/env node
-// How often the browser build draws while nobody touches it: serves the built folder, opens the
-// game in headless chromium with a phone's viewport, waits 15 s, then counts for 15 s the
-// animation frames in which the game drew anything on its canvas. Used by tools/bench.
+// How often the browser build draws while nobody touches it, and what that costs: serves the built
+// folder, opens the game in headless chromium with a phone's viewport (as the browser test does),
+// and on each screen waits `settle` seconds untouched, then for `seconds` counts the animation
+// frames in which the game drew on its canvas, the GL calls they made and the CPU time of
+// chromium's GPU process (SwiftShader: the GPU's work done on the CPU) and of the page's process.
+// The first line is the first launch's page (the name editor); tools/bench reads it.
 //
-//   node tools/web-idle.js --site build/web [--chromium PATH]
+//   node tools/web-idle.js --site build/web [--screens name,menu,list,store,pass] [--lang en|ru]
+//        [--settle 15] [--seconds 15] [--layers on|off] [--strip DIR (8 shots 0.25 s apart a screen)]
 'use strict';
-const {spawn} = require('child_process');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
+const {Browser, Page, serve, sleep, args} = require('../tests/web/browser-test.js');
 
-const args = {site: 'build/web', chromium: '/usr/bin/chromium', settle: '15', seconds: '15'};
-for (let i = 2; i + 1 < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+const opts = Object.assign({screens: 'name', lang: 'en', settle: '15', seconds: '15', layers: 'on', strip: ''}, args);
 
-function serve(folder) {
-  const root = path.resolve(folder);
-  const types = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.json': 'application/json', '.png': 'image/png', '.ttf': 'font/ttf'};
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
+const MENU = '/Canvas/Shell/НачальноеМеню';
+const EDITOR = '/Canvas/Shell/EditorName';
+const FIELD = EDITOR + '/Панель/InFid';
+const CONFIRM = EDITOR + '/Панель/But';
+const SCREENS = {
+  name: {title: 'name editor', shows: FIELD},
+  menu: {title: 'main menu', shows: MENU},
+  list: {title: 'character list', tap: MENU + '/КнопкаБойцы', shows: '/Canvas/Shell/ScrollFrayers'},
+  store: {title: 'store', tap: MENU + '/КнопкаМагазин', shows: '/Canvas/Shell/Магазин'},
+  pass: {title: 'season pass', tap: MENU + '/PassBut', shows: '/Canvas/Shell/FrayPass'},
+};
 
 // Marks every draw call on any canvas context, and counts the animation frames that had one.
 const COUNTER = `(() => {
@@ -40,7 +35,7 @@ const COUNTER = `(() => {
     for (const n of names) {
       const f = proto && proto[n];
       if (typeof f !== 'function') continue;
-      proto[n] = function (...a) { window.__fray.drew = true; window.__fray.calls++; return f.apply(this, a); };
+      proto[n] = function (...a) { const s = window.__fray; s.drew = true; if (s.counting) s.calls++; return f.apply(this, a); };
     }
   };
   const gl = ['drawArrays', 'drawElements', 'clear', 'texSubImage2D', 'texImage2D'];
@@ -57,60 +52,108 @@ const COUNTER = `(() => {
   requestAnimationFrame(tick);
 })();`;
 
-(async () => {
-  const server = await serve(args.site);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fray-idle-'));
-  const flags = ['--headless=new', '--remote-debugging-pipe', `--user-data-dir=${profile}`, '--no-first-run',
-                 '--no-default-browser-check', '--mute-audio', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-                 '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
-                 '--disable-backgrounding-occluded-windows', '--lang=en-US', 'about:blank'];
-  if (process.getuid && process.getuid() === 0) flags.unshift('--no-sandbox');
-  const proc = spawn(args.chromium, flags, {stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe']});
-  let next = 1;
-  const waiting = new Map();
-  let pending = '';
-  proc.stdio[4].on('data', (chunk) => {
-    pending += chunk.toString('utf8');
-    let end;
-    while ((end = pending.indexOf('\0')) >= 0) {
-      const m = JSON.parse(pending.slice(0, end));
-      pending = pending.slice(end + 1);
-      if (m.id && waiting.has(m.id)) {
-        const {resolve, reject} = waiting.get(m.id);
-        waiting.delete(m.id);
-        if (m.error) reject(new Error(JSON.stringify(m.error)));
-        else resolve(m.result);
-      }
+// CPU seconds so far of the browser's processes of a type (gpu-process, renderer).
+function cpuSeconds(root, type) {
+  const tick = 100;  // USER_HZ
+  let total = 0;
+  const walk = (pid) => {
+    let cmd = '';
+    try {
+      cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+    } catch (e) {
+      return;
     }
-  });
-  const send = (method, params = {}, sessionId = undefined) => {
-    const id = next++;
-    const message = {id, method, params};
-    if (sessionId) message.sessionId = sessionId;
-    proc.stdio[3].write(JSON.stringify(message) + '\0');
-    return new Promise((resolve, reject) => waiting.set(id, {resolve, reject}));
+    if (cmd.includes(`--type=${type}`)) {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      total += (Number(fields[11]) + Number(fields[12])) / tick;  // utime, stime
+    }
+    try {
+      for (const c of fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/).filter(Boolean))
+        walk(Number(c));
+    } catch (e) {}
   };
+  walk(root);
+  return total;
+}
+
+async function measure(browser, page, key) {
+  const screen = SCREENS[key];
+  await page.waitShown(screen.shows, 30);
+  await sleep(Number(opts.settle) * 1000);
+  const pid = browser.proc.pid;
+  const gpu0 = cpuSeconds(pid, 'gpu-process'), page0 = cpuSeconds(pid, 'renderer');
+  await page.eval('window.__fray.frames = 0, window.__fray.calls = 0, window.__fray.counting = true');
+  const t0 = Date.now();
+  await sleep(Number(opts.seconds) * 1000);
+  const f = await page.eval('(window.__fray.counting = false, {frames: window.__fray.frames, calls: window.__fray.calls})');
+  const seconds = (Date.now() - t0) / 1000;
+  const gpu = (cpuSeconds(pid, 'gpu-process') - gpu0) / seconds, renderer = (cpuSeconds(pid, 'renderer') - page0) / seconds;
+  const layers = await page.eval('window.frayGame._fray_probe_layers?.() ?? 0');
+  const line = `${screen.title}: ${(f.frames / seconds).toFixed(2)} frames a second drawn (${f.frames} in ` +
+               `${seconds.toFixed(1)} s), ${f.frames ? Math.round(f.calls / f.frames) : 0} GL calls a frame, ` +
+               `GPU process ${gpu.toFixed(3)} cores, page ${renderer.toFixed(3)} cores, ` +
+               `layers kept ${layers >> 4} drawn ${layers & 15} in the last frame`;
+  if (key === 'name') console.log(`frames a second: ${(f.frames / seconds).toFixed(2)} (${f.frames} in ${seconds.toFixed(1)} s)`);
+  console.log(line);
+  if (opts.strip) {
+    fs.mkdirSync(opts.strip, {recursive: true});
+    for (let i = 0; i < 8; i++) {
+      const {data} = await page.send('Page.captureScreenshot', {format: 'png'});
+      fs.writeFileSync(path.join(opts.strip, `${opts.lang}-${key}-${i}.png`), Buffer.from(data, 'base64'));
+      await sleep(250);
+    }
+  }
+}
+
+(async () => {
+  const server = await serve(opts.site);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'fray-idle-'));
+  const browser = new Browser(profile);
   try {
-    const {targetId} = await send('Target.createTarget', {url: 'about:blank'});
-    const {sessionId} = await send('Target.attachToTarget', {targetId, flatten: true});
-    const page = (method, params) => send(method, params, sessionId);
-    const evaluate = async (expression) =>
-      (await page('Runtime.evaluate', {expression, returnByValue: true})).result.value;
-    await page('Page.enable');
-    await page('Emulation.setDeviceMetricsOverride', {width: 393, height: 851, deviceScaleFactor: 2, mobile: true});
-    await page('Page.addScriptToEvaluateOnNewDocument', {source: COUNTER});
-    await page('Page.navigate', {url: `http://127.0.0.1:${server.address().port}/index.html`});
-    await sleep(Number(args.settle) * 1000);
-    await evaluate('window.__fray.frames = 0, window.__fray.counting = true');
-    const t0 = Date.now();
-    await sleep(Number(args.seconds) * 1000);
-    const frames = await evaluate('window.__fray.frames');
-    if (process.env.FRAY_IDLE_DEBUG) console.log(await evaluate('JSON.stringify([window.__fray, [...document.querySelectorAll("canvas")].map(c => c.width + "x" + c.height)])'));
-    const seconds = (Date.now() - t0) / 1000;
-    console.log(`frames a second: ${(frames / seconds).toFixed(2)} (${frames} in ${seconds.toFixed(1)} s)`);
+    await browser.send('Browser.getVersion');
+    const page = await Page.open(browser, opts.lang === 'ru' ? 'ru-RU,ru' : 'en-US,en');
+    await page.send('Page.addScriptToEvaluateOnNewDocument', {source: COUNTER});
+    // (A build from before the layers has neither switch nor probe.)
+    const layers = () => page.eval(`window.frayGame._fray_layers?.(${opts.layers === 'off' ? 0 : 1}), true`);
+    await page.send('Page.navigate', {url});
+    await page.until('the game to start', 'typeof window.frayGame === "object"', 90);
+    await layers();
+    const wanted = opts.screens.split(',');
+    for (const key of wanted) {
+      if (!SCREENS[key]) throw new Error('no such screen: ' + key);
+      if (key === 'name') {
+        await measure(browser, page, key);
+        continue;
+      }
+      if (await page.shown(FIELD)) {
+        // Named, and at the level that opens the season pass, from the legacy entry of a reload.
+        await page.tap(FIELD);
+        await page.send('Input.insertText', {text: 'Bench'});
+        await page.frames(3);
+        await page.waitShown(CONFIRM);
+        await page.tap(CONFIRM);
+        await page.waitShown(MENU);
+        await page.saved();
+        // (The stored text ends with the count of its entries.)
+        const text = (await page.save()).split('\n').filter((l) => l && l.split('\t')[1] !== 'Lvl' && !l.startsWith('end\t'));
+        text.push('f\tLvl\t40a00000', `end\t${text.length}`);  // 5.0; the header is not an entry
+        await page.clearStorage(url, `localStorage.setItem('fray-boxes/save', ${JSON.stringify(text.join('\n') + '\n')})`);
+        await page.load(url);
+        await layers();
+      }
+      if (!(await page.shown(MENU))) {
+        await page.eval('history.back(); true');
+        await page.waitShown(MENU);
+      }
+      if (SCREENS[key].tap) await page.tap(SCREENS[key].tap);
+      await measure(browser, page, key);
+    }
   } finally {
-    proc.kill();
+    browser.close();
     server.close();
+    await sleep(300);
     try {
       fs.rmSync(profile, {recursive: true, force: true});
     } catch (e) {

@@ -108,6 +108,18 @@ EMSCRIPTEN_KEEPALIVE float fray_probe_ad() { return Session() ? Session()->AdRem
 // The game's clock in seconds, which stands still while the page is hidden.
 EMSCRIPTEN_KEEPALIVE double fray_probe_time() { return Session() ? Session()->GameTime() : -1; }
 
+// The layers of the last frame drawn: those laid over as they were, times 16, plus those drawn anew.
+EMSCRIPTEN_KEEPALIVE int fray_probe_layers() { return Session() ? Session()->LayersProbe() : -1; }
+
+// Layers on (1, the default) or off (0), for comparing; and the screen drawn again at once, for
+// reading back.
+EMSCRIPTEN_KEEPALIVE void fray_layers(int on) {
+    if (Session()) Session()->SetLayers(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE void fray_redraw() {
+    if (Session()) Session()->Redraw();
+}
+
 // A label's text, malloc'd; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* fray_probe_text(const char* path) {
     std::string text = Session() && path ? Session()->ProbeText(path) : std::string();

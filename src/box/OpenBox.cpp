@@ -100,12 +100,12 @@ void OpenBox::Update() {
     }
 
     float eligible = 0;
-    for (int tier = 1; tier <= 7; ++tier) eligible += store.ReadFloat(host::Key("Rare", tier));
+    for (const host::PrefStore::Handle tier : KeysFor(store).eligible) eligible += store.ReadFloat(tier);
     ScocoFray = eligible;
 
     UpdateRanges();
     if (OpBox >= 1 && PadarocRezer <= 0) PadarocRezer = Padaroc;
-    detail::SetText(PadrocTxt, host::FormatGeneral(Padaroc));
+    detail::SetText(PadrocTxt, m_giftsText.Of(Padaroc));
     if (Taps == -1) Finish();
     detail::Show(But, OpBox >= 1 && (!Poitos || Poitos->RespecPoint <= 0));
     if (OpBox >= 1 && OpBox <= 3) RunBox(kKinds[static_cast<size_t>(OpBox - 1)]);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "box/Helpers.h"
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 #include "stats/LuckHistory.h"
 
 namespace host {
@@ -185,6 +188,19 @@ private:
     void RecordCapsule(int shot);
     void NoteRollChances();
 
+    // The keys read or written every frame, resolved once per store (OpenBoxResume.cpp).
+    struct Keys {
+        const host::PrefStore* store = nullptr;
+        std::array<host::PrefStore::Handle, 7> eligible;  // "Rare1".."Rare7"
+        host::PrefStore::Handle kind, taps, gold, shans, outcome, gifts, giftCount, points, road;
+        host::PrefStore::Handle capsuleRoll, capsuleCoins, capsuleGems, capsuleDoubler, capsulePoints;
+        std::array<host::PrefStore::Handle, 7> rare;
+        std::array<host::PrefStore::Handle, 8> slotTier, slotPoints;
+    };
+    const Keys& KeysFor(host::PrefStore& store);
+
+    Keys m_keys;
+    detail::NumberText m_giftsText;
     bool m_resumed = false;
     int m_recordedTaps = 0;      // the step the record holds
     bool m_keepOutcome = false;  // a resumed coins step keeps the outcome rolled before the cut

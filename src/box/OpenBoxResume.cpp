@@ -73,25 +73,53 @@ int PointsSlot(int kind, int taps, float outcome) {
 
 }  // namespace
 
+const OpenBox::Keys& OpenBox::KeysFor(host::PrefStore& store) {
+    if (m_keys.store == &store) return m_keys;
+    Keys& k = m_keys;
+    k.store = &store;
+    for (size_t i = 0; i < k.eligible.size(); ++i) k.eligible[i] = store.Resolve(host::Key("Rare", i + 1));
+    k.kind = store.Resolve(kKind);
+    k.taps = store.Resolve(kTaps);
+    k.gold = store.Resolve(kGold);
+    k.shans = store.Resolve(kShans);
+    k.outcome = store.Resolve(kOutcome);
+    k.gifts = store.Resolve(kGifts);
+    k.giftCount = store.Resolve(kGiftCount);
+    k.points = store.Resolve(kPoints);
+    k.road = store.Resolve(kRoad);
+    k.capsuleRoll = store.Resolve(kCapsuleRoll);
+    k.capsuleCoins = store.Resolve(kCapsuleCoins);
+    k.capsuleGems = store.Resolve(kCapsuleGems);
+    k.capsuleDoubler = store.Resolve(kCapsuleDoubler);
+    k.capsulePoints = store.Resolve(kCapsulePoints);
+    for (size_t i = 0; i < k.rare.size(); ++i) k.rare[i] = store.Resolve(host::Key(kRare, i + 1));
+    for (size_t i = 0; i < kSlots; ++i) {
+        k.slotTier[i] = store.Resolve(host::Key(kSlotTier, i));
+        k.slotPoints[i] = store.Resolve(host::Key(kSlotPoints, i));
+    }
+    return m_keys;
+}
+
 int OpenBox::CoinsStep(int kind) { return kind == 1 ? 3 : kind == 2 ? 4 : kind == 3 ? 9 : 0; }
 
 void OpenBox::Checkpoint() {
     host::PrefStore& store = Store();
+    const Keys& k = KeysFor(store);  // written every frame of an opening
     if (OpBox == kCapsule) {
         // The capsule's result is rolled while it is closed and paid in the frame after the tap
         // on its result: its roll and amounts are all there is to keep.
-        store.WriteInt(kKind, OpBox);
-        store.WriteInt(kTaps, Taps);
+        store.WriteInt(k.kind, OpBox);
+        store.WriteInt(k.taps, Taps);
         m_recordedTaps = Taps;
-        store.WriteFloat(kCapsuleRoll, WatShot);
-        store.WriteFloat(kCapsuleCoins, CapGold);
-        store.WriteFloat(kCapsuleGems, CapGem);
-        store.WriteFloat(kCapsuleDoubler, CapJet);
-        store.WriteFloat(kCapsulePoints, CapOps);
+        store.WriteFloat(k.capsuleRoll, WatShot);
+        store.WriteFloat(k.capsuleCoins, CapGold);
+        store.WriteFloat(k.capsuleGems, CapGem);
+        store.WriteFloat(k.capsuleDoubler, CapJet);
+        store.WriteFloat(k.capsulePoints, CapOps);
         return;
     }
     if (OpBox < 1 || OpBox > 3) {
-        if (!store.Contains(kKind)) return;
+        if (!store.Contains(k.kind)) return;
         // The opening has ended in this frame: its record goes with the same batch as its end.
         for (std::string_view key :
              {kKind, kTaps, kGold, kShans, kOutcome, kGifts, kGiftCount, kPoints, kRoad, kGiftStep, kGiftTo, kGiftLeft})
@@ -104,21 +132,21 @@ void OpenBox::Checkpoint() {
         }
         return;
     }
-    store.WriteInt(kKind, OpBox);
-    store.WriteInt(kTaps, Taps);
+    store.WriteInt(k.kind, OpBox);
+    store.WriteInt(k.taps, Taps);
     m_recordedTaps = Taps;
-    store.WriteFloat(kGold, Gold);
-    store.WriteFloat(kShans, Shans);
-    store.WriteFloat(kOutcome, TipLutta);
-    store.WriteFloat(kGifts, Padaroc);
-    store.WriteFloat(kGiftCount, PadarocRezer);
-    store.WriteFloat(kPoints, ScocPoint);
-    store.WriteInt(kRoad, Rewarde && Rewarde->SobytieCase == 1 ? 1 : 0);
-    for (size_t i = 0; i < 7; ++i) store.WriteFloat(host::Key(kRare, i + 1), detail::At(rares, i));
+    store.WriteFloat(k.gold, Gold);
+    store.WriteFloat(k.shans, Shans);
+    store.WriteFloat(k.outcome, TipLutta);
+    store.WriteFloat(k.gifts, Padaroc);
+    store.WriteFloat(k.giftCount, PadarocRezer);
+    store.WriteFloat(k.points, ScocPoint);
+    store.WriteInt(k.road, Rewarde && Rewarde->SobytieCase == 1 ? 1 : 0);
+    for (size_t i = 0; i < 7; ++i) store.WriteFloat(k.rare[i], detail::At(rares, i));
     for (size_t i = 0; i < kSlots; ++i) {
         store.WriteString(host::Key(kSlot, i), detail::SpriteName(detail::At(Spritec, i)));
-        store.WriteFloat(host::Key(kSlotTier, i), detail::At(Fray, i));
-        store.WriteFloat(host::Key(kSlotPoints, i), detail::At(Pointos, i));
+        store.WriteFloat(k.slotTier[i], detail::At(Fray, i));
+        store.WriteFloat(k.slotPoints[i], detail::At(Pointos, i));
     }
 }
 

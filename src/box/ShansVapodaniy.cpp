@@ -1,6 +1,7 @@
 #include "box/ShansVapodaniy.h"
 
 #include "core/Roster.h"
+#include "host/Bits.h"
 #include "host/PrefStore.h"
 
 namespace game {
@@ -19,8 +20,25 @@ float Percent(float total, float weight) { return 1000000.0f / (total / weight) 
 
 }  // namespace
 
+// The fields the step derives, in one list, so a step that can skip the sums puts them back.
+std::array<float*, ShansVapodaniy::kDerived> ShansVapodaniy::Derived() {
+    return {&PowerPoints,       &RareFray,           &SuperFray,    &EpicFray,      &MythicFray,     &LegendaryFray,
+            &StarFray,          &PowerPointsProz,    &RareFrayProz, &SuperFrayProz, &EpicFrayProz,   &MythicFrayProz,
+            &LegendaryFrayProz, &StarFrayProz,       &test,         &RareFrayProz1, &SuperFrayProz1, &EpicFrayProz1,
+            &MythicFrayProz1,   &LegendaryFrayProz1, &StarFrayProz1};
+}
+
 void ShansVapodaniy::Update() {
     host::PrefStore& store = Store();
+    // The chances depend only on the store and `point`: while neither changed, the last step's
+    // results are put back (a field written from outside is overwritten, as a full step would).
+    const std::array<float*, kDerived> derived = Derived();
+    if (m_derivedFor == &store && m_derivedAt == store.Version() &&
+        host::FloatBits(m_derivedPoint) == host::FloatBits(point)) {
+        for (size_t i = 0; i < kDerived; ++i) *derived[i] = m_derived[i];
+        return;
+    }
+
     RareFray = store.ReadFloat("RareFray");
     SuperFray = store.ReadFloat("SuperFray");
     EpicFray = store.ReadFloat("EpicFray");
@@ -56,6 +74,11 @@ void ShansVapodaniy::Update() {
     StarFrayProz = Percent(total, StarFrayProz1);
     test = PowerPointsProz + RareFrayProz + SuperFrayProz + EpicFrayProz + MythicFrayProz + LegendaryFrayProz +
            StarFrayProz;
+
+    for (size_t i = 0; i < kDerived; ++i) m_derived[i] = *derived[i];
+    m_derivedFor = &store;
+    m_derivedAt = store.Version();
+    m_derivedPoint = point;
 }
 
 }  // namespace game

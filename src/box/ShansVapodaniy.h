@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "core/Roster.h"
 #include "host/Behaviour.h"
 
@@ -9,7 +13,8 @@ namespace game {
 // gets rarer as more of it is owned, power points get rarer as the roster fills up, and star
 // powers become possible once characters reach level 9. It keeps no state; it sits on the node
 // that always runs, after the box opener, so the opener reads the percentages of the previous
-// frame (one frame old is fine: the collection does not change while a box is closed).
+// frame (one frame old is fine: the collection does not change while a box is closed). A step
+// in which neither the store nor `point` changed puts the last results back instead of summing.
 class ShansVapodaniy final : public host::Behaviour {
 public:
     HOST_REFLECTED(ShansVapodaniy)
@@ -39,9 +44,18 @@ public:
 
     void Update() override;
 
+    static constexpr size_t kDerived = 21;
+
 private:
+    std::array<float*, kDerived> Derived();
+
     RosterHandles m_powerPoints{"MAXopet"};
     RosterHandles m_stars{"Star"};
+    // The last full step: its store, the store's version and `point` then, and what it derived.
+    const host::PrefStore* m_derivedFor = nullptr;
+    uint64_t m_derivedAt = 0;
+    float m_derivedPoint = 0;
+    std::array<float, kDerived> m_derived{};
 };
 
 }  // namespace game

@@ -73,27 +73,53 @@ void FrayPassLocal::Update() {
 
 void FrayPassLocal::Cell(bool russian) {
     const FrayPassPoint& cell = *PassBR;
-    const int free = cell.TipRewardFree;
-    if (free >= pass::kBox && free <= pass::kCapsule)
-        Set(TxtNameFree, kBoxKinds[static_cast<size_t>(free)], russian);
-    else if (free > pass::kCapsule)
-        Set(TxtNameFree, std::to_string(cell.RewardValueFree));
-
-    const int paid = cell.TipRewardPass;
     const int season = pass::ClampSeason(cell.LvlFrayPass);  // the cell's copy of this frame
+    // The captions are composed again only when what they name changed; the labels are written
+    // every frame, so a caption changed from elsewhere is put right as before.
+    const CellCaptions::Named named{
+        cell.TipRewardFree, cell.RewardValueFree, cell.TipRewardPass, cell.RewardValuePass, season, russian};
+    if (!m_captions.valid || !(m_captions.named == named)) {
+        m_captions.valid = true;
+        m_captions.named = named;
+        Compose(m_captions);
+    }
+    if (m_captions.hasFree) Set(TxtNameFree, m_captions.free);
+    if (m_captions.hasPaid) Set(TxtNamePass, m_captions.paid);
+}
+
+void FrayPassLocal::Compose(CellCaptions& captions) {
+    const CellCaptions::Named& n = captions.named;
+    const bool russian = n.russian;
+    auto box = [russian](int kind) {
+        const Words words = kBoxKinds[static_cast<size_t>(kind)];
+        return std::string(russian ? words.ru : words.en);
+    };
+    captions.hasFree = true;
+    if (n.free >= pass::kBox && n.free <= pass::kCapsule)
+        captions.free = box(n.free);
+    else if (n.free > pass::kCapsule)
+        captions.free = std::to_string(n.freeValue);
+    else
+        captions.hasFree = false;
+
+    const int paid = n.paid;
+    const int season = n.season;
+    captions.hasPaid = true;
     if (paid >= pass::kBox && paid <= pass::kCapsule) {
-        Set(TxtNamePass, kBoxKinds[static_cast<size_t>(paid)], russian);
+        captions.paid = box(paid);
     } else if (paid >= pass::kCoins && paid <= pass::kDoubler) {
-        Set(TxtNamePass, std::to_string(cell.RewardValuePass));
+        captions.paid = std::to_string(n.paidValue);
     } else if (paid == pass::kSeasonCharacter) {
         const DisplayName name = CharacterName(7, season + 1);
-        Set(TxtNamePass, std::string(russian ? name.ru : name.en));
+        captions.paid = std::string(russian ? name.ru : name.en);
     } else if (paid == pass::kSeasonEnd) {
         const std::string next = std::to_string(season + 2);
         if (season <= pass::kSeasons - 2)
-            Set(TxtNamePass, russian ? "ВПЕРЕД НА " + next + " УР." : "GO TO " + next + " LVL");
+            captions.paid = russian ? "ВПЕРЕД НА " + next + " УР." : "GO TO " + next + " LVL";
         else
-            Set(TxtNamePass, russian ? next + " УР. СКОРО" : "SOON " + next + " LVL");
+            captions.paid = russian ? next + " УР. СКОРО" : "SOON " + next + " LVL";
+    } else {
+        captions.hasPaid = false;
     }
 }
 

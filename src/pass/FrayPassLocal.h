@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "effects/Motion.h"
@@ -52,8 +53,24 @@ public:
     static Words SeasonTitle(int season);
 
 private:
+    // A cell's two captions as last composed, and what they were composed from.
+    struct CellCaptions {
+        struct Named {
+            int free = 0, freeValue = 0, paid = 0, paidValue = 0, season = 0;
+            bool russian = false;
+            bool operator==(const Named&) const = default;
+        };
+        bool valid = false;
+        Named named;
+        bool hasFree = false, hasPaid = false;
+        std::string free, paid;
+    };
+    static void Compose(CellCaptions& captions);
+
     void Cell(bool russian);
     void Screen(bool russian);
+
+    CellCaptions m_captions;
 };
 
 // A decoration that turns slowly about its depth axis: spash 0 backwards, 1 forwards.

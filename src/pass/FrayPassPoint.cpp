@@ -1,6 +1,8 @@
 #include "pass/FrayPassPoint.h"
 
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "box/OpenBox.h"
 #include "core/Game.h"
@@ -53,7 +55,7 @@ T At(const std::vector<T>& list, int index) {
 }
 
 void Show(host::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
+    if (node && node->activeSelf() != shown) node->SetActive(shown);
 }
 
 void SetPicture(host::Image* image, const host::Sprite* sprite) {
@@ -62,6 +64,10 @@ void SetPicture(host::Image* image, const host::Sprite* sprite) {
 
 void Place(host::Node* node, host::Vec2 size, float y) {
     if (!node) return;
+    // Most frames find the picture in place already; the setters would only compare as well.
+    const host::Vec2 now = node->rect().size;
+    const host::Vec3 at = node->localPosition();
+    if (now.x == size.x && now.y == size.y && at.x == 0 && at.y == y) return;
     node->SetSize(size);
     node->SetLocalPosition({0, y, node->localPosition().z});
 }
@@ -82,7 +88,9 @@ void FrayPassPoint::LookUp() {
 }
 
 void FrayPassPoint::Highlight(host::Animation* animation, bool on, const char* play, const char* stop) {
-    if (animation) animation->Play(on ? play : stop);
+    // Asking for the clip that plays already changes nothing (clip names are unique).
+    const char* clip = on ? play : stop;
+    if (animation && !animation->IsPlaying(clip)) animation->Play(clip);
 }
 
 void FrayPassPoint::Size(host::Node* picture, int kind, bool paid) {
@@ -109,10 +117,34 @@ void FrayPassPoint::Badge(host::Node* badge, host::Image* image, int kind) {
     if (currency) SetPicture(image, At(ResurSprite, kind - pass::kCoins));
 }
 
+void FrayPassPoint::ResolveKeys(host::PrefStore& store) {
+    m_keys = Keys{};
+    m_keys.store = &store;
+    m_keys.season = store.Resolve("LvlFrayPass");
+    m_keys.level = store.Resolve("LvlRewardPass");
+    m_keys.freeAnims = store.Resolve("FreeAnims");
+    m_keys.passAnims = store.Resolve("PassAnims");
+    m_keys.pending = store.Resolve(pass::kPendingKey);
+}
+
+void FrayPassPoint::ResolveSeasonKeys(host::PrefStore& store, int season) {
+    m_keys.seasonResolved = true;
+    m_keys.forSeason = season;
+    m_keys.forCell = LvlReward;
+    m_keys.free = store.Resolve(StateKey(LvlReward, season, false));
+    m_keys.paid = store.Resolve(StateKey(LvlReward, season, true));
+    m_keys.gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
+}
+
 void FrayPassPoint::Update() {
     if (!m_lookedUp) LookUp();
     const int N = LvlReward;
-    if (N > 0 && TxtLvlReward) TxtLvlReward->text = std::to_string(N);
+    if (N > 0 && TxtLvlReward) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, N).ptr;
+        const std::string_view shown(digits, static_cast<size_t>(end - digits));
+        if (TxtLvlReward->text != shown) TxtLvlReward->text = shown;
+    }
 
     host::PrefStore& store = Store();
     // The desktop reset of the pass; the platform reports the key only with the developer keys on.
@@ -126,17 +158,17 @@ void FrayPassPoint::Update() {
         store.WriteInt("PassAnims", 0);
     }
 
-    LvlFrayPass = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
-    LvlRewardPass = pass::ClampLevel(store.ReadInt("LvlRewardPass"));
-    const host::Key freeKey = StateKey(N, LvlFrayPass, false);
-    const host::Key paidKey = StateKey(N, LvlFrayPass, true);
-    const int savedFree = store.ReadInt(freeKey);
-    const int savedPaid = store.ReadInt(paidKey);
+    // The keys are resolved once per store and season: 71 cells read them every frame.
+    LvlFrayPass = pass::ClampSeason(store.ReadInt(KeysFor(store).season));
+    const Keys& keys = KeysFor(store, LvlFrayPass);
+    LvlRewardPass = pass::ClampLevel(store.ReadInt(keys.level));
+    const int savedFree = store.ReadInt(keys.free);
+    const int savedPaid = store.ReadInt(keys.paid);
     TipRewardStadionFree = ValidState(savedFree);
     TipRewardStadionPass = ValidState(savedPaid);
-    FrayPassActivGold = store.ReadInt(host::Key("FrayPass", LvlFrayPass, "Gold"));
-    PlayAnimsFree = store.ReadInt("FreeAnims");
-    PlayAnimsPass = store.ReadInt("PassAnims");
+    FrayPassActivGold = store.ReadInt(keys.gold);
+    PlayAnimsFree = store.ReadInt(keys.freeAnims);
+    PlayAnimsPass = store.ReadInt(keys.passAnims);
 
     SetPicture(ImFree, At(FreeSprit, TipRewardStadionFree));
     SetPicture(ImPass, At(PassSprit, TipRewardStadionPass));
@@ -144,9 +176,9 @@ void FrayPassPoint::Update() {
     const bool freeNext = PlayAnimsFree == N;
     const bool paidNext = PlayAnimsPass == N;
     Highlight(aniFree, freeNext && TipRewardStadionFree == kAvailable, "PsFree", "PsFreeStop");
-    if (freeNext && TipRewardStadionFree == kCollected) store.WriteInt("FreeAnims", PlayAnimsFree + 1);
+    if (freeNext && TipRewardStadionFree == kCollected) store.WriteInt(keys.freeAnims, PlayAnimsFree + 1);
     Highlight(aniPass, paidNext && TipRewardStadionPass == kAvailable, "PsPass", "PsPassStop");
-    if (paidNext && TipRewardStadionPass == kCollected) store.WriteInt("PassAnims", PlayAnimsPass + 1);
+    if (paidNext && TipRewardStadionPass == kCollected) store.WriteInt(keys.passAnims, PlayAnimsPass + 1);
     aniPassBuls = false;
 
     Size(PassTransform, TipRewardPass, true);
@@ -182,8 +214,8 @@ void FrayPassPoint::Update() {
         Show(ObjPass, false);
         nextPaid = kCollected;
     }
-    if (nextFree != savedFree) store.WriteInt(freeKey, nextFree);
-    if (nextPaid != savedPaid) store.WriteInt(paidKey, nextPaid);
+    if (nextFree != savedFree) store.WriteInt(keys.free, nextFree);
+    if (nextPaid != savedPaid) store.WriteInt(keys.paid, nextPaid);
 
     Badge(ObjPassResuc, ImPassResur, TipRewardPass);
     Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);
@@ -206,17 +238,20 @@ bool FrayPassPoint::ReceiversIdle() const {
 // Only hands out: the receiver that credits the reward ends the mark in that same step.
 void FrayPassPoint::KeepPending() {
     host::PrefStore& store = Store();
-    const int code = store.ReadInt(pass::kPendingKey);
+    const int code = store.ReadInt(KeysFor(store).pending);
+    // Almost every frame, no mark names this cell.
+    if (code != pass::PendingCode(LvlReward, false) && code != pass::PendingCode(LvlReward, true)) return;
     const pass::CellRewards* row = pass::CellAt(LvlReward);
     if (!row) return;
     for (const bool paid : {false, true}) {
         if (code != pass::PendingCode(LvlReward, paid) || m_handedOver[paid ? 1 : 0]) continue;
         const pass::Reward& reward = paid ? row->paid : row->free;
-        const int season = pass::ClampSeason(store.ReadInt("LvlFrayPass"));
+        const int season = pass::ClampSeason(store.ReadInt(m_keys.season));
         // A mark the game never leaves (a kind the screens do not deliver, a reward not collected)
         // is dropped rather than followed.
-        if (!ThroughTheRoad(reward.kind) || store.ReadInt(StateKey(LvlReward, season, paid)) != kCollected) {
-            store.WriteInt(pass::kPendingKey, 0);
+        const Keys& keys = KeysFor(store, season);
+        if (!ThroughTheRoad(reward.kind) || store.ReadInt(paid ? keys.paid : keys.free) != kCollected) {
+            store.WriteInt(keys.pending, 0);
             return;
         }
         if (!ReceiversIdle()) return;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Animation;
@@ -113,6 +114,29 @@ private:
     bool ReceiversIdle() const;
     void KeepPending();
 
+    // The store keys the frame step reads, resolved for one store and one season of this cell.
+    struct Keys {
+        const host::PrefStore* store = nullptr;
+        host::PrefStore::Handle season, level, freeAnims, passAnims, pending;
+        bool seasonResolved = false;
+        int forSeason = 0;
+        int forCell = 0;
+        host::PrefStore::Handle free, paid, gold;
+    };
+    const Keys& KeysFor(host::PrefStore& store) {
+        if (m_keys.store != &store) ResolveKeys(store);
+        return m_keys;
+    }
+    const Keys& KeysFor(host::PrefStore& store, int season) {
+        KeysFor(store);
+        if (!m_keys.seasonResolved || m_keys.forSeason != season || m_keys.forCell != LvlReward)
+            ResolveSeasonKeys(store, season);
+        return m_keys;
+    }
+    void ResolveKeys(host::PrefStore& store);
+    void ResolveSeasonKeys(host::PrefStore& store, int season);
+
+    Keys m_keys;
     bool m_lookedUp = false;
     bool m_handedOver[2] = {false, false};  // this launch handed out the pending reward of a side
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "box/Helpers.h"
+#include "host/Bits.h"
 #include "host/Image.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
@@ -97,7 +98,13 @@ void AdRewards::UpdateSlot(size_t slot) {
 
     fill = elapsed / kCooldown;
     if (host::Image* ring = detail::At(AdBlock, slot)) ring->fillAmount = std::clamp(fill, 0.0f, 1.0f);
-    detail::SetText(text, host::FormatGeneral(minutes) + " : " + host::FormatGeneral(seconds));
+    // Composed again only when the time changed; written whenever the label differs from it.
+    Shown& shown = m_shown[slot];
+    if (!shown.valid || shown.minutes != host::FloatBits(minutes) || shown.seconds != host::FloatBits(seconds)) {
+        shown = {true, host::FloatBits(minutes), host::FloatBits(seconds),
+                 host::FormatGeneral(minutes) + " : " + host::FormatGeneral(seconds)};
+    }
+    detail::SetText(text, shown.text);
 
     if (lock == 1) {
         time = kCooldown;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,14 @@ private:
     // What a video's answer holds of this controller: a video still showing when the scene is
     // rebuilt (a restart) answers into nothing instead of into a destroyed controller.
     std::shared_ptr<AdRewards*> m_self = std::make_shared<AdRewards*>(this);
+
+    // Each slot's countdown text as last composed, and the minutes and seconds it shows.
+    struct Shown {
+        bool valid = false;
+        uint32_t minutes = 0, seconds = 0;
+        std::string text;
+    };
+    std::array<Shown, 3> m_shown;
 };
 
 }  // namespace game

@@ -83,8 +83,8 @@ void Store::RefordActiv(std::string Clip) {
 }
 
 void Store::Update() {
-    if (ActovPrice) detail::SetText(priceText, host::FormatGeneral(price));
-    if (ActovAll) detail::SetText(AllText, host::FormatGeneral(All));
+    if (ActovPrice) detail::SetText(priceText, m_priceText.Of(price));
+    if (ActovAll) detail::SetText(AllText, m_allText.Of(All));
     if (!AdBool || !ScriptsAd) return;
     AdRewards& ads = *ScriptsAd;
     if (ads.idAds.size() < 3 || ads.AdZabloc.size() < 3) return;

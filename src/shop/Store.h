@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "box/Helpers.h"
 #include "host/Behaviour.h"
 
 namespace host {
@@ -55,6 +56,8 @@ public:
 
 private:
     void StartOpening(int kind, int taps);
+
+    detail::NumberText m_priceText, m_allText;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include "box/BoxWorld.h"
@@ -168,6 +169,40 @@ TEST(BoxRolls, GiftCountOfASpoiltTierCountSum) {
                 EXPECT_EQ(game::OpenBox::GiftCount(kind, outcome, c.eligible),
                           game::OpenBox::GiftCount(kind, outcome, float(c.asS)))
                     << "kind " << kind << " outcome " << outcome << " S " << c.eligible;
+}
+
+}  // namespace
+
+namespace {
+
+// The chances are summed again only when the store or `point` changed, so every way either can
+// change between two steps must reach the next step, and a step that changed nothing must still
+// put back a result written from outside.
+TEST(DropChances, FollowEveryChangeAndPutBackWhatWasWrittenFromOutside) {
+    BoxWorld w;
+    const Weights fresh{57810 + 5000, 4 * 450, 5 * 150, 6 * 60, 6 * 30, 5 * 25, 0};
+    struct Case {
+        const char* what;
+        std::function<void(BoxWorld&)> change;
+        float points;  // the power points' weight the next step derives
+        float star;
+    };
+    const Case cases[] = {
+        {"nothing", [](BoxWorld&) {}, fresh.points, 0},
+        {"a result overwritten", [](BoxWorld& w) { w.chances->PowerPointsProz = 3; }, fresh.points, 0},
+        {"a store write", [](BoxWorld& w) { w.store->WriteFloat("НачалВоин_1MAXopet", 600); }, fresh.points - 600, 0},
+        {"point", [](BoxWorld& w) { w.chances->point = 10000; }, 10000 - 600 + 5000, 0},
+        {"a star ready", [](BoxWorld& w) { w.store->WriteFloat("ХромВоин_2Star", 1); }, 10000 - 600 + 5000, 100},
+        {"an erased key", [](BoxWorld& w) { w.store->Erase("НачалВоин_1MAXopet"); }, 10000 + 5000, 100},
+        {"everything erased", [](BoxWorld& w) { w.store->EraseAll(); }, 10000 + 5000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change(w);
+        w.Step();
+        ExpectChances(*w.chances,
+                      {c.points, fresh.rare, fresh.super, fresh.epic, fresh.mythic, fresh.legendary, c.star});
+    }
 }
 
 }  // namespace

@@ -204,6 +204,32 @@ TEST_F(FrameDriverTest, AtRestAMovingPictureIsShownLessOftenUntilTheFirstTouch) 
     EXPECT_EQ(m_screen.draws - before, 30);
 }
 
+// A host that pays more for each frame (a phone's browser) rests at a slower rate of its own:
+// the rested frames are that far apart, a still screen sleeps at least that long, a touch ends it.
+TEST_F(FrameDriverTest, AHostsOwnRestRateSpacesTheRestedFramesAndTheSleep) {
+    constexpr double kSlow = 0.25;
+    m_frames.UseRest(true, kSlow);
+    auto run = [&](double seconds) {
+        const int before = m_screen.draws;
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
+            ++m_screen.picture;
+            m_frames.Advance(1.0 / 60.0);
+        }
+        return m_screen.draws - before;
+    };
+    run(FrameDriver::kRestAfterSeconds + 0.5);
+    const int rested = run(2.0);
+    EXPECT_GE(rested, 7);
+    EXPECT_LE(rested, 9);
+    EXPECT_NEAR(m_frames.WakeAfter(), kSlow, 0.02);
+    m_frames.Invalidate();
+    m_frames.Advance(0.0);
+    m_frames.Advance(0.0);
+    EXPECT_EQ(m_frames.WakeAfter(), kSlow) << "a still, rested screen";
+    m_frames.Touched();
+    EXPECT_GE(run(1.0), 59);
+}
+
 TEST_F(FrameDriverTest, TheAdvertisementsClockIsTheFramesAndItsNoticeIsDrawnToItsEnd) {
     m_frames.Frame(0.016f);
     Overlay(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "box/OpenBox.h"
@@ -297,6 +298,69 @@ TEST(PassSeasons, StatesPointersAndSeasonSurviveARestart) {
     EXPECT_EQ(w.I("FreeAnims"), 0);
     EXPECT_EQ(w.stadion->FrayInPassImg->sprite->name, "ХромВоин_2");
     EXPECT_EQ(w.I(PassWorld::State(12, 1, true)), 0);
+}
+
+// A cell resolves its keys once per season: a change of season, and states or the pass written
+// from outside between two frames, are read in the next frame.
+TEST(PassCells, ACellReadsTheSeasonAndStatesWrittenFromOutsideInTheNextFrame) {
+    PassWorld w;
+    w.store->WriteInt("LvlRewardPass", 12);
+    w.Step(2);
+    game::FrayPassPoint& ten = w.Point(10);
+    EXPECT_EQ(ten.TipRewardStadionFree, 1);
+    EXPECT_TRUE(ten.ObjPassBlocc->activeSelf());
+
+    w.store->WriteInt(PassWorld::State(10, 1, false), 2);  // season 1's state, read only there
+    w.store->WriteInt("LvlFrayPass", 1);
+    w.store->WriteInt("FrayPass1Gold", 1);
+    w.Step();
+    EXPECT_EQ(ten.LvlFrayPass, 1);
+    EXPECT_EQ(ten.TipRewardStadionFree, 2);
+    EXPECT_TRUE(ten.ObjGalFree->activeSelf());
+    EXPECT_FALSE(ten.ObjPassBlocc->activeSelf());
+    EXPECT_EQ(w.I(PassWorld::State(10, 1, true)), 1) << "the paid side opened in season 1";
+
+    w.store->WriteInt(PassWorld::State(10, 1, false), 7);  // damaged: derived again
+    w.Step();
+    EXPECT_EQ(w.I(PassWorld::State(10, 1, false)), 1);
+
+    w.store->WriteInt("LvlFrayPass", 0);  // back: season 0's keys again
+    w.Step();
+    EXPECT_EQ(ten.TipRewardStadionFree, 1);
+    EXPECT_TRUE(ten.ObjPassBlocc->activeSelf());
+    EXPECT_EQ(w.I(PassWorld::State(10, 0, true)), 0);
+}
+
+// The captions are composed only when what they name changed, yet follow every change at once:
+// the language, the season, a caption written from outside.
+TEST(PassTexts, CaptionsFollowTheLanguageAndTheSeasonAndAreWrittenBack) {
+    PassWorld w;
+    auto words = [&](int level) -> game::FrayPassLocal& { return *w.Cell(level).Get<game::FrayPassLocal>(); };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* end;  // cell 70's paid caption
+        const char* box;  // cell 0's free caption
+    };
+    const Case cases[] = {
+        {"english", [&] { w.SetLanguage(2); }, "GO TO 2 LVL", "BIG BOX"},
+        {"russian", [&] { w.SetLanguage(1); }, "ВПЕРЕД НА 2 УР.", "БОЛЬШОЙ ЯЩИК"},
+        {"overwritten",
+         [&] {
+             words(70).TxtNamePass->text = "x";
+             words(0).TxtNameFree->text = "y";
+         },
+         "ВПЕРЕД НА 2 УР.", "БОЛЬШОЙ ЯЩИК"},
+        {"a season on", [&] { w.store->WriteInt("LvlFrayPass", 1); }, "ВПЕРЕД НА 3 УР.", "БОЛЬШОЙ ЯЩИК"},
+        {"english again", [&] { w.SetLanguage(2); }, "GO TO 3 LVL", "BIG BOX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        w.Step();
+        EXPECT_EQ(words(70).TxtNamePass->text, c.end);
+        EXPECT_EQ(words(0).TxtNameFree->text, c.box);
+    }
 }
 
 // A reward on the road's screens lives in memory until it is taken; a new launch in between gets

@@ -164,3 +164,28 @@ TEST(AdvertAnswer, AVideoStillShowingWhenTheSceneIsRebuiltAnswersIntoNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The store's labels keep their last composed text and compose again only when a value changes:
+// a value the driver sets shows in the very next frame.
+TEST_F(Adverts, WhatTheDriverSetsShowsOnTheStoreInTheNextFrame) {
+    struct Case {
+        const char* set;
+        const char* query;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"setf Store[Tips=1].price 999", "text Store[Tips=1].priceText", "999"},
+        {"setf Store[Tips=5,All=55].All 12.5", "text Store[Tips=5,All=12.5].AllText", "12.5"},
+        {"setf AdRewards.AdTimeMin[2] 7\nsetf AdRewards.AdTimeSec[2] 12", "text AdRewards.AdText[2]", "7 : 12"},
+        {"setf AdRewards.AdTimeMin[2] 3", "text AdRewards.AdText[2]", "3 : 12"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        Run(std::string(c.set) + "\nframes 1");
+        EXPECT_EQ(Q(c.query), c.shown);
+    }
+}
+
+}  // namespace

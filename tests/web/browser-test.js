@@ -283,6 +283,9 @@ const FIELD = EDITOR + '/Панель/InFid';
 const CONFIRM = EDITOR + '/Панель/But';
 const TAP_AREA = MENU + '/Сцена';
 const STORE_BUTTON = MENU + '/КнопкаМагазин';
+const FRAYERS_BUTTON = MENU + '/КнопкаБойцы';
+const LIST = '/Canvas/Shell/ScrollFrayers';
+const BACK = '/Canvas/Shell/КнопкаНазад';
 const STORE = '/Canvas/Shell/Магазин';
 const BOX_TILE = STORE + '/Витрина/Content/Ящик';
 const BOX_PRICE_PILL = BOX_TILE + '/Цена';  // only the price buys
@@ -428,6 +431,93 @@ async function clockKeepsTime(page) {
         `frames up to ${r.longest.toFixed(2)} s apart)`);
 }
 
+// The screen drawn at once with its still parts laid over from layers and without them: the
+// same picture. A layer holds translucent parts already blended in 8 bits, so a dark pixel under
+// them may round a step or two apart (out of 255), never more.
+async function layersMatch(page, what) {
+  const r = await page.eval(`(() => {
+    const g = window.frayGame, gl = g.frayGl(), w = gl.drawingBufferWidth, h = gl.drawingBufferHeight;
+    const read = () => {
+      const a = new Uint8Array(w * h * 4);
+      gl.readPixels(0, 0, w, h, gl.RGBA, gl.UNSIGNED_BYTE, a);
+      return a;
+    };
+    g._fray_redraw();
+    const kept = g._fray_probe_layers() >> 4, a = read();
+    g._fray_layers(0);
+    g._fray_redraw();
+    const b = read();
+    g._fray_layers(1);
+    let rounded = 0, differ = 0, most = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (d > 2) differ++;
+      else if (d > 0) rounded++;
+      most = Math.max(most, d);
+    }
+    return {kept, rounded, differ, most, pixels: w * h};
+  })()`);
+  check(r.kept > 0 && r.differ === 0, `${what}: laid over from ${r.kept} layer(s), the same as drawn whole ` +
+        `(${r.differ} pixels apart; ${r.rounded} of ${r.pixels} rounded, by up to ${r.most})`);
+}
+
+// Untouched, the page rests: a moving background is shown a few frames a second, and the first
+// touch is drawn in the next frame or the one after. (Draws are told apart by the animation frame
+// they fall in.)
+async function restsUntilTouched(page, button) {
+  await page.eval(`(() => {
+    const gl = window.frayGame.frayGl(), draw = gl.drawElements.bind(gl), f = window.frayRest = {tick: 0, drawn: []};
+    gl.drawElements = (...a) => {
+      if (f.drawn[f.drawn.length - 1]?.tick !== f.tick) f.drawn.push({tick: f.tick, at: performance.now()});
+      return draw(...a);
+    };
+    const tick = () => { f.tick++; requestAnimationFrame(tick); };
+    requestAnimationFrame(tick);
+    return true;
+  })()`);
+  await sleep(6000);  // past the rest's start, then two seconds of it
+  const gaps = await page.eval(`(() => {
+    const d = window.frayRest.drawn.filter((x) => x.at > performance.now() - 2500);
+    return d.slice(1).map((x, i) => (x.at - d[i].at) / 1000);
+  })()`);
+  check(gaps.length >= 2 && Math.min(...gaps) >= 0.2,
+        `at rest the moving background is drawn a few frames a second (${gaps.length} gaps, the shortest ` +
+        `${Math.min(...gaps).toFixed(2)} s)`);
+  const p = await page.probe(button);
+  const touched = await page.eval('window.frayRest.tick');
+  await page.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x: Math.round(p.x), y: Math.round(p.y), id: 1}]});
+  await page.frames(4);
+  const first = await page.eval(`window.frayRest.drawn.find((x) => x.tick > ${touched})?.tick`);
+  check(first !== undefined && first - touched <= 2, `the first touch is drawn at once (${first - touched} frames after it)`);
+  await page.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+  await page.frames(1);
+}
+
+// The character list from the main menu, once its still parts are kept in a layer.
+async function openList(page) {
+  await page.tap(FRAYERS_BUTTON);
+  await page.waitShown(LIST);
+  await page.until('the list to be kept in a layer', 'window.frayGame._fray_probe_layers() >= 16', 40);
+}
+
+// A phone may take the GPU from the page: the page starts again, and its layers are made anew.
+async function losesTheGpu(page) {
+  await page.eval(`(() => {
+    const lose = window.frayGame.frayGl().getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 300);
+    return true;
+  })()`);
+  await page.until('the page to start again', 'typeof window.frayGame !== "object"', 20);
+  await page.started();
+  await page.waitShown(MENU, 20);
+  check(true, 'a lost GPU context starts the page again');
+  await openList(page);
+  await layersMatch(page, 'after a lost GPU context, the character list');
+  await page.eval('history.back(); true');
+  await page.waitShown(MENU);
+}
+
 // The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
 const DAMAGED = 'not a save\u0000with a NUL inside';
 
@@ -534,6 +624,11 @@ async function play(page, url) {
   check(again === shown, `after a reload the tokens are kept (${again}, was ${shown})`);
   check(saved(await page.save(), 'Statistika_1') >= 1, 'after a reload the opened box is still counted');
   await page.shot('6-after-reload.png');
+  await openList(page);
+  await layersMatch(page, 'the character list');
+  await restsUntilTouched(page, BACK);
+  await page.waitShown(MENU);
+  await losesTheGpu(page);
 
   // The rewarded advertisements: the local countdown over the game; watched to the end it pays,
   // closed early it does not.
@@ -641,6 +736,11 @@ async function main() {
     await ru.waitShown(EDITOR, 10, false);
     check(await ru.shown(MENU), 'Enter on the keyboard confirms the name');
     await ru.shot('10-main-menu-ru.png');
+    await openList(ru);
+    await layersMatch(ru, 'in Russian, the character list');
+    await ru.shot('10a-list-ru.png');
+    await ru.eval('history.back(); true');
+    await ru.waitShown(MENU);
     // Storage that refuses writes: the player is told, in Russian, once; the game keeps the
     // progress and saves it as soon as the storage takes writes again.
     await ru.eval('window.frayRealWrite = frayStorage.write; frayStorage.write = () => false; true');

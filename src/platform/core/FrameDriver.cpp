@@ -33,9 +33,9 @@ double FrameDriver::WakeAfter() const {
     if (!m_visible) return kStillWakeSeconds;
     // A still screen has nothing to show until a timer or a touch changes it; the touch wakes
     // the host at once, the timers are caught up by Advance.
-    if (m_still && !m_overlayDrawn) return Resting() ? kStillWakeSeconds : kRestFrameSeconds;
+    if (m_still && !m_overlayDrawn) return Resting() ? std::max(kStillWakeSeconds, m_restFrame) : kRestFrameSeconds;
     if (!Resting() || m_overlayDrawn) return kFullFrameSeconds;
-    return std::max(kRestFrameSeconds - (m_clock - m_lastDraw), kFullFrameSeconds);
+    return std::max(m_restFrame - (m_clock - m_lastDraw), kFullFrameSeconds);
 }
 
 void FrameDriver::Step(float dt) {
@@ -66,8 +66,7 @@ bool FrameDriver::Present(bool visible) {
     m_still = m_shown == picture && !overlay && !m_overlayDrawn;
     if (m_still) return false;
     // At rest only slow decorative motion moves: fewer of its frames are shown, each as computed.
-    if (m_shown && !overlay && !m_overlayDrawn && Resting() && m_clock - m_lastDraw < kRestFrameSeconds - 1e-6)
-        return false;
+    if (m_shown && !overlay && !m_overlayDrawn && Resting() && m_clock - m_lastDraw < m_restFrame - 1e-6) return false;
     m_lastDraw = m_clock;
     m_screen->Draw(m_runtime.Root(), m_runtime.Time());
     // The overlay is not part of the tree's picture: the frame after it closes is drawn even when

@@ -58,8 +58,12 @@ public:
     void Invalidate() { m_shown.reset(); }
 
     // Resting (off unless a host asks): once nobody has touched the game for kRestAfterSeconds,
-    // a changed picture is presented at most every kRestFrameSeconds; the first touch ends it.
-    void UseRest(bool on) { m_rest = on; }
+    // a changed picture is presented at most every `frameSeconds` (kRestFrameSeconds unless a host
+    // pays more for a frame); the first touch ends it.
+    void UseRest(bool on, double frameSeconds = kRestFrameSeconds) {
+        m_rest = on;
+        m_restFrame = frameSeconds;
+    }
     void Touched() { m_lastTouch = m_clock; }
     bool Resting() const;
     // How long the host may sleep (in its event wait) before the next frame is worth making.
@@ -89,6 +93,7 @@ private:
     bool m_overlayDrawn = false;
     host::InputField* m_focus = nullptr;
     bool m_rest = false;
+    double m_restFrame = kRestFrameSeconds;
     bool m_still = false;  // the last frame would have shown the picture already on screen
     bool m_visible = true;
     double m_clock = 0;  // seconds advanced so far

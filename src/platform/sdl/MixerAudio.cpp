@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "host/Log.h"
@@ -115,8 +116,9 @@ void MixerAudio::Note(const std::string& line) { m_notes.push_back(line); }
 bool MixerAudio::OpenDevice() {
     auto open = [&] {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-        // No format changes allowed: SDL converts for the device, and the clips stay one format.
-        if (Mix_OpenAudioDevice(m_rate, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
+        // No format changes allowed: SDL converts for the device, and the clips stay one format. Every sound is
+        // synthesised in one channel and none is placed left or right, so one channel holds them in half the memory.
+        if (Mix_OpenAudioDevice(m_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -143,17 +145,18 @@ bool MixerAudio::OpenDevice() {
 }
 
 void MixerAudio::MakeClips() {
-    int channels = 2;
+    int channels = 1;
     Uint16 format = 0;
     Mix_QuerySpec(&m_rate, &format, &channels);
+    const auto width = static_cast<size_t>(std::max(1, channels));
     core::Synth synth(m_rate);
     auto make = [&](const std::string& key, std::string_view recipe) {
         std::vector<float> mono = synth.Render(recipe);
         Clip clip;
-        clip.pcm.resize(mono.size() * 2);
+        clip.pcm.resize(mono.size() * width);
         for (size_t i = 0; i < mono.size(); ++i) {
             auto v = static_cast<int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
-            clip.pcm[2 * i] = clip.pcm[2 * i + 1] = v;
+            std::fill_n(clip.pcm.begin() + static_cast<std::ptrdiff_t>(width * i), width, v);
         }
         clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
                                        static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));

@@ -56,7 +56,7 @@ public:
 
 private:
     struct Clip {
-        std::vector<int16_t> pcm;  // interleaved stereo
+        std::vector<int16_t> pcm;  // interleaved, one sample a channel of the device
         Mix_Chunk* chunk = nullptr;
     };
 

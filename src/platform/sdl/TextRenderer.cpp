@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#if __has_include(<sys/mman.h>)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#define FRAY_MAP_FILES 1
+#endif
 
 #include "host/Log.h"
 #include "platform/sdl/FontFinder.h"
@@ -49,18 +56,47 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, host::Log* log, const std::st
         return;
     }
     // Every size opens the font afresh from memory, which is cheaper than reading the file again.
-    std::ifstream in(fontPath, std::ios::binary);
-    m_fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (m_fontData.empty() || !FontAt(16)) {
-        m_fontData.clear();
+#if FRAY_MAP_FILES
+    if (int fd = open(fontPath.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && st.st_size > 0) {
+            void* map = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (map != MAP_FAILED) {
+                m_mapped = map;
+                m_font = static_cast<const unsigned char*>(map);
+                m_fontSize = static_cast<size_t>(st.st_size);
+            }
+        }
+        close(fd);
+    }
+#endif
+    if (!m_font) {
+        std::ifstream in(fontPath, std::ios::binary);
+        m_fontCopy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        m_font = m_fontCopy.data();
+        m_fontSize = m_fontCopy.size();
+    }
+    if (m_fontSize == 0 || !FontAt(16)) {
+        Unmap();
         Note("text: cannot read the font " + fontPath + "; no text is drawn");
     }
+}
+
+void TextRenderer::Unmap() {
+#if FRAY_MAP_FILES
+    if (m_mapped) munmap(m_mapped, m_fontSize);
+#endif
+    m_mapped = nullptr;
+    m_font = nullptr;
+    m_fontSize = 0;
+    std::vector<unsigned char>().swap(m_fontCopy);
 }
 
 TextRenderer::~TextRenderer() {
     m_cache.Clear();
     for (auto& [size, entry] : m_fonts)
         if (entry.font) TTF_CloseFont(entry.font);
+    Unmap();
     if (m_ttfStarted) TTF_Quit();  // SDL_ttf counts its starts
 }
 
@@ -72,11 +108,11 @@ void TextRenderer::Note(std::string_view line) {
 }
 
 TTF_Font* TextRenderer::FontAt(int sizePx) {
-    if (m_fontData.empty()) return nullptr;
+    if (m_fontSize == 0) return nullptr;
     sizePx = std::clamp(sizePx, 1, core::kMaxTextPx);
     auto it = m_fonts.find(sizePx);
     if (it == m_fonts.end()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(m_fontData.data(), static_cast<int>(m_fontData.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(m_font, static_cast<int>(m_fontSize));
         TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, sizePx) : nullptr;
         if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         it = m_fonts.emplace(sizePx, CachedFont{font, m_cache.Now()}).first;

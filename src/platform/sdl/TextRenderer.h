@@ -31,7 +31,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    bool HasFont() const override { return !m_fontData.empty(); }
+    bool HasFont() const override { return m_fontSize > 0; }
 
     // nullptr for text with nothing to draw, or without a font. Valid until the next Sweep.
     const TextBlock* Block(std::string_view text, const TextStyle& style) { return m_cache.Block(text, style); }
@@ -61,12 +61,18 @@ private:
     };
 
     TTF_Font* FontAt(int sizePx);
+    void Unmap();
     void Note(std::string_view line);
 
     SDL_Renderer* m_renderer;
     host::Log* m_log;
     bool m_ttfStarted = false;
-    std::vector<unsigned char> m_fontData;
+    // The font file's bytes: mapped where the system can, so only the pages the faces read are resident, else a
+    // copy.
+    const unsigned char* m_font = nullptr;
+    size_t m_fontSize = 0;
+    void* m_mapped = nullptr;
+    std::vector<unsigned char> m_fontCopy;
     std::map<int, CachedFont> m_fonts;
     std::string m_scratch;
     core::TextCache<SDL_Texture*> m_cache{*this};

@@ -29,6 +29,12 @@ void fray_gl_clip(int on, int x, int y, int w, int h);
 // plain white one for texture 0.
 void fray_gl_draw(int texture, const float* vertices, int vertexCount, const uint16_t* indices, int indexCount);
 void fray_gl_free(int texture);
+// Starts drawing into layer `index` (width x height, cleared to transparent) instead of the
+// canvas; its picture's texture number, or 0 when the page cannot keep one.
+int fray_gl_layer_begin(int index, int width, int height);
+// Back to drawing on the canvas.
+void fray_gl_layer_end(void);
+void fray_gl_layer_free(int index);
 
 // The pictures of the page's bundle, drawn by the browser from their SVG, each decoded when the
 // game first asks for it (and the rest in the background).

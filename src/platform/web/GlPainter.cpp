@@ -89,6 +89,35 @@ void GlPainter::FillOutputRect(const host::Rect& output, host::Color color) {
     Add(m_quad.SetQuad(output, color), 0, false);
 }
 
+bool GlPainter::BeginLayer(size_t index) {
+    if (index >= m_layers.size()) return false;
+    Flush();
+    m_layers[index] = fray_gl_layer_begin(static_cast<int>(index), m_width, m_height);
+    if (!m_layers[index]) return false;
+    ReapplyClip();
+    return true;
+}
+
+void GlPainter::EndLayer() {
+    Flush();
+    fray_gl_layer_end();
+    ReapplyClip();
+}
+
+void GlPainter::DrawLayer(size_t index) {
+    if (index >= m_layers.size() || !m_layers[index]) return;
+    // A framebuffer's rows run from the bottom up.
+    const host::Rect output{0, 0, static_cast<float>(m_width), static_cast<float>(m_height)};
+    Add(m_quad.SetQuad(output, {1, 1, 1, 1}, {0, 1, 1, -1}), static_cast<Texture>(m_layers[index]), false);
+}
+
+void GlPainter::ReleaseLayer(size_t index) {
+    if (index >= m_layers.size() || !m_layers[index]) return;
+    Flush();
+    fray_gl_layer_free(static_cast<int>(index));
+    m_layers[index] = 0;
+}
+
 GlPainter::Texture GlPainter::Picture(std::string_view name, int wantWidth, int wantHeight) {
     return static_cast<Texture>(m_sprites.Get(name, wantWidth, wantHeight));
 }

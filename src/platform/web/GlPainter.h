@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "platform/core/Letterbox.h"
 #include "platform/core/Mesh.h"
 #include "platform/core/Painter.h"
+#include "platform/core/TreeDraw.h"
 
 namespace platform::web {
 
@@ -41,6 +44,13 @@ public:
     // its pictures drawn from their SVG).
     bool Opaque(std::string_view name) override;
 
+    // Layers are framebuffers as large as the canvas, drawn into with the canvas's premultiplied
+    // blending and laid over it pixel for pixel.
+    bool BeginLayer(size_t index) override;
+    void EndLayer() override;
+    void DrawLayer(size_t index) override;
+    void ReleaseLayer(size_t index) override;
+
     core::TextMeasure& Measure() override;
     int FitText(std::string_view text, int boxWidth, int boxHeight, int minPx, int maxPx, bool wrap) override;
     bool Text(std::string_view text, const core::draw::RunStyle& style, core::draw::TextRun& run) override;
@@ -57,7 +67,8 @@ private:
     Texture m_texture = 0;
     std::vector<float> m_vertices;
     std::vector<uint16_t> m_indices;
-    core::Mesh m_quad;  // the scratch of a frame's quads
+    core::Mesh m_quad;                                             // the scratch of a frame's quads
+    std::array<int, core::draw::TreeDraw::kMaxLayers> m_layers{};  // the layers' texture numbers, 0: none
 };
 
 }  // namespace platform::web

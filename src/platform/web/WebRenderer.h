@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -43,6 +44,12 @@ public:
     // Changes whenever the frame would come out differently, and every frame while a fade or a
     // roll is under way.
     uint64_t Fingerprint(host::Node& root, const core::Letterbox& box, double time);
+
+    // The still parts kept as layers (TreeDraw's rules); on unless told.
+    void SetLayers(bool on) { m_tree.SetLayers(on); }
+    // How many layers the last frame laid over as they were, and drew anew.
+    size_t LayersKept() const { return m_tree.LayersKept(); }
+    size_t LayersDrawn() const { return m_tree.LayersDrawn(); }
 
     static constexpr host::Color kBarColor = core::draw::kBarColor;
     // Whether a focused field's caret shows at a runtime time.

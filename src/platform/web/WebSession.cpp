@@ -20,6 +20,8 @@ namespace {
 enum PointerKind { kDown = 0, kMove = 1, kUp = 2, kCancel = 3 };
 
 constexpr int kTapBuzzMs = 12;
+// At rest the page presents at most four frames a second (the window ten).
+constexpr double kRestFrameSeconds = 0.25;
 
 constexpr std::string_view kBackArrow = "/Canvas/Shell/КнопкаНазад";
 constexpr std::string_view kOverlays = "/Canvas/Overlays";
@@ -185,8 +187,10 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     m_runtime.SetClickListener([this](host::Button& button) {
         if (button.clickSound && m_store.ReadInt("SongSfx") == 0) fray_vibrate(kTapBuzzMs);
     });
-    // The page keeps its animation frames; an untouched one draws fewer of them.
-    m_frames.UseRest(true);
+    // The page keeps its animation frames; an untouched one draws fewer of them, fewer than the
+    // window does: a phone pays more for each frame (its GPU, its battery), and the decorations
+    // that move at rest drift a few output pixels a step even at this rate.
+    m_frames.UseRest(true, kRestFrameSeconds);
 }
 
 void WebSession::Frame(double nowMs) {
@@ -216,6 +220,11 @@ void WebSession::Draw(host::Node& root, double time) {
     m_draw.DrawTree(root);
     m_ads.Draw(m_draw);
     m_draw.End();
+}
+
+void WebSession::Redraw() {
+    m_box = m_draw.Mapping();
+    Draw(m_runtime.Root(), m_runtime.Time());
 }
 
 void WebSession::Pointer(int kind, int pointer, float x, float y) {

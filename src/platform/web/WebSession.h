@@ -110,6 +110,12 @@ public:
     // The text of the label on or under a node, "" when there is none.
     std::string ProbeText(std::string_view path);
     float AdRemaining() const { return m_ads.Remaining(); }
+    // The layers the last frame laid over as they were (times 16) plus those it drew anew.
+    int LayersProbe() const { return static_cast<int>(m_draw.LayersKept() * 16 + m_draw.LayersDrawn()); }
+    // Layers on (the default) or off, and the screen drawn again at once as it is: for comparing
+    // the two and measuring what they save.
+    void SetLayers(bool on) { m_draw.SetLayers(on); }
+    void Redraw();
     double GameTime() const { return m_runtime.Time(); }
 
 private:

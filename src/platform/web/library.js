@@ -250,6 +250,64 @@ mergeInto(LibraryManager.library, {
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU16.subarray(indices >> 1, (indices >> 1) + indexCount), gl.STREAM_DRAW);
     gl.drawElements(gl.TRIANGLES, indexCount, gl.UNSIGNED_SHORT, 0);
   },
+  // Layers: framebuffers with a texture as large as the canvas, drawn into with the same
+  // premultiplied blending, so what they hold is laid over the canvas as it was drawn. Their
+  // textures sit among the pictures' numbers; a lost context loses them with the rest (and the
+  // page starts again).
+  fray_gl_layer_begin__deps: ['$fray', 'fray_gl_layer_free'],
+  fray_gl_layer_begin: function (index, w, h) {
+    var gl = fray.gl;
+    if (!gl || gl.isContextLost()) return 0;
+    if (!fray.layers) fray.layers = [];
+    var layer = fray.layers[index];
+    if (layer && (layer.w !== w || layer.h !== h)) {
+      _fray_gl_layer_free(index);
+      layer = null;
+    }
+    if (!layer) {
+      var texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D, texture);
+      gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, w, h, 0, gl.RGBA, gl.UNSIGNED_BYTE, null);
+      // Laid over pixel for pixel: nothing to filter.
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      var framebuffer = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+      gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+      if (gl.checkFramebufferStatus(gl.FRAMEBUFFER) !== gl.FRAMEBUFFER_COMPLETE) {
+        gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+        gl.deleteFramebuffer(framebuffer);
+        gl.deleteTexture(texture);
+        return 0;
+      }
+      var slot = fray.textures.indexOf(null, 1);
+      if (slot < 0) slot = fray.textures.push(null) - 1;
+      fray.textures[slot] = texture;
+      layer = fray.layers[index] = {framebuffer: framebuffer, slot: slot, w: w, h: h};
+    }
+    gl.bindFramebuffer(gl.FRAMEBUFFER, layer.framebuffer);
+    gl.viewport(0, 0, w, h);
+    gl.disable(gl.SCISSOR_TEST);
+    gl.clearColor(0, 0, 0, 0);
+    gl.clear(gl.COLOR_BUFFER_BIT);
+    return layer.slot;
+  },
+  fray_gl_layer_end__deps: ['$fray'],
+  fray_gl_layer_end: function () {
+    var gl = fray.gl;
+    gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+    gl.viewport(0, 0, fray.page_().canvas.width, fray.page_().canvas.height);
+  },
+  fray_gl_layer_free__deps: ['$fray', 'fray_gl_free'],
+  fray_gl_layer_free: function (index) {
+    var layer = fray.layers && fray.layers[index];
+    if (!layer) return;
+    fray.layers[index] = null;
+    fray.gl.deleteFramebuffer(layer.framebuffer);
+    _fray_gl_free(layer.slot);
+  },
   fray_gl_free__deps: ['$fray'],
   fray_gl_free: function (texture) {
     if (texture > 0 && fray.textures[texture]) {
