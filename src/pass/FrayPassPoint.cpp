@@ -55,7 +55,7 @@ T At(const std::vector<T>& list, int index) {
 }
 
 void Show(host::Node* node, bool shown) {
-    if (node) node->SetActive(shown);
+    if (node && node->activeSelf() != shown) node->SetActive(shown);
 }
 
 void SetPicture(host::Image* image, const host::Sprite* sprite) {
@@ -64,6 +64,10 @@ void SetPicture(host::Image* image, const host::Sprite* sprite) {
 
 void Place(host::Node* node, host::Vec2 size, float y) {
     if (!node) return;
+    // Most frames find the picture in place already; the setters would only compare as well.
+    const host::Vec2 now = node->rect().size;
+    const host::Vec3 at = node->localPosition();
+    if (now.x == size.x && now.y == size.y && at.x == 0 && at.y == y) return;
     node->SetSize(size);
     node->SetLocalPosition({0, y, node->localPosition().z});
 }
@@ -84,7 +88,9 @@ void FrayPassPoint::LookUp() {
 }
 
 void FrayPassPoint::Highlight(host::Animation* animation, bool on, const char* play, const char* stop) {
-    if (animation) animation->Play(on ? play : stop);
+    // Asking for the clip that plays already changes nothing (clip names are unique).
+    const char* clip = on ? play : stop;
+    if (animation && !animation->IsPlaying(clip)) animation->Play(clip);
 }
 
 void FrayPassPoint::Size(host::Node* picture, int kind, bool paid) {
@@ -111,30 +117,23 @@ void FrayPassPoint::Badge(host::Node* badge, host::Image* image, int kind) {
     if (currency) SetPicture(image, At(ResurSprite, kind - pass::kCoins));
 }
 
-const FrayPassPoint::Keys& FrayPassPoint::KeysFor(host::PrefStore& store) {
-    if (m_keys.store != &store) {
-        m_keys = Keys{};
-        m_keys.store = &store;
-        m_keys.season = store.Resolve("LvlFrayPass");
-        m_keys.level = store.Resolve("LvlRewardPass");
-        m_keys.freeAnims = store.Resolve("FreeAnims");
-        m_keys.passAnims = store.Resolve("PassAnims");
-        m_keys.pending = store.Resolve(pass::kPendingKey);
-    }
-    return m_keys;
+void FrayPassPoint::ResolveKeys(host::PrefStore& store) {
+    m_keys = Keys{};
+    m_keys.store = &store;
+    m_keys.season = store.Resolve("LvlFrayPass");
+    m_keys.level = store.Resolve("LvlRewardPass");
+    m_keys.freeAnims = store.Resolve("FreeAnims");
+    m_keys.passAnims = store.Resolve("PassAnims");
+    m_keys.pending = store.Resolve(pass::kPendingKey);
 }
 
-const FrayPassPoint::Keys& FrayPassPoint::KeysFor(host::PrefStore& store, int season) {
-    KeysFor(store);
-    if (!m_keys.seasonResolved || m_keys.forSeason != season || m_keys.forCell != LvlReward) {
-        m_keys.seasonResolved = true;
-        m_keys.forSeason = season;
-        m_keys.forCell = LvlReward;
-        m_keys.free = store.Resolve(StateKey(LvlReward, season, false));
-        m_keys.paid = store.Resolve(StateKey(LvlReward, season, true));
-        m_keys.gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
-    }
-    return m_keys;
+void FrayPassPoint::ResolveSeasonKeys(host::PrefStore& store, int season) {
+    m_keys.seasonResolved = true;
+    m_keys.forSeason = season;
+    m_keys.forCell = LvlReward;
+    m_keys.free = store.Resolve(StateKey(LvlReward, season, false));
+    m_keys.paid = store.Resolve(StateKey(LvlReward, season, true));
+    m_keys.gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
 }
 
 void FrayPassPoint::Update() {
@@ -240,6 +239,8 @@ bool FrayPassPoint::ReceiversIdle() const {
 void FrayPassPoint::KeepPending() {
     host::PrefStore& store = Store();
     const int code = store.ReadInt(KeysFor(store).pending);
+    // Almost every frame, no mark names this cell.
+    if (code != pass::PendingCode(LvlReward, false) && code != pass::PendingCode(LvlReward, true)) return;
     const pass::CellRewards* row = pass::CellAt(LvlReward);
     if (!row) return;
     for (const bool paid : {false, true}) {

@@ -123,8 +123,18 @@ private:
         int forCell = 0;
         host::PrefStore::Handle free, paid, gold;
     };
-    const Keys& KeysFor(host::PrefStore& store);
-    const Keys& KeysFor(host::PrefStore& store, int season);
+    const Keys& KeysFor(host::PrefStore& store) {
+        if (m_keys.store != &store) ResolveKeys(store);
+        return m_keys;
+    }
+    const Keys& KeysFor(host::PrefStore& store, int season) {
+        KeysFor(store);
+        if (!m_keys.seasonResolved || m_keys.forSeason != season || m_keys.forCell != LvlReward)
+            ResolveSeasonKeys(store, season);
+        return m_keys;
+    }
+    void ResolveKeys(host::PrefStore& store);
+    void ResolveSeasonKeys(host::PrefStore& store, int season);
 
     Keys m_keys;
     bool m_lookedUp = false;
