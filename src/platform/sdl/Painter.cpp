@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
@@ -15,17 +17,57 @@ Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::min(v, 1.0f) * 255));
 }
 
-void SetTint(SDL_Texture* texture, host::Color tint, float alpha) {
-    tint.a *= alpha;
-    SDL_Color c = Painter::ToSdl(tint);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-}
+int64_t Area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
+
+// FNV-style over 32-bit words: everything an op holds is made of them.
+struct Hasher {
+    uint64_t value = 14695981039346656037ull;
+    void Words(const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i + 4 <= bytes; i += 4) {
+            uint32_t word = 0;
+            std::memcpy(&word, p + i, 4);
+            value = (value ^ word) * 1099511628211ull;
+        }
+        for (size_t i = bytes & ~size_t{3}; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Add(const T& v) {
+        Words(&v, sizeof v);
+    }
+};
 
 }  // namespace
 
 SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::unique_ptr<Painter::PartialPresent> Painter::PartialPresent::Find(SDL_Renderer* renderer) {
+    // SDL draws through its context only once something is drawn: it is current after a flush.
+    SDL_RenderFlush(renderer);
+    using Display = void* (*)();
+    using Drawable = unsigned long (*)();
+    using Extensions = const char* (*)(void*, int);
+    auto display = reinterpret_cast<Display>(SDL_GL_GetProcAddress("glXGetCurrentDisplay"));
+    auto drawable = reinterpret_cast<Drawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
+    auto extensions = reinterpret_cast<Extensions>(SDL_GL_GetProcAddress("glXQueryExtensionsString"));
+    auto copy = reinterpret_cast<Copy>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
+    if (!display || !drawable || !extensions || !copy) return nullptr;
+    auto found = std::make_unique<PartialPresent>();
+    found->m_display = display();
+    found->m_drawable = drawable();
+    found->m_copy = copy;
+    if (!found->m_display || !found->m_drawable) return nullptr;
+    const char* names = extensions(found->m_display, 0);
+    std::string_view list = names ? names : "";
+    constexpr std::string_view kName = "GLX_MESA_copy_sub_buffer";
+    for (size_t at = list.find(kName); at != std::string_view::npos; at = list.find(kName, at + 1)) {
+        size_t end = at + kName.size();
+        if ((at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ')) return found;
+    }
+    return nullptr;
+}
+
+void Painter::PartialPresent::Show(int x, int y, int w, int h) const { m_copy(m_display, m_drawable, x, y, w, h); }
 
 Painter::Painter(SDL_Renderer* renderer, SpriteCache& sprites, TextRenderer& text)
     : m_renderer(renderer), m_sprites(sprites), m_text(text), m_panels(renderer) {}
@@ -36,10 +78,13 @@ void Painter::DropLayers() {
     for (Layer& layer : m_layers)
         if (layer.texture) SDL_DestroyTexture(layer.texture);
     m_layers.clear();
+    if (m_frame) SDL_DestroyTexture(m_frame);
+    m_frame = nullptr;
+    m_frameValid = false;
 }
 
 bool Painter::BeginLayer(size_t index) {
-    if (!m_layersWork) return false;
+    if (!m_layersWork || m_noting) return false;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     if (m_layers.size() <= index) m_layers.resize(index + 1);
@@ -77,7 +122,7 @@ void Painter::EndLayer() {
 }
 
 void Painter::DrawLayer(size_t index) {
-    if (index >= m_layers.size() || !m_layers[index].texture) return;
+    if (m_noting || index >= m_layers.size() || !m_layers[index].texture) return;
     SDL_RenderCopy(m_renderer, m_layers[index].texture, nullptr, nullptr);
 }
 
@@ -93,17 +138,30 @@ void Painter::Begin(const core::Letterbox& letterbox) {
 }
 
 void Painter::ApplyClip(const Clip* clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        return;
-    }
-    SDL_Rect r{clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
-    SDL_RenderSetClipRect(m_renderer, &r);
+    m_clipped = clip != nullptr;
+    if (clip) m_clip = {clip->x0, clip->y0, clip->x1 - clip->x0, clip->y1 - clip->y0};
+    if (!m_noting) ApplySdlClip(clip ? &m_clip : nullptr);
+}
+
+void Painter::ApplySdlClip(const SDL_Rect* clip) { SDL_RenderSetClipRect(m_renderer, clip); }
+
+void Painter::Clear(SDL_Color color) {
+    Op op;
+    op.kind = Op::Kind::Clear;
+    op.color = color;
+    Note(op);
 }
 
 void Painter::Fill(const core::Mesh& mesh, Texture handle) {
     if (mesh.Empty()) return;
-    m_scratch.resize(mesh.vertices.size());
+    Op op;
+    op.kind = Op::Kind::Geometry;
+    op.texture = Sdl(handle);
+    op.color = {255, 255, 255, 255};
+    op.firstVertex = static_cast<uint32_t>(m_vertices.size());
+    op.vertices = static_cast<uint32_t>(mesh.vertices.size());
+    op.firstIndex = static_cast<uint32_t>(m_indices.size());
+    op.indices = static_cast<uint32_t>(mesh.indices.size());
     float alpha = Alpha();
     for (size_t i = 0; i < mesh.vertices.size(); ++i) {
         const host::Vertex& v = mesh.vertices[i];
@@ -111,16 +169,10 @@ void Painter::Fill(const core::Mesh& mesh, Texture handle) {
         host::Vec2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : host::Vec2{};
         host::Color c = v.color;
         c.a *= alpha;
-        m_scratch[i] = {{p.x, p.y}, ToSdl(c), {uv.x, uv.y}};
+        m_vertices.push_back({{p.x, p.y}, ToSdl(c), {uv.x, uv.y}});
     }
-    SDL_Texture* texture = Sdl(handle);
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    }
-    SDL_RenderGeometry(m_renderer, texture, m_scratch.data(), static_cast<int>(m_scratch.size()), mesh.indices.data(),
-                       static_cast<int>(mesh.indices.size()));
+    m_indices.insert(m_indices.end(), mesh.indices.begin(), mesh.indices.end());
+    Note(op);
 }
 
 void Painter::Copy(Texture handle, const host::Rect& uv, const host::Rect& canvas, host::Color tint, float rotation,
@@ -144,32 +196,283 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rec
                    float rotation, host::Vec2 pivot) {
     if (!texture) return;
     host::Rect o = ToOutput(canvas);
-    SDL_FRect dst{o.x, o.y, o.w, o.h};
-    SetTint(texture, tint, Alpha());
-    if (rotation == 0) {
-        SDL_RenderCopyF(m_renderer, texture, source, &dst);
-        return;
+    Op op;
+    op.kind = Op::Kind::Copy;
+    op.texture = texture;
+    tint.a *= Alpha();
+    op.color = ToSdl(tint);
+    op.whole = source == nullptr;
+    if (source) op.source = *source;
+    op.dest = {o.x, o.y, o.w, o.h};
+    if (rotation != 0) {
+        host::Vec2 p = ToOutput(pivot);
+        // SDL turns clockwise; the tree's rotation is counter-clockwise.
+        op.angle = -rotation;
+        op.centre = {p.x - o.x, p.y - o.y};
     }
-    host::Vec2 p = ToOutput(pivot);
-    SDL_FPoint centre{p.x - o.x, p.y - o.y};
-    // SDL turns clockwise; the tree's rotation is counter-clockwise.
-    SDL_RenderCopyExF(m_renderer, texture, source, &dst, -rotation, &centre, SDL_FLIP_NONE);
+    Note(op);
 }
 
 void Painter::CopyOutput(Texture handle, const host::Rect& output, host::Color tint) {
     SDL_Texture* texture = Sdl(handle);
     if (!texture) return;
-    SetTint(texture, tint, Alpha());
-    SDL_FRect dst{output.x, output.y, output.w, output.h};
-    SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
+    Op op;
+    op.kind = Op::Kind::Copy;
+    op.texture = texture;
+    tint.a *= Alpha();
+    op.color = ToSdl(tint);
+    op.dest = {output.x, output.y, output.w, output.h};
+    Note(op);
 }
 
 void Painter::FillOutputRect(const host::Rect& output, host::Color color) {
     color.a *= Alpha();
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_FRect dst{output.x, output.y, output.w, output.h};
-    SDL_RenderFillRectF(m_renderer, &dst);
+    Op op;
+    op.kind = Op::Kind::Fill;
+    op.color = ToSdl(color);
+    op.dest = {output.x, output.y, output.w, output.h};
+    Note(op);
+}
+
+void Painter::Issue(const Op& op) {
+    const SDL_Color& c = op.color;
+    switch (op.kind) {
+    case Op::Kind::Clear:
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        if (m_replaying) {
+            // Only inside the clip, which a clear would not keep to.
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(m_renderer, nullptr);
+            SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        } else {
+            SDL_RenderClear(m_renderer);
+        }
+        break;
+    case Op::Kind::Fill: {
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &op.dest);
+        break;
+    }
+    case Op::Kind::Geometry:
+        if (op.texture) {
+            SDL_SetTextureColorMod(op.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(op.texture, 255);
+            SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+        }
+        SDL_RenderGeometry(m_renderer, op.texture, m_vertices.data() + op.firstVertex, static_cast<int>(op.vertices),
+                           m_indices.data() + op.firstIndex, static_cast<int>(op.indices));
+        break;
+    case Op::Kind::Copy:
+        SDL_SetTextureColorMod(op.texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(op.texture, c.a);
+        SDL_SetTextureBlendMode(op.texture, SDL_BLENDMODE_BLEND);
+        if (op.angle == 0)
+            SDL_RenderCopyF(m_renderer, op.texture, op.whole ? nullptr : &op.source, &op.dest);
+        else
+            SDL_RenderCopyExF(m_renderer, op.texture, op.whole ? nullptr : &op.source, &op.dest, op.angle, &op.centre,
+                              SDL_FLIP_NONE);
+        break;
+    }
+}
+
+void Painter::Note(Op& op) {
+    if (!m_noting) {
+        // Drawn over the composed frame (an overlay): the output no longer shows only it.
+        LostPicture();
+        Issue(op);
+        // A direct frame's geometry is not kept.
+        m_vertices.clear();
+        m_indices.clear();
+        return;
+    }
+    // Where it may draw: its shape's box, a pixel wider for soft edges and filtering.
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    auto take = [&](float x, float y, bool first) {
+        x0 = first ? x : std::min(x0, x);
+        y0 = first ? y : std::min(y0, y);
+        x1 = first ? x : std::max(x1, x);
+        y1 = first ? y : std::max(y1, y);
+    };
+    bool everywhere = op.kind == Op::Kind::Clear;
+    if (op.kind == Op::Kind::Geometry) {
+        for (uint32_t i = 0; i < op.vertices; ++i) {
+            const SDL_FPoint& p = m_vertices[op.firstVertex + i].position;
+            take(p.x, p.y, i == 0);
+        }
+    } else if (op.angle != 0) {
+        // Turned either way about its centre: the box holds both.
+        float cx = op.dest.x + op.centre.x, cy = op.dest.y + op.centre.y;
+        double radians = op.angle * 3.14159265358979323846 / 180;
+        float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+        bool first = true;
+        for (float sign : {1.0f, -1.0f})
+            for (float dx : {op.dest.x - cx, op.dest.x + op.dest.w - cx})
+                for (float dy : {op.dest.y - cy, op.dest.y + op.dest.h - cy}) {
+                    take(cx + dx * cs - sign * dy * sn, cy + sign * dx * sn + dy * cs, first);
+                    first = false;
+                }
+    } else if (op.kind != Op::Kind::Clear) {
+        take(op.dest.x, op.dest.y, true);
+        take(op.dest.x + op.dest.w, op.dest.y + op.dest.h, false);
+    }
+    SDL_Rect output{0, 0, m_frameW, m_frameH};
+    if (everywhere || !(std::fabs(x0) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y1) < 1e7f)) {
+        op.bounds = output;
+    } else {
+        int ix0 = static_cast<int>(std::floor(x0)) - 1, iy0 = static_cast<int>(std::floor(y0)) - 1;
+        int ix1 = static_cast<int>(std::ceil(x1)) + 1, iy1 = static_cast<int>(std::ceil(y1)) + 1;
+        SDL_Rect box{ix0, iy0, ix1 - ix0, iy1 - iy0};
+        if (!SDL_IntersectRect(&box, &output, &op.bounds)) return;
+    }
+    op.clipped = m_clipped;
+    op.clip = m_clip;
+    if (m_clipped) {
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&op.bounds, &m_clip, &inside)) return;
+        op.bounds = inside;
+    }
+    Hasher print;
+    print.Add(op.kind);
+    print.Add(Identity(op.texture));
+    print.Add(op.color);
+    print.Add(op.whole);
+    if (!op.whole) print.Add(op.source);
+    print.Add(op.dest);
+    print.Add(op.angle);
+    print.Add(op.centre);
+    print.Add(op.clipped);
+    if (op.clipped) print.Add(op.clip);
+    print.Add(op.bounds);
+    if (op.vertices) {
+        print.Words(m_vertices.data() + op.firstVertex, op.vertices * sizeof(SDL_Vertex));
+        print.Words(m_indices.data() + op.firstIndex, op.indices * sizeof(int));
+    }
+    op.print = print.value;
+    m_ops.push_back(op);
+}
+
+uint64_t Painter::Identity(SDL_Texture* texture) {
+    if (!texture) return 0;
+    if (void* known = SDL_GetTextureUserData(texture)) return reinterpret_cast<uintptr_t>(known);
+    uint64_t id = m_nextIdentity++;
+    SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
+    return id;
+}
+
+uint64_t Painter::Released() const { return m_sprites.Released() + m_panels.Released(); }
+
+bool Painter::Composes() {
+    if (m_composes < 0) {
+        SDL_RendererInfo info{};
+        bool can = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) &&
+                   std::string_view(info.name) != "software";
+        m_composes = can ? 1 : 0;
+        if (can && std::string_view(info.name) == "opengl" && SDL_GetCurrentVideoDriver() &&
+            std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && m_partialOn)
+            m_partial = PartialPresent::Find(m_renderer);
+    }
+    return m_composeOn && m_composes == 1;
+}
+
+bool Painter::StartComposing() {
+    m_presentAll = true;
+    if (!Composes()) {
+        m_frameValid = false;
+        return false;
+    }
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (w != m_frameW || h != m_frameH) m_frameValid = false;
+    if (!m_partial && (!m_frame || w != m_frameW || h != m_frameH)) {
+        if (m_frame) SDL_DestroyTexture(m_frame);
+        m_frame = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        m_frameValid = false;
+        if (!m_frame) {
+            m_composes = 0;
+            return false;
+        }
+        // Copied out pixel for pixel.
+        SDL_SetTextureScaleMode(m_frame, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(m_frame, SDL_BLENDMODE_NONE);
+    }
+    m_frameW = w;
+    m_frameH = h;
+    m_ops.clear();
+    m_vertices.clear();
+    m_indices.clear();
+    m_releasedAtStart = Released();
+    m_noting = true;
+    return true;
+}
+
+bool Painter::FinishComposing() {
+    m_noting = false;
+    if (Released() != m_releasedAtStart) {
+        m_frameValid = false;
+        return false;
+    }
+    const int w = m_frameW, h = m_frameH;
+    m_now.resize(m_ops.size());
+    for (size_t i = 0; i < m_ops.size(); ++i) {
+        const SDL_Rect& b = m_ops[i].bounds;
+        m_now[i] = {m_ops[i].print, {b.x, b.y, b.w, b.h}};
+    }
+    bool whole = !m_frameValid || !m_changes.Find(m_last, m_now, w, h);
+    m_dirty.clear();
+    if (whole)
+        m_dirty.push_back({0, 0, w, h});
+    else
+        for (const core::draw::PixelRect& r : m_changes.Rects()) m_dirty.push_back({r.x, r.y, r.w, r.h});
+    // In place, the output still holds the last frame: only the changed rectangles are drawn again
+    // and shown. Otherwise the kept picture is, and it is copied out whole.
+    if (!m_partial) SDL_SetRenderTarget(m_renderer, m_frame);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_replaying = true;
+    m_composedPixels = 0;
+    for (const SDL_Rect& area : m_dirty) {
+        m_composedPixels += static_cast<size_t>(Area(area));
+        SDL_Rect applied{-1, -1, 0, 0};
+        for (const Op& op : m_ops) {
+            if (!SDL_HasIntersection(&op.bounds, &area)) continue;
+            SDL_Rect clip = area;
+            if (op.clipped && !SDL_IntersectRect(&op.clip, &area, &clip)) continue;
+            if (!SDL_RectEquals(&clip, &applied)) {
+                ApplySdlClip(&clip);
+                applied = clip;
+            }
+            Issue(op);
+        }
+    }
+    m_replaying = false;
+    ApplySdlClip(nullptr);
+    if (!m_partial) {
+        SDL_SetRenderTarget(m_renderer, nullptr);
+        ApplySdlClip(nullptr);
+        SDL_RenderCopy(m_renderer, m_frame, nullptr, nullptr);
+    }
+    std::swap(m_last, m_now);
+    m_frameValid = true;
+    m_presentAll = whole;
+    ReapplyClip();
+    return true;
+}
+
+void Painter::Present() {
+    if (!m_partial || !m_composeOn) {
+        SDL_RenderPresent(m_renderer);
+        return;
+    }
+    SDL_RenderFlush(m_renderer);
+    if (m_presentAll) {
+        m_partial->Show(0, 0, m_frameW, m_frameH);
+    } else {
+        for (const SDL_Rect& r : m_dirty) m_partial->Show(r.x, m_frameH - r.y - r.h, r.w, r.h);
+    }
+}
+
+void Painter::LostPicture() {
+    m_frameValid = false;
+    m_presentAll = true;
 }
 
 bool Painter::FillPanel(const core::draw::PanelLook& panel) {
@@ -196,8 +499,19 @@ bool Painter::FillPanel(const core::draw::PanelLook& panel) {
     PanelCache::Panel texture = m_panels.Get(look);
     if (!texture.texture) return false;
     float pad = static_cast<float>(PanelCache::Pad(look));
-    SetTint(texture.texture, {1, 1, 1, alpha}, Alpha());
-    PanelCache::Draw(m_renderer, texture, {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad});
+    SDL_Rect source[9];
+    SDL_FRect out[9];
+    int pieces = PanelCache::Slices(texture, {x0 - pad, y0 - pad, x1 - x0 + 2 * pad, y1 - y0 + 2 * pad}, source, out);
+    for (int i = 0; i < pieces; ++i) {
+        Op op;
+        op.kind = Op::Kind::Copy;
+        op.texture = texture.texture;
+        op.color = ToSdl({1, 1, 1, alpha * Alpha()});
+        op.whole = false;
+        op.source = source[i];
+        op.dest = out[i];
+        Note(op);
+    }
     return true;
 }
 

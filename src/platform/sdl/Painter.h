@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include <SDL.h>
 
 #include "host/Math.h"
+#include "platform/core/Changes.h"
 #include "platform/core/Letterbox.h"
 #include "platform/core/Mesh.h"
 #include "platform/core/Painter.h"
@@ -33,6 +36,33 @@ public:
 
     // Starts a frame at a mapping.
     void Begin(const core::Letterbox& letterbox);
+    // The whole output in one colour (the bars).
+    void Clear(SDL_Color color);
+
+    // Composing, on a renderer that can draw into textures and is not SDL's software one (whose
+    // shots stay as they are): the frame is drawn into one kept picture of the output. Between
+    // StartComposing and FinishComposing the walk's drawing is only noted; the notes are compared
+    // with the last frame's, the rectangles where anything differs are drawn again from them
+    // (clipped to those rectangles, so the rest is not touched) and the picture is copied out, so
+    // a frame in which a few small things move costs little more than that copy. A pixel outside
+    // the rectangles had the same drawing over it, in the same order, in both frames.
+    // StartComposing is false when this frame draws directly; FinishComposing is false when a
+    // picture the notes hold was let go meanwhile, and the frame must be drawn again directly.
+    void SetComposing(bool on) { m_composeOn = on; }
+    // Composing in place where the window system allows it (on unless told, before the first frame).
+    void SetPartialPresent(bool on) { m_partialOn = on; }
+    bool Composes();
+    bool StartComposing();
+    bool FinishComposing();
+    // The output pixels the last composed frame drew again (all of them for a full redraw).
+    size_t ComposedPixels() const { return m_composedPixels; }
+    // Shows the frame: where the window system can show part of a frame and keeps what was drawn
+    // (GLX's copy of a part of the back buffer), the composed frame is drawn in place and only
+    // its changed rectangles are shown; anywhere else the output is presented as usual.
+    void Present();
+    // The window lost what it showed (exposed, resized, restored): the next frame is drawn and
+    // shown whole.
+    void LostPicture();
     SDL_Renderer* Sdl() const { return m_renderer; }
     PanelCache& Panels() { return m_panels; }
 
@@ -48,7 +78,7 @@ public:
     void EndLayer() override;
     void DrawLayer(size_t index) override;
     void ReleaseLayer(size_t index) override;
-    // Forgets the layers' pictures, for when the renderer lost its target textures.
+    // Forgets the layers' and the composed picture, for when the renderer lost its target textures.
     void DropLayers();
 
     Texture Picture(std::string_view name, int wantWidth, int wantHeight) override;
@@ -68,6 +98,29 @@ public:
     static SDL_Texture* Sdl(Texture texture) { return reinterpret_cast<SDL_Texture*>(texture); }
 
 private:
+    // One drawing call as the walk made it, in output pixels with everything applied.
+    struct Op {
+        enum class Kind : uint8_t { Geometry, Copy, Fill, Clear } kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_Color color{};  // the texture's colour and alpha, or the fill's
+        bool whole = true;  // no source rectangle
+        SDL_Rect source{};
+        SDL_FRect dest{};
+        double angle = 0;
+        SDL_FPoint centre{};
+        uint32_t firstVertex = 0, vertices = 0, firstIndex = 0, indices = 0;
+        bool clipped = false;
+        SDL_Rect clip{};
+        SDL_Rect bounds{};  // every output pixel it may touch
+        uint64_t print = 0;
+    };
+    void Note(Op& op);
+    void Issue(const Op& op);
+    void ApplySdlClip(const SDL_Rect* clip);
+    // A number for a texture that no later texture shares, even one made at the same address.
+    uint64_t Identity(SDL_Texture* texture);
+    uint64_t Released() const;
+
     void ApplyClip(const Clip* clip) override;
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rect& canvas, host::Color tint, float rotation,
               host::Vec2 pivot);
@@ -76,13 +129,48 @@ private:
     SpriteCache& m_sprites;
     TextRenderer& m_text;
     PanelCache m_panels;
-    std::vector<SDL_Vertex> m_scratch;
     struct Layer {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
     };
     std::vector<Layer> m_layers;
     bool m_layersWork = true;  // until the renderer says it cannot make or blend them
+
+    // Shows parts of the back buffer without touching it (X11 with GLX's copy of a sub-buffer).
+    class PartialPresent {
+    public:
+        PartialPresent() = default;
+        static std::unique_ptr<PartialPresent> Find(SDL_Renderer* renderer);
+        // A rectangle of the back buffer, in its own rows (counted from the bottom).
+        void Show(int x, int y, int w, int h) const;
+
+    private:
+        using Copy = void (*)(void*, unsigned long, int, int, int, int);
+        void* m_display = nullptr;
+        unsigned long m_drawable = 0;
+        Copy m_copy = nullptr;
+    };
+    std::unique_ptr<PartialPresent> m_partial;
+    bool m_presentAll = true;
+    bool m_composeOn = true;
+    bool m_partialOn = true;
+    int m_composes = -1;  // whether the renderer can: unknown, no, yes
+    bool m_noting = false;
+    bool m_replaying = false;
+    SDL_Texture* m_frame = nullptr;  // the composed output
+    int m_frameW = 0, m_frameH = 0;
+    bool m_frameValid = false;  // it shows the frame m_last describes
+    std::vector<Op> m_ops;
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<core::draw::DrawnPart> m_last, m_now;  // the composed frame's drawing, this frame's
+    core::draw::Changes m_changes;
+    std::vector<SDL_Rect> m_dirty;
+    bool m_clipped = false;
+    SDL_Rect m_clip{};
+    uint64_t m_releasedAtStart = 0;
+    uint64_t m_nextIdentity = 1;
+    size_t m_composedPixels = 0;
 };
 
 }  // namespace platform::sdl

@@ -58,6 +58,7 @@ PanelCache::~PanelCache() { Clear(); }
 
 void PanelCache::Clear() {
     for (auto& [key, entry] : m_entries) SDL_DestroyTexture(entry.panel.texture);
+    m_released += m_entries.size();
     m_entries.clear();
     m_bytes = 0;
 }
@@ -106,7 +107,7 @@ PanelCache::Panel PanelCache::Get(const Look& asked) {
     return panel;
 }
 
-void PanelCache::Draw(SDL_Renderer* renderer, const Panel& panel, const SDL_FRect& dst) {
+int PanelCache::Slices(const Panel& panel, const SDL_FRect& dst, SDL_Rect source[9], SDL_FRect out[9]) {
     // Source and output spans of one axis: the whole, or the first cap, the stretched middle and the last cap.
     struct Span {
         int from, size;
@@ -127,12 +128,20 @@ void PanelCache::Draw(SDL_Renderer* renderer, const Panel& panel, const SDL_FRec
     const int nx = spans(panel.capX, dst.x, dst.w, xs), ny = spans(panel.capY, dst.y, dst.h, ys);
     int tw = 0, th = 0;
     SDL_QueryTexture(panel.texture, nullptr, nullptr, &tw, &th);
+    int n = 0;
     for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            SDL_Rect src{xs[i].from, ys[j].from, xs[i].size < 0 ? tw : xs[i].size, ys[j].size < 0 ? th : ys[j].size};
-            SDL_FRect out{xs[i].at, ys[j].at, xs[i].length, ys[j].length};
-            SDL_RenderCopyF(renderer, panel.texture, &src, &out);
+        for (int i = 0; i < nx; ++i, ++n) {
+            source[n] = {xs[i].from, ys[j].from, xs[i].size < 0 ? tw : xs[i].size, ys[j].size < 0 ? th : ys[j].size};
+            out[n] = {xs[i].at, ys[j].at, xs[i].length, ys[j].length};
         }
+    return n;
+}
+
+void PanelCache::Draw(SDL_Renderer* renderer, const Panel& panel, const SDL_FRect& dst) {
+    SDL_Rect source[9];
+    SDL_FRect out[9];
+    for (int i = 0, n = Slices(panel, dst, source, out); i < n; ++i)
+        SDL_RenderCopyF(renderer, panel.texture, &source[i], &out[i]);
 }
 
 void PanelCache::MakeRoom(size_t bytes) {
@@ -141,6 +150,7 @@ void PanelCache::MakeRoom(size_t bytes) {
             return a.second.lastUse < b.second.lastUse;
         });
         SDL_DestroyTexture(oldest->second.panel.texture);
+        ++m_released;
         m_bytes -= oldest->second.bytes;
         m_entries.erase(oldest);
     }

@@ -55,10 +55,14 @@ public:
     // Copies the panel's texture over the output rectangle `dst` (the panel's, grown by its pad), its middle
     // stretched.
     static void Draw(SDL_Renderer* renderer, const Panel& panel, const SDL_FRect& dst);
+    // The same as pieces to copy: the source and output rectangles of each; how many.
+    static int Slices(const Panel& panel, const SDL_FRect& dst, SDL_Rect source[9], SDL_FRect out[9]);
 
     void Clear();
     size_t Size() const { return m_entries.size(); }
     size_t Bytes() const { return m_bytes; }
+    // How many textures it has let go of so far: one handed out earlier may be gone when this moved.
+    uint64_t Released() const { return m_released; }
 
 private:
     struct Key {
@@ -86,6 +90,7 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_entries;
     std::vector<uint32_t> m_pixels;  // the scratch a look is rasterised into
     size_t m_bytes = 0;
+    uint64_t m_released = 0;
     uint64_t m_clock = 0;
 };
 

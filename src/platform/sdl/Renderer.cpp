@@ -17,12 +17,19 @@ core::Letterbox Renderer::Mapping() const {
 void Renderer::Draw(host::Node& root, double time) {
     m_text.Sweep(static_cast<double>(SDL_GetTicks64()) / 1000.0);
     core::Letterbox box = Mapping();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_Color bar = Painter::ToSdl(kBarColor);
-    SDL_SetRenderDrawColor(m_renderer, bar.r, bar.g, bar.b, 255);
-    SDL_RenderClear(m_renderer);
-    m_painter.Begin(box);
-    m_tree.Draw(root, box, time);
+    // A composed frame draws only what changed; the walk's layers would only add to that.
+    bool composing = m_painter.StartComposing();
+    m_tree.SetLayers(m_layers && !composing);
+    auto walk = [&] {
+        m_painter.Begin(box);
+        SDL_Color bar = Painter::ToSdl(kBarColor);
+        m_painter.Clear({bar.r, bar.g, bar.b, 255});
+        m_tree.Draw(root, box, time);
+    };
+    walk();
+    // A picture it noted was let go on the way (loaded again larger, or pushed out of a cache):
+    // drawn again directly, once.
+    if (composing && !m_painter.FinishComposing()) walk();
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
 

@@ -57,8 +57,11 @@ public:
     // which show each frame exactly as the tree says.
     void SetMotion(bool on) { m_tree.SetMotion(on); }
 
-    // Still parts of the screen kept as layers where the renderer can (on unless told).
-    void SetLayers(bool on) { m_tree.SetLayers(on); }
+    // Still parts of the screen kept as layers where the renderer can and does not compose (on
+    // unless told).
+    void SetLayers(bool on) { m_layers = on; }
+    // Frames composed where the renderer can (Painter::StartComposing; on unless told).
+    void SetComposing(bool on) { m_painter.SetComposing(on); }
     const core::draw::TreeDraw& Tree() const { return m_tree; }
 
     // Collects the problems of the frames drawn while set; null stops.
@@ -72,6 +75,7 @@ private:
     TextRenderer& m_text;
     Painter m_painter;
     core::draw::TreeDraw m_tree;
+    bool m_layers = true;
 };
 
 }  // namespace platform::sdl

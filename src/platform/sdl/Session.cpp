@@ -104,6 +104,12 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
     }
     scenes.game(m_runtime);
     m_draw.SetMotion(true);
+    // To compare against: FRAY_COMPOSE=0 draws every frame whole, =copy composes in a kept picture
+    // copied out whole.
+    if (const char* compose = std::getenv("FRAY_COMPOSE")) {
+        m_draw.SetComposing(std::string_view(compose) != "0");
+        m_draw.Paint().SetPartialPresent(std::string_view(compose) != "copy");
+    }
     // A soft click under every tapped button; the game's own sounds play over it.
     m_runtime.SetClickListener([this](host::Button& button) {
         if (button.clickSound) m_audio.OneShot("Click", 0.35f);
@@ -112,12 +118,17 @@ Session::Session(SDL_Renderer* renderer, const WindowOptions& options, host::Log
 
 void Session::BeforeTick(float) { m_audio.Update(); }
 
+void Session::Lost() {
+    m_draw.Paint().LostPicture();
+    m_frames.Invalidate();
+}
+
 uint64_t Session::Fingerprint(host::Node& root, double time) { return m_draw.Fingerprint(root, time); }
 
 void Session::Draw(host::Node& root, double time) {
     m_draw.Draw(root, time);
     m_ads.Draw(m_draw);
-    SDL_RenderPresent(m_renderer);
+    m_draw.Paint().Present();
 }
 
 // SDL sends text only while text input is on; it is on exactly while a field has the focus, so
@@ -162,7 +173,8 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                m_frames.Invalidate();
+                m_draw.Paint().DropLayers();
+                Lost();
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
@@ -179,14 +191,14 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
                 case SDL_WINDOWEVENT_SHOWN:
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     hidden = false;
-                    m_frames.Invalidate();
+                    Lost();
                     break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     windowMap = WindowMapping(window);
-                    m_frames.Invalidate();
+                    Lost();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                    m_frames.Invalidate();
+                    Lost();
                     break;
                 default:
                     break;

@@ -50,6 +50,8 @@ public:
 
 private:
     void BeforeTick(float dt) override;
+    // The window lost what it showed: the next frame is drawn and shown whole.
+    void Lost();
     uint64_t Fingerprint(host::Node& root, double time) override;
     void Draw(host::Node& root, double time) override;
     void FocusChanged(host::InputField* field) override;

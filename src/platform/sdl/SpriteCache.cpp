@@ -170,7 +170,10 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     if (!texture) return false;
     entry.opaque = opaque;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        ++m_released;
+    }
     entry.texture = texture;
     entry.width = w;
     entry.height = h;
@@ -204,7 +207,10 @@ bool SpriteCache::LoadPng(Entry& entry, const std::string& path) {
     SDL_FreeSurface(surface);
     if (!texture) return false;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture) {
+        SDL_DestroyTexture(entry.texture);
+        ++m_released;
+    }
     entry.texture = texture;
     entry.width = w;
     entry.height = h;
@@ -267,6 +273,7 @@ void SpriteCache::DropUnused(double seconds) {
         const Entry& entry = item.second;
         if (now - entry.lastUsedMs < keep) return false;
         SDL_DestroyTexture(entry.texture);
+        ++m_released;
         return true;
     });
 }

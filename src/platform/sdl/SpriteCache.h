@@ -53,6 +53,8 @@ public:
     // the logo); they are loaded again when asked for.
     void DropUnused(double seconds);
     size_t Loaded() const { return m_entries.size(); }
+    // How many textures it has let go of so far: one handed out earlier may be gone when this moved.
+    uint64_t Released() const { return m_released; }
 
     static constexpr int kMaxRasterSide = 2048;
 
@@ -76,6 +78,7 @@ private:
     void Complain(std::string_view name, const std::string& why);
 
     SDL_Renderer* m_renderer;
+    uint64_t m_released = 0;
     const Manifest& m_manifest;
     host::Log* m_log;
     std::map<std::string, Entry, std::less<>> m_entries;
