@@ -1,12 +1,20 @@
 #include "characters/FrayersID.h"
 
+#include <algorithm>
+#include <cassert>
+#include <iterator>
+#include <type_traits>
+
 #include "characters/CharacterTables.h"
 #include "characters/InforFrayers.h"
 #include "core/Roster.h"
 #include "core/Widgets.h"
 #include "host/Bits.h"
+#include "host/Image.h"
+#include "host/Node.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
+#include "host/Slider.h"
 #include "shell/Navigation.h"
 
 namespace game {
@@ -20,7 +28,55 @@ HOST_DEFINE_HANDLERS(FrayersID, StatsFrays)
 
 using namespace widgets;
 
+FrayersID::Snapshot FrayersID::Take() {
+    static_assert(std::has_unique_object_representations_v<Snapshot>);
+    auto address = [](const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); };
+    Snapshot s;
+    const host::PrefStore& store = Store();
+    s.store = address(&store);
+    s.version = store.Version();
+    s.activeEpoch = host::Node::ActiveEpoch();
+    const host::Image* images[] = {IconFrayllers, FonsRage, StarLvl, RangImg, FonOpet, SOpet};
+    for (size_t i = 0; i < std::size(images); ++i) s.sprites[i] = address(images[i] ? images[i]->sprite : nullptr);
+    const int ints[] = {ActivFray, Rage, FrayID, Block, Nav ? Nav->NavigationInt : -1};
+    std::copy(std::begin(ints), std::end(ints), s.ints);
+    const float floats[] = {Trofei,
+                            LvlTrofei,
+                            Lvl,
+                            Rang,
+                            MaxTrofei,
+                            Jeton,
+                            Mani,
+                            Gems,
+                            RealOpet,
+                            MaxOpet,
+                            AllFray,
+                            Strofei ? Strofei->value : 0,
+                            Strofei ? Strofei->maxValue : 0,
+                            Sopet ? Sopet->value : 0,
+                            Sopet ? Sopet->maxValue : 0,
+                            static_cast<float>(Strofei != nullptr),
+                            static_cast<float>(Sopet != nullptr)};
+    static_assert(std::size(floats) == std::size(Snapshot{}.floats));
+    for (size_t i = 0; i < std::size(floats); ++i) s.floats[i] = host::FloatBits(floats[i]);
+    s.looked[0] = m_ratesLookedUp ? 1 : 0;
+    s.looked[1] = m_needLookedUp ? 1 : 0;
+    return s;
+}
+
 void FrayersID::Update() {
+    const Snapshot before = Take();
+    const bool skip = m_settled && before == m_after;
+#ifdef NDEBUG
+    if (skip) return;
+#endif
+    Step();
+    m_after = Take();
+    m_settled = m_after == before;
+    assert((!skip || m_settled) && "a card's step changed something while all it reads stayed the same");
+}
+
+void FrayersID::Step() {
     host::SpriteBank& bank = Sprites();
     if (const TierInfo* tier = Tier(Rage)) {
         if (IsCharacter(Rage, FrayID)) Paint(IconFrayllers, bank, RosterKeyRef(Rage, FrayID));

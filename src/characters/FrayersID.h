@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -82,6 +84,8 @@ public:
     InforFrayers* Stats = nullptr;
     Navigation* Nav = nullptr;
 
+    // Skipped while everything it reads is as it was after a step that changed nothing (see
+    // Snapshot); a debug build runs it anyway and checks that it changes nothing then.
     void Update() override;
 
     // The card's press: the detail view shows this character (the same press opens screen 4).
@@ -96,6 +100,20 @@ private:
     };
     enum Shown { kTrofeiShown, kLvlShown, kRangShown, kJetonShown, kManiShown, kGemsShown, kShownCount };
 
+    // All a step reads besides the fixed tables, and all it writes: equal before and after a step,
+    // the step is a fixed point, and while they stay equal the next steps would change nothing.
+    struct Snapshot {
+        // Addresses as 64-bit numbers, so no platform pads the layout.
+        uint64_t store = 0, version = 0, activeEpoch = 0;
+        uint64_t sprites[6] = {};
+        int32_t ints[5] = {};
+        uint32_t floats[17] = {};  // bit patterns
+        uint32_t looked[2] = {};
+        // No padding (checked where it is taken), so equal bytes are equal snapshots.
+        bool operator==(const Snapshot& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+    };
+    Snapshot Take();
+    void Step();
     const Keys& KeysFor(std::string_view key);
     void DrawUnlocked(const Keys& keys);
     void FollowUnlockOnList();
@@ -108,6 +126,8 @@ private:
 
     bool m_ratesLookedUp = false;
     bool m_needLookedUp = false;
+    bool m_settled = false;  // the last step changed nothing, and m_after is how it left things
+    Snapshot m_after;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "core/Roster.h"
 #include "core/Texts.h"
 #include "core/Widgets.h"
+#include "host/Bits.h"
 #include "host/NumberFormat.h"
 
 namespace game {
@@ -45,30 +46,35 @@ void localFray::Update() {
     if (!Fray || !texts) return;
     const bool russian = texts.Russian();
 
-    texts.Write(Fray->Lrang, "РАНГ", "RANK");
-    texts.Write(Fray->MaxLvlTxt, "МАКС. УРОВЕНЬ", "MAX LEVEL");
-    if (const int hintFor = (Fray->Rage * 100 + Fray->FrayID) * 2 + (russian ? 1 : 0); hintFor != m_hintFor) {
+    const auto language = static_cast<uint64_t>(russian ? 1 : 2);
+    m_rank.Show(Fray->Lrang, language, [&] { return russian ? "РАНГ" : "RANK"; });
+    m_maxLevel.Show(Fray->MaxLvlTxt, language, [&] { return russian ? "МАКС. УРОВЕНЬ" : "MAX LEVEL"; });
+    // The character and the language: all the hint and the name depend on.
+    const int hintFor = (Fray->Rage * 100 + Fray->FrayID) * 2 + (russian ? 1 : 0);
+    if (hintFor != m_hintFor) {
         m_hintFor = hintFor;
         m_hint = UnlockHint(Fray->Rage, Fray->FrayID, russian);
     }
     if (!m_hint.empty() && Fray->Lactivtext) {
-        SetText(Fray->Lactivtext, m_hint);
+        m_hintShown.Show(Fray->Lactivtext, static_cast<uint64_t>(hintFor),
+                         [&]() -> std::string_view { return m_hint; });
         Fray->Lactivtext->bestFitMax = russian ? kHintSizeRu : kHintSizeEn;
     }
     if (Fray->RealOpet >= Fray->MaxOpet) {
-        texts.Write(Fray->OpetTxt, "УЛУЧШИТЬ", "UPGRADE");
+        m_counter.Forget();
+        m_upgrade.Show(Fray->OpetTxt, language, [&] { return russian ? "УЛУЧШИТЬ" : "UPGRADE"; });
     } else {
-        if (Fray->RealOpet != m_opet || Fray->MaxOpet != m_maxOpet) {
-            m_opet = Fray->RealOpet;
-            m_maxOpet = Fray->MaxOpet;
-            m_opetText = host::FormatGeneral(m_opet) + "/" + host::FormatGeneral(m_maxOpet);
-        }
-        SetText(Fray->OpetTxt, m_opetText);
+        m_upgrade.Forget();
+        const float opet = Fray->RealOpet, maxOpet = Fray->MaxOpet;
+        m_counter.Show(Fray->OpetTxt, uint64_t{host::FloatBits(opet)} << 32 | host::FloatBits(maxOpet),
+                       [&] { return host::FormatGeneral(opet) + "/" + host::FormatGeneral(maxOpet); });
     }
 
     if (IsCharacter(Fray->Rage, Fray->FrayID)) {
-        const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
-        texts.Write(Fray->NaimFrayers, name.ru, name.en);
+        m_name.Show(Fray->NaimFrayers, static_cast<uint64_t>(hintFor), [&] {
+            const DisplayName name = CharacterName(Fray->Rage, Fray->FrayID);
+            return russian ? name.ru : name.en;
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace game {
 
@@ -10,8 +11,9 @@ class FrayersID;
 class GlobalLocal;
 
 // The words of one character card, on the card's node after the card itself: the rank word, the
-// maximum-level text, the unlock hint, the power point counter and the name, rewritten every
-// frame in the language of GlobLoc (1 Russian, 2 English; any other value writes nothing).
+// maximum-level text, the unlock hint, the power point counter and the name, in the language of
+// GlobLoc (1 Russian, 2 English; any other value writes nothing), each written again only when the
+// language or what it says changes.
 class localFray final : public host::Behaviour {
 public:
     HOST_REFLECTED(localFray)
@@ -28,11 +30,9 @@ public:
     static constexpr float kHintSizeEn = 15;
 
 private:
-    // The hint and the counter are composed only when what they say changes.
     int m_hintFor = -1;
     std::string m_hint;
-    float m_opet = -1, m_maxOpet = -1;
-    std::string m_opetText;
+    host::ShownText m_rank, m_maxLevel, m_hintShown, m_upgrade, m_counter, m_name;
 };
 
 }  // namespace game

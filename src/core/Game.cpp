@@ -56,15 +56,13 @@ void Game::Update() {
     host::PrefStore& store = Store();
     UpdatePassButton();
 
-    widgets::SetJoined(Name,
-                       {"<COLOR=#", store.ReadString("ColorName"), ">", store.ReadString("PlayerName"), "</COLOR>"});
+    widgets::SetJoined(
+        Name, {"<COLOR=#", store.ReadString(m_color.In(store)), ">", store.ReadString(m_name.In(store)), "</COLOR>"});
 
     const float shownJeton = std::floor(RealJeton);
     const float shownMani = std::floor(RealMani);
     const float shownGems = std::floor(RealGems);
 
-    float unlocked = 0;
-    float trophies = 0;
     if (m_keysOf != &store) {
         m_activate.clear();
         m_trofei.clear();
@@ -73,27 +71,36 @@ void Game::Update() {
             m_trofei.push_back(store.Resolve(host::Key(key, "Trofei")));
         }
         m_keysOf = &store;
+        m_summedAt = store.Version() - 1;
     }
-    for (size_t i = 0; i < m_activate.size(); ++i) {
-        unlocked += static_cast<float>(store.ReadInt(m_activate[i]));
-        trophies += store.ReadFloat(m_trofei[i]);
+    // The sums follow the store alone: added up again only once it has changed.
+    if (store.Version() != m_summedAt) {
+        float unlocked = 0;
+        float trophies = 0;
+        for (size_t i = 0; i < m_activate.size(); ++i) {
+            unlocked += static_cast<float>(store.ReadInt(m_activate[i]));
+            trophies += store.ReadFloat(m_trofei[i]);
+        }
+        m_unlocked = unlocked;
+        m_trophies = trophies;
+        m_summedAt = store.Version();
     }
-    AllFray = unlocked;
-    RealTrofei = trophies;
+    AllFray = m_unlocked;
+    RealTrofei = m_trophies;
     UpdateLeague();
 
-    RealJeton = store.ReadFloat("RealJeton");
-    RealStarJeton = store.ReadFloat("RealStarJeton");
-    RealMani = store.ReadFloat("RealMani");
-    RealGems = store.ReadFloat("RealGems");
+    RealJeton = store.ReadFloat(m_jeton.In(store));
+    RealStarJeton = store.ReadFloat(m_starJeton.In(store));
+    RealMani = store.ReadFloat(m_mani.In(store));
+    RealGems = store.ReadFloat(m_gems.In(store));
 
-    SetText(JetonTxt, host::FormatGeneral(shownJeton));
-    SetText(JetonTxt2, host::FormatGeneral(shownJeton));
-    SetText(StarJetonTxt, host::FormatGeneral(RealStarJeton));
-    SetText(ManiTxt, host::FormatGeneral(shownMani));
-    SetText(GemsTxt, host::FormatGeneral(shownGems));
-    SetText(GemsTxt2, host::FormatGeneral(shownGems));
-    SetText(TrofeiTxt, host::FormatGeneral(RealTrofei));
+    m_jetonShown.Show(JetonTxt, shownJeton, host::FormatGeneral);
+    m_jeton2Shown.Show(JetonTxt2, shownJeton, host::FormatGeneral);
+    m_starJetonShown.Show(StarJetonTxt, RealStarJeton, host::FormatGeneral);
+    m_maniShown.Show(ManiTxt, shownMani, host::FormatGeneral);
+    m_gemsShown.Show(GemsTxt, shownGems, host::FormatGeneral);
+    m_gems2Shown.Show(GemsTxt2, shownGems, host::FormatGeneral);
+    m_trofeiShown.Show(TrofeiTxt, RealTrofei, host::FormatGeneral);
 
     // Only reachable with the desktop shortcuts switched on: the platform never reports the key
     // otherwise, so a stray press cannot wipe a player's progress.
@@ -106,18 +113,22 @@ void Game::Update() {
 
     TakeOverPayouts();
 
-    const float doubler = store.ReadFloat("2xJeton");
+    const float doubler = store.ReadFloat(m_doubler.In(store));
     if (JetonX2) JetonX2->SetActive(doubler > 0);
-    SetText(JetonX2Txt, host::FormatGeneral(doubler));
+    m_doublerShown.Show(JetonX2Txt, doubler, host::FormatGeneral);
 }
 
 void Game::UpdatePassButton() {
     host::PrefStore& store = Store();
-    const int season = store.ReadInt("LvlFrayPass");
-    const bool bought = store.ReadInt(host::Key("FrayPass", season, "Gold")) != 0;
+    const int season = store.ReadInt(m_season.In(store));
+    if (m_keysOf != &store || m_gold == host::PrefStore::Handle() || season != m_goldSeason) {
+        m_gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
+        m_goldSeason = season;
+    }
+    const bool bought = store.ReadInt(m_gold) != 0;
     if (PassButImg) PassButImg->sprite = At(PassButSprit, bought ? 1 : 0);
 
-    if (store.ReadFloat("Lvl") >= 5) {
+    if (store.ReadFloat(m_lvl.In(store)) >= 5) {
         const host::Color opaque{1, 1, 1, 1};
         widgets::Tint(PassButImg, opaque);
         widgets::Tint(PassIconImg, opaque);

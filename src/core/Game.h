@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "host/Behaviour.h"
 #include "host/PrefStore.h"
+#include "host/ShownText.h"
 
 namespace host {
 class Button;
@@ -85,9 +87,18 @@ private:
     void UpdateLeague();
     void TakeOverPayouts();
 
-    // Every character's "<R>Activate" and "<R>Trofei", resolved once.
+    // Every character's "<R>Activate" and "<R>Trofei", resolved once, and their sums as of the
+    // store's version m_summedAt.
     std::vector<host::PrefStore::Handle> m_activate, m_trofei;
     const host::PrefStore* m_keysOf = nullptr;
+    uint64_t m_summedAt = 0;
+    float m_unlocked = 0, m_trophies = 0;
+    host::StoreKey m_color{"ColorName"}, m_name{"PlayerName"}, m_jeton{"RealJeton"}, m_starJeton{"RealStarJeton"},
+        m_mani{"RealMani"}, m_gems{"RealGems"}, m_doubler{"2xJeton"}, m_season{"LvlFrayPass"}, m_lvl{"Lvl"};
+    int m_goldSeason = 0;
+    host::PrefStore::Handle m_gold;
+    host::ShownText m_jetonShown, m_jeton2Shown, m_starJetonShown, m_maniShown, m_gemsShown, m_gems2Shown,
+        m_trofeiShown, m_doublerShown;
 };
 
 }  // namespace game

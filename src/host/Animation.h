@@ -30,6 +30,7 @@ public:
     // The runtime advances the clip each frame while the node is shown.
     bool Settles() const override { return true; }
     void Settle(float dt, bool shown) override;
+    bool SettlesWhileHidden() const override { return false; }
     void Advance(float dt);
     void OnShown();
 

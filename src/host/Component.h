@@ -32,6 +32,9 @@ public:
     // scroll views glide) say so once; the runtime then calls Settle every frame, shown or not.
     virtual bool Settles() const { return false; }
     virtual void Settle(float /*dt*/, bool /*shown*/) {}
+    // Whether a Settle while hidden can still do something. One that, hidden, only notes that it
+    // is hidden (which its first hidden call did) is left out while nothing is shown or hidden.
+    virtual bool SettlesWhileHidden() const { return true; }
 
 private:
     friend class Node;

@@ -38,12 +38,7 @@ const StoreValue* PrefStore::Find(std::string_view key) const {
     return it == m_entries.end() || !it->second.present ? nullptr : &it->second.value;
 }
 
-const StoreValue* PrefStore::Find(Handle key) const {
-    if (!key.m_entry) return nullptr;
-    if (m_trace) [[unlikely]]
-        m_trace->emplace_back(key.m_entry->first);
-    return key.m_entry->second.present ? &key.m_entry->second.value : nullptr;
-}
+void PrefStore::TraceRead(Handle key) const { m_trace->emplace_back(key.m_entry->first); }
 
 PrefStore::Handle PrefStore::Resolve(std::string_view key) {
     auto it = m_entries.find(key);
@@ -54,29 +49,9 @@ PrefStore::Handle PrefStore::Resolve(std::string_view key) {
     return Handle(&*it);
 }
 
-int32_t PrefStore::ReadInt(Handle key) const {
-    const StoreValue* value = Find(key);
-    return value && value->type == StoreValue::Type::Int ? value->i : 0;
-}
-
-float PrefStore::ReadFloat(Handle key) const {
-    const StoreValue* value = Find(key);
-    return value && value->type == StoreValue::Type::Float ? value->f : 0.0f;
-}
-
 const std::string& PrefStore::ReadString(Handle key) const {
     const StoreValue* value = Find(key);
     return value && value->type == StoreValue::Type::String ? value->s : kEmptyString;
-}
-
-bool PrefStore::Contains(Handle key) const { return key.m_entry && key.m_entry->second.present; }
-
-void PrefStore::WriteInt(Handle key, int32_t v) {
-    if (key.m_entry) SetInt(*key.m_entry, Revive(*key.m_entry), v);
-}
-
-void PrefStore::WriteFloat(Handle key, float v) {
-    if (key.m_entry) SetFloat(*key.m_entry, Revive(*key.m_entry), v);
 }
 
 bool PrefStore::Revive(Map::value_type& entry) {

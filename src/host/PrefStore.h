@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/Bits.h"
 #include "host/Key.h"
 #include "host/StoreBackend.h"
 
@@ -117,6 +118,7 @@ private:
 
     const StoreValue* Find(std::string_view key) const;
     const StoreValue* Find(Handle key) const;
+    void TraceRead(Handle key) const;
     // The entry for a key, created empty if new; second = whether it was absent.
     std::pair<Map::value_type*, bool> Entry(std::string_view key);
     // Makes an absent entry present (empty); whether it was absent.
@@ -151,6 +153,61 @@ private:
     friend class PrefStore;
     explicit Handle(PrefStore::Map::value_type* entry) : m_entry(entry) {}
     PrefStore::Map::value_type* m_entry = nullptr;
+};
+
+// A handle's reads, and a write of the value it already holds, are inline: the game does hundreds a
+// frame.
+inline const StoreValue* PrefStore::Find(Handle key) const {
+    if (!key.m_entry) return nullptr;
+    if (m_trace) [[unlikely]]
+        TraceRead(key);
+    return key.m_entry->second.present ? &key.m_entry->second.value : nullptr;
+}
+
+inline int32_t PrefStore::ReadInt(Handle key) const {
+    const StoreValue* value = Find(key);
+    return value && value->type == StoreValue::Type::Int ? value->i : 0;
+}
+
+inline float PrefStore::ReadFloat(Handle key) const {
+    const StoreValue* value = Find(key);
+    return value && value->type == StoreValue::Type::Float ? value->f : 0.0f;
+}
+
+inline bool PrefStore::Contains(Handle key) const { return key.m_entry && key.m_entry->second.present; }
+
+inline void PrefStore::WriteInt(Handle key, int32_t v) {
+    if (!key.m_entry) return;
+    const Slot& slot = key.m_entry->second;
+    if (slot.present && slot.value.type == StoreValue::Type::Int && slot.value.i == v) return;
+    SetInt(*key.m_entry, Revive(*key.m_entry), v);
+}
+
+inline void PrefStore::WriteFloat(Handle key, float v) {
+    if (!key.m_entry) return;
+    const Slot& slot = key.m_entry->second;
+    if (slot.present && slot.value.type == StoreValue::Type::Float && FloatBits(slot.value.f) == FloatBits(v)) return;
+    SetFloat(*key.m_entry, Revive(*key.m_entry), v);
+}
+
+// A fixed key a controller reads every frame, resolved on first use (and again for another
+// store), so each read is an array read:
+//   host::StoreKey m_gems{"RealGems"};   ...   store.ReadFloat(m_gems.In(store))
+class StoreKey {
+public:
+    explicit constexpr StoreKey(std::string_view key) : m_key(key) {}
+    PrefStore::Handle In(PrefStore& store) {
+        if (m_store != &store) [[unlikely]] {
+            m_handle = store.Resolve(m_key);
+            m_store = &store;
+        }
+        return m_handle;
+    }
+
+private:
+    std::string_view m_key;  // a literal: it outlives the controller
+    const PrefStore* m_store = nullptr;
+    PrefStore::Handle m_handle;
 };
 
 }  // namespace host

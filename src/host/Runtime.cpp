@@ -54,6 +54,7 @@ const std::vector<Behaviour*>& Runtime::Behaviours() {
     if (m_treeDirty) {
         Walk walk(*this);
         m_shownEpoch = 0;
+        m_settleEpoch = 0;
         m_behaviours.clear();
         m_settlers.clear();
         Collect(*m_root, m_behaviours, m_settlers);
@@ -159,7 +160,31 @@ void Runtime::RunAnimations() {
     // A copy: an animation event may add nodes, and the next rebuild would clear the list.
     std::vector<Component*>& list = m_settleList;
     list.assign(m_settlers.begin(), m_settlers.end());
-    for (Component* c : list) c->Settle(m_dt, c->node()->activeInHierarchy());
+    const uint64_t epoch = Node::ActiveEpoch();
+    size_t from = 0;
+    if (m_settleEpoch == epoch) {
+        // Nothing shown or hidden since the last whole pass: the hidden settlers that only note
+        // being hidden have done so, and are left out.
+        bool moved = false;
+        for (uint32_t at : m_settleBusy) {
+            list[at]->Settle(m_dt, list[at]->node()->activeInHierarchy());
+            if (Node::ActiveEpoch() != epoch) {
+                // Something was shown or hidden: the rest are asked one by one, as they come.
+                from = at + 1;
+                moved = true;
+                break;
+            }
+        }
+        if (!moved) return;
+    }
+    for (size_t i = from; i < list.size(); ++i) list[i]->Settle(m_dt, list[i]->node()->activeInHierarchy());
+    m_settleEpoch = 0;
+    if (from != 0 || Node::ActiveEpoch() != epoch || m_treeDirty) return;
+    m_settleBusy.clear();
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i]->node()->activeInHierarchy() || list[i]->SettlesWhileHidden())
+            m_settleBusy.push_back(static_cast<uint32_t>(i));
+    m_settleEpoch = epoch;
 }
 
 void Runtime::Remove(Node& node) {
@@ -473,8 +498,11 @@ void Runtime::LayoutNode(Node& node, const Rect& parent, const Mapping& map, boo
     node.m_subtreeDirty = false;
     // Hidden subtrees are neither drawn nor hit; they are placed again when shown (SetActive).
     Mapping mine{node.m_laidPivot, node.m_laidPivotWorld, node.m_laidScale};
+    // A child that did not move and has nothing marked below it is not even visited: a moving
+    // decoration must not cost a call for every sibling on its way down.
     for (auto& child : node.Children())
-        if (child->activeSelf()) LayoutNode(*child, node.m_laidSpace, mine, moved);
+        if (child->activeSelf() && (moved || child->m_layoutDirty || child->m_subtreeDirty))
+            LayoutNode(*child, node.m_laidSpace, mine, moved);
 }
 
 void Runtime::Layout() {
@@ -487,7 +515,8 @@ void Runtime::Layout() {
     m_root->m_subtreeDirty = false;
     Mapping identity{{0, 0}, {0, 0}, 1};
     for (auto& child : m_root->Children())
-        if (child->activeSelf()) LayoutNode(*child, canvas, identity, resized);
+        if (child->activeSelf() && (resized || child->m_layoutDirty || child->m_subtreeDirty))
+            LayoutNode(*child, canvas, identity, resized);
 }
 
 }  // namespace host

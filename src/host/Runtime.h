@@ -193,6 +193,8 @@ private:
     uint64_t m_shownEpoch = 0;             // Node::ActiveEpoch() when m_shown was made; 0: never
     std::vector<Component*> m_settlers;    // tree order
     std::vector<Component*> m_settleList;  // this frame's settlers, copied from m_settlers
+    std::vector<uint32_t> m_settleBusy;    // indices of those with work to do, as of m_settleEpoch
+    uint64_t m_settleEpoch = 0;            // Node::ActiveEpoch() after the last whole pass; 0: none
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;
     std::vector<Node*> m_removals;
     std::vector<InputEvent> m_input;

@@ -46,6 +46,7 @@ public:
         m_wasShown = shown;
         if (shown) Step(dt);
     }
+    bool SettlesWhileHidden() const override { return false; }
 
     Vec2 velocity{};
 

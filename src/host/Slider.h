@@ -23,6 +23,8 @@ public:
 
     bool Settles() const override { return true; }
     void Settle(float dt, bool shown) override;
+    // A hidden bar still fills an image shown elsewhere; one hidden with it has nothing to show.
+    bool SettlesWhileHidden() const override;
 };
 
 }  // namespace host

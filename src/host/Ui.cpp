@@ -52,6 +52,8 @@ void Slider::Settle(float, bool) {
     fill->fillAmount = Fraction();
 }
 
+bool Slider::SettlesWhileHidden() const { return fill && fill->node() && fill->node()->activeInHierarchy(); }
+
 float Slider::Fraction() const {
     float range = maxValue - minValue;
     if (!(range > 0)) return value >= maxValue ? 1.0f : 0.0f;

@@ -36,23 +36,29 @@ void ProfilStation::Start() {
 void ProfilStation::Update() {
     host::PrefStore& store = Store();
     if (StatiProgres.size() < kSlots) StatiProgres.resize(kSlots, 0.0f);
+    if (m_slotKeysOf != &store) {
+        for (size_t i = 0; i < kSlots; ++i) m_slotKeys[i] = store.Resolve(SlotKey(i));
+        m_slotKeysOf = &store;
+    }
 
     for (size_t i = 0; i < kSlots && i < StatiProgresText.size(); ++i) {
-        if (!StatiProgresText[i]) continue;
         const float shown = ShowsWholePart(i) ? std::floor(StatiProgres[i]) : StatiProgres[i];
-        StatiProgresText[i]->text = host::FormatGeneral(shown);
+        m_slotShown[i].Show(StatiProgresText[i], shown, host::FormatGeneral);
     }
-    for (size_t i = 0; i < kSlots; ++i) store.WriteFloat(SlotKey(i), StatiProgres[i]);
+    for (size_t i = 0; i < kSlots; ++i) store.WriteFloat(m_slotKeys[i], StatiProgres[i]);
 
-    if (!store.Contains("Opet")) store.WriteFloat("maxOpet", kFirstLevelNeed);
-    if (!store.Contains("Lvl")) store.WriteFloat("Lvl", 1);
+    const host::PrefStore::Handle opetKey = m_opet.In(store), maxOpetKey = m_maxOpet.In(store),
+                                  lvlKey = m_lvl.In(store);
+    if (!store.Contains(opetKey)) store.WriteFloat(maxOpetKey, kFirstLevelNeed);
+    if (!store.Contains(lvlKey)) store.WriteFloat(lvlKey, 1);
 
-    const float opet = store.ReadFloat("Opet");
-    const float maxOpet = store.ReadFloat("maxOpet");
-    const float lvl = store.ReadFloat("Lvl");
-    widgets::SetJoined(OpetTex, {host::FormatGeneral(opet), "/", host::FormatGeneral(maxOpet)});
-    for (host::Text* label : LvlTex)
-        if (label) label->text = host::FormatGeneral(lvl);
+    const float opet = store.ReadFloat(opetKey);
+    const float maxOpet = store.ReadFloat(maxOpetKey);
+    const float lvl = store.ReadFloat(lvlKey);
+    m_opetShown.Show(OpetTex, uint64_t{host::FloatBits(opet)} << 32 | host::FloatBits(maxOpet),
+                     [&] { return host::FormatGeneral(opet) + "/" + host::FormatGeneral(maxOpet); });
+    m_lvlShown.resize(LvlTex.size());
+    for (size_t i = 0; i < LvlTex.size(); ++i) m_lvlShown[i].Show(LvlTex[i], lvl, host::FormatGeneral);
     for (host::Slider* bar : SlidOpet) {
         if (!bar) continue;
         bar->maxValue = maxOpet;
@@ -60,13 +66,13 @@ void ProfilStation::Update() {
     }
 
     if (opet >= maxOpet) {
-        store.WriteFloat("Opet", opet - maxOpet);
-        store.WriteFloat("maxOpet", maxOpet + kNeedPerLevel);
-        store.WriteFloat("Lvl", lvl + 1);
+        store.WriteFloat(opetKey, opet - maxOpet);
+        store.WriteFloat(maxOpetKey, maxOpet + kNeedPerLevel);
+        store.WriteFloat(lvlKey, lvl + 1);
     }
 
-    widgets::SetJoined(Name,
-                       {"<COLOR=#", store.ReadString("ColorName"), ">", store.ReadString("PlayerName"), "</COLOR>"});
+    widgets::SetJoined(
+        Name, {"<COLOR=#", store.ReadString(m_color.In(store)), ">", store.ReadString(m_name.In(store)), "</COLOR>"});
 }
 
 }  // namespace game

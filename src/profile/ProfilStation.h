@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
+#include "host/ShownText.h"
 
 namespace host {
 class Slider;
@@ -51,6 +54,14 @@ public:
     // Experience needed for the first level; every level needs this much more than the last.
     static constexpr float kFirstLevelNeed = 26;
     static constexpr float kNeedPerLevel = 4;
+
+private:
+    const host::PrefStore* m_slotKeysOf = nullptr;
+    std::array<host::PrefStore::Handle, kSlots> m_slotKeys{};
+    host::StoreKey m_opet{"Opet"}, m_maxOpet{"maxOpet"}, m_lvl{"Lvl"}, m_color{"ColorName"}, m_name{"PlayerName"};
+    std::array<host::ShownText, kSlots> m_slotShown;
+    host::ShownText m_opetShown;
+    std::vector<host::ShownText> m_lvlShown;
 };
 
 }  // namespace game

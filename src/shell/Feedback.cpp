@@ -1,6 +1,7 @@
 #include "shell/Feedback.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "box/OpenBox.h"
 #include "characters/FrayersID.h"
@@ -46,14 +47,19 @@ const char* Affordable::CurrencyOf(float tips) {
 }
 
 void Affordable::Update() {
-    const host::PrefStore& store = Store();
+    host::PrefStore& store = Store();
     bool boxAffordable = false;
     for (size_t i = 0; i < Tiles.size(); ++i) {
         const game::Store* tile = Tiles[i];
         if (!tile) continue;
-        const std::string currency = CurrencyOf(tile->Tips);
-        const bool priced = !tile->AdBool && !currency.empty() && tile->price > 0;
-        const bool affordable = priced && store.ReadFloat(currency) >= tile->price;
+        // CurrencyOf's keys, resolved.
+        host::StoreKey* currency = nullptr;
+        if (tile->Tips == 1 || tile->Tips == 3) currency = &m_jeton;
+        if (tile->Tips == 2) currency = &m_starJeton;
+        if (tile->Tips == 4) currency = &m_gems;
+        if (tile->Tips == 5) currency = &m_mani;
+        const bool priced = !tile->AdBool && currency && tile->price > 0;
+        const bool affordable = priced && store.ReadFloat(currency->In(store)) >= tile->price;
         if (i < Short.size() && Short[i]) Short[i]->SetActive(priced && !affordable);
         if (affordable && (tile->Tips == 1 || tile->Tips == 2 || tile->Tips == 4)) boxAffordable = true;
     }
@@ -61,8 +67,20 @@ void Affordable::Update() {
 }
 
 void ChosenMark::Update() {
-    const host::PrefStore& store = Store();
-    std::string current = IntKey ? std::to_string(store.ReadInt(Key)) : store.ReadString(Key);
+    host::PrefStore& store = Store();
+    if (m_resolvedOf != &store || m_resolved != Key) {
+        m_key = store.Resolve(Key);
+        m_resolved = Key;
+        m_resolvedOf = &store;
+    }
+    char digits[12];  // any int32 with its sign
+    std::string_view current;
+    if (IntKey) {
+        const auto written = std::to_chars(digits, digits + sizeof digits, store.ReadInt(m_key));
+        current = std::string_view(digits, static_cast<size_t>(written.ptr - digits));
+    } else {
+        current = store.ReadString(m_key);
+    }
     if (current.empty()) current = Unset;
     for (size_t i = 0; i < Marks.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);

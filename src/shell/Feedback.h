@@ -38,6 +38,9 @@ public:
     void Update() override;
     // The saved currency a tile of that kind is paid with; empty for advertisement tiles.
     static const char* CurrencyOf(float tips);
+
+private:
+    host::StoreKey m_jeton{"RealJeton"}, m_starJeton{"RealStarJeton"}, m_gems{"RealGems"}, m_mani{"RealMani"};
 };
 
 // Marks the current choice in a picker: the mark at the index whose value equals the saved key.
@@ -52,6 +55,12 @@ public:
     std::vector<host::Node*> Marks;
 
     void Update() override;
+
+private:
+    // Key, resolved: again whenever Key is set to another.
+    std::string m_resolved;
+    const host::PrefStore* m_resolvedOf = nullptr;
+    host::PrefStore::Handle m_key;
 };
 
 // Marks the button whose picture shows it chosen (the language panel's): each mark shows while its

@@ -297,8 +297,9 @@ TEST(Card, ProgressSurvivesARestart) {
     EXPECT_EQ(w.Get(CharacterWorld::Key(5, 3, "Star")), 1);
 }
 
-// A card rewrites its numbers only when they change, so each change must still reach its labels:
-// written by another part, wiped with the whole save, or unlocked again after the wipe.
+// A card rewrites its numbers only when they change, and skips its step while nothing it reads
+// changes, so each change must still reach its labels: written by another part, set on the card
+// itself, wiped with the whole save, or unlocked again after the wipe.
 TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
     CharacterWorld w;
     w.Own(2, 1, 3, 4);
@@ -316,6 +317,8 @@ TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
         {"level", [&] { w.Set(key + "Lvl", 5); }, {"5", "4", "0"}},
         {"rank and trophies", [&] { w.Set(key + "Rang", 7), w.Set(key + "Trofei", 125.5f); }, {"5", "7", "125.5"}},
         {"the same again", [&] { w.Set(key + "Lvl", 5); }, {"5", "7", "125.5"}},
+        // A quiet card skips its step; a field set from outside (the driver's setf) is still seen.
+        {"a field set from outside", [&] { card.Jeton = 123; }, {"5", "7", "125.5"}},
         {"wiped and unlocked anew",
          [&] {
              w.store->EraseAll();
@@ -330,6 +333,7 @@ TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
         w.Frames(2);
         EXPECT_EQ(labels(), step.shown);
         EXPECT_EQ(card.Lvl, w.Get(key + "Lvl"));
+        EXPECT_EQ(card.Jeton, w.Get(key + "Jet"));
     }
 }
 

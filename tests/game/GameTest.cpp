@@ -3,12 +3,14 @@
 #include "box/Mani.h"
 #include "box/OpenBox.h"
 #include "core/Game.h"
+#include "core/GlobalLocal.h"
 #include "core/League.h"
 #include "host/Button.h"
 #include "host/Image.h"
 #include "host/Text.h"
 #include "profile/ProfilStation.h"
 #include "shell/Navigation.h"
+#include "shell/ShellTexts.h"
 #include "support/SceneWorld.h"
 #include "trophy/BonusReward.h"
 #include "trophy/RewardTrofei.h"
@@ -108,6 +110,43 @@ TEST(MainScreen, CountersShowTheFloorOfTheLastFrame) {
     EXPECT_EQ(game.ManiTxt->text, "0") << "the counter shows the value captured before the reload";
     w.Frames(1);
     EXPECT_EQ(game.ManiTxt->text, "12");
+}
+
+// The always-on labels are composed only when what they show changes: a value written by someone
+// else (as the driver's `set` does), a language switch and a launch on the same store each show.
+TEST(MainScreen, LabelsComposedOnlyOnChangeFollowEveryWriter) {
+    SceneWorld w;
+    w.store->WriteFloat("StartGame", 1);
+    w.store->WriteString("PlayerName", "Ann");
+    w.SkipLogo();
+    w.Frames(60);
+    w.store->WriteFloat("RealGems", 1234);
+    w.store->WriteFloat("НачалВоин_1Trofei", 40);
+    w.store->WriteFloat("Opet", 3);
+    w.store->WriteFloat("maxOpet", 30);
+    w.store->WriteString("PlayerName", "Bob");
+    w.Frames(2);
+    auto& game = w.Find<game::Game>();
+    const auto& station = w.Find<game::ProfilStation>();
+    EXPECT_EQ(game.GemsTxt->text, "1234");
+    EXPECT_EQ(game.TrofeiTxt->text, "40");
+    EXPECT_EQ(station.OpetTex->text, "3/30");
+    EXPECT_NE(game.Name->text.find(">Bob<"), std::string::npos) << game.Name->text;
+
+    auto& loc = w.Find<game::GlobalLocal>();
+    for (int language : {loc.GlobLoc == 1 ? 2 : 1, loc.GlobLoc == 1 ? 1 : 2}) {
+        loc.GlobLoc = language;
+        w.Frames(1);
+        for (const auto& entry : w.Find<game::ShellTexts>().Entries)
+            if (entry.label) {
+                EXPECT_EQ(entry.label->text, language == 1 ? entry.ru : entry.en);
+            }
+    }
+
+    w.store->WriteFloat("RealGems", 77);
+    w.Restart();
+    w.Frames(2);
+    EXPECT_EQ(w.Find<game::Game>().GemsTxt->text, "77");
 }
 
 TEST(MainScreen, PassButtonUnlocksAtLevelFive) {

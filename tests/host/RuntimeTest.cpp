@@ -10,9 +10,11 @@
 #include "host/Behaviour.h"
 #include "host/Bind.h"
 #include "host/Button.h"
+#include "host/Image.h"
 #include "host/InputField.h"
 #include "host/NumberFormat.h"
 #include "host/ScrollView.h"
+#include "host/Slider.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -201,6 +203,55 @@ TEST(Animations, HiddenNodesDoNotAdvance) {
     p.node()->SetActive(false);
     w.Frames(120);
     EXPECT_TRUE(journal.empty());
+}
+
+// Settlers that only note being hidden are left out while nothing is shown or hidden; these are the
+// cases where leaving one out too many would show.
+TEST(Animations, SettlersLeftOutWhileQuietCatchUpOnTheFrameTheyAreShown) {
+    TestWorld w;
+    std::vector<std::string> journal;
+    Probe& p = AddProbe(w.Root(), "P", journal);
+    // A clip that plays each time its node is shown, and a probe that shows it after quiet frames.
+    host::Node& shownLater = w.Root().AddChild("Later");
+    auto& anim = shownLater.Add<host::Animation>();
+    anim.AddClip(ClipWithEvents(p, 1.0f, false));
+    anim.defaultClip = "Clip";
+    anim.playAutomatically = true;
+    shownLater.SetActive(false);
+    // A hidden bar filling an image shown elsewhere, and a hidden bar with its own hidden fill.
+    host::Node& hiddenBar = w.Root().AddChild("HiddenBar");
+    auto& outsideFill = w.Root().AddChild("OutsideFill").Add<host::Image>();
+    auto& barOutside = hiddenBar.Add<host::Slider>();
+    barOutside.fill = &outsideFill;
+    host::Node& ownBar = w.Root().AddChild("OwnBar");
+    auto& ownFill = ownBar.AddChild("Fill").Add<host::Image>();
+    auto& barOwn = ownBar.Add<host::Slider>();
+    barOwn.fill = &ownFill;
+    hiddenBar.SetActive(false);
+    ownBar.SetActive(false);
+    w.Frames(30);
+
+    barOutside.value = 0.25f;
+    barOwn.value = 0.75f;
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(outsideFill.fillAmount, 0.25f);
+
+    journal.clear();
+    p.showOnUpdate = &shownLater;
+    ownBar.SetActive(true);
+    w.Frames(1);
+    EXPECT_FLOAT_EQ(ownFill.fillAmount, 0.75f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.Update", "P.Say zero"}));
+
+    // Hidden again after quiet frames and shown again: it starts over.
+    p.showOnUpdate = nullptr;
+    w.Frames(90);
+    shownLater.SetActive(false);
+    w.Frames(30);
+    journal.clear();
+    p.showOnUpdate = &shownLater;
+    w.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"P.Update", "P.Say zero"}));
 }
 
 TEST(Buttons, OnlyShownInteractableEnabledButtonsCallTheirHandlers) {
