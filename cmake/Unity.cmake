@@ -6,33 +6,27 @@
 # A batch shares one scope: a name one file defines in its anonymous namespace must not be
 # defined by another file of its target, and a file that forgot an include may compile thanks to
 # the file before it. tools/test builds with clang without this, so each file still has to stand
-# alone. A file whose helpers share names with another's (the game's screens reuse short ones:
-# Show, Write, Words...) is compiled on its own: it is listed below, found by building with
-# FRAY_UNITY_BATCH=0, where each target is one batch.
+# alone. Of each set of files whose helpers share a name (the game's screens reuse short
+# ones: Show, Write, Words...) all but one are compiled on their own: they are listed below, found
+# by building with FRAY_UNITY_BATCH=0, where each target is one batch.
 set(FRAY_UNITY_BATCH 8 CACHE STRING "Files a unity translation unit holds (0: all of a target's)")
 set(fray_unity_alone
     src/box/OpenBoxResume.cpp
-    src/box/OpenBoxerLocal.cpp
     src/pass/FrayPassPoint.cpp
     src/pass/FrayPassStadion.cpp
     src/platform/headless/Resolver.cpp
     src/platform/store/SqliteBackend.cpp
+    src/scene/BoxOpening.cpp
+    src/scene/CharacterDetail.cpp
     src/scene/CharacterList.cpp
-    src/scene/IconChoice.cpp
-    src/scene/MainMenu.cpp
     src/scene/Profile.cpp
-    src/scene/SeasonPass.cpp
     src/scene/TrophyRoad.cpp
     src/shell/MotionSwitch.cpp
     src/shell/Navigation.cpp
     src/shell/SaveAlert.cpp
     src/shell/Setings.cpp
     src/shell/SetingsLocal.cpp
-    src/shell/ShellTexts.cpp
-    src/shop/AdRewards.cpp
-    src/shop/LocalSTORE.cpp
-    src/stats/LuckScreen.cpp
-    src/stats/PlayStats.cpp)
+    src/stats/LuckScreen.cpp)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Targets.cmake)
 fray_targets("${PROJECT_SOURCE_DIR}" fray_unity_targets)

@@ -157,7 +157,7 @@ void BuildMainMenu(Parts& parts, const Art& art) {
     // Opaque: the pass's own caption must not show through the level it waits for.
     Panel(lock, host::Rgb(0x141d4d), 32, 6, palette::kInk);
     Picture(Child(lock, "Lock", {86, 20, 100, 100}), art.Sprite("Lock"));
-    texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "LEVEL 5", Style::Small), "УРОВЕНЬ 5", "LEVEL 5");
+    texts.Add(&Label(Child(lock, "Уровень", {12, 124, 248, 56}), "Level 5", Style::Small), "Уровень 5", "Level 5");
     game.LvlPassBloc = &lock;
 }
 
