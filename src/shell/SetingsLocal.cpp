@@ -53,10 +53,6 @@ constexpr Words kEnglish{
     "the “Content policy” page (the “Over go” button)",
 };
 
-void Write(host::Text* label, std::string_view text) {
-    if (label && label->text != text) label->text.assign(text);
-}
-
 // Whether the text is the parts one after another, without composing them.
 bool IsJoined(std::string_view text, std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) {
@@ -77,12 +73,17 @@ void SetingsLocal::Update() {
     if (!glob || (glob->GlobLoc != 1 && glob->GlobLoc != 2)) return;
     const bool russian = glob->GlobLoc == 1;
     const Words& w = russian ? kRussian : kEnglish;
-    for (size_t i = 0; i < w.song.size(); ++i) Write(At(Song, i), w.song[i]);
-    Write(Locas, w.locas);
-    Write(FanPoli, w.fanPoli);
-    Write(Run, w.run);
-    Write(Name, w.name);
-    Write(At(Infor, 0), w.disclaimer);
+    const auto language = static_cast<uint64_t>(glob->GlobLoc);
+    size_t slot = 0;
+    auto write = [&](host::Text* label, std::string_view text) {
+        m_shown[slot++].Show(label, language, [text] { return text; });
+    };
+    for (size_t i = 0; i < w.song.size(); ++i) write(At(Song, i), w.song[i]);
+    write(Locas, w.locas);
+    write(FanPoli, w.fanPoli);
+    write(Run, w.run);
+    write(Name, w.name);
+    write(At(Infor, 0), w.disclaimer);
     const size_t page = russian ? 0 : 1;
     std::string_view address = page < PolicyAddress.size() ? std::string_view(PolicyAddress[page]) : "";
     // A page shipped with the game has a path only the game knows; the player is told its name.
@@ -90,9 +91,9 @@ void SetingsLocal::Update() {
     host::Text* pointer = At(Infor, 1);
     if (pointer && !IsJoined(pointer->text, {w.pointer, "<COLOR=#86a6e3>", address, "</COLOR>"}))
         pointer->text = std::string(w.pointer) + "<COLOR=#86a6e3>" + std::string(address) + "</COLOR>";
-    Write(LocPrub, w.locPrub);
-    Write(politic, w.politic);
-    Write(TelegaError, w.telegaError);
+    write(LocPrub, w.locPrub);
+    write(politic, w.politic);
+    write(TelegaError, w.telegaError);
 }
 
 void SetingsLocal::UrlFanPolitic() {

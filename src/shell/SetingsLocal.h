@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace host {
 class Text;
@@ -13,8 +15,8 @@ namespace game {
 
 class GlobalLocal;
 
-// The words of the settings overlay, rewritten from the language flag in every frame step, and the
-// content-policy link, which opens the page in the language the game is shown in.
+// The words of the settings overlay, written from the language flag (again only when it changes),
+// and the content-policy link, which opens the page in the language the game is shown in.
 class SetingsLocal final : public host::Behaviour {
 public:
     HOST_REFLECTED(SetingsLocal)
@@ -34,6 +36,11 @@ public:
 
     void Update() override;
     void UrlFanPolitic();
+
+private:
+    // One a fixed label: the six of Song, then Locas, FanPoli, Run, Name, the disclaimer, LocPrub,
+    // politic and TelegaError.
+    std::array<host::ShownText, 14> m_shown;
 };
 
 }  // namespace game

@@ -351,12 +351,32 @@ void Painter::Note(Op& op) {
     m_ops.push_back(op);
 }
 
-uint64_t Painter::Identity(SDL_Texture* texture) {
+uint64_t Painter::Identity(SDL_Texture* texture, bool opaque) {
     if (!texture) return 0;
     if (void* known = SDL_GetTextureUserData(texture)) return reinterpret_cast<uintptr_t>(known);
-    uint64_t id = m_nextIdentity++;
+    // The lowest bit says whether every pixel of it is opaque, as its picture said when first seen.
+    uint64_t id = m_nextIdentity++ << 1 | (opaque ? 1 : 0);
     SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(id)));
     return id;
+}
+
+bool Painter::Covers(const Op& op, const SDL_Rect& area) {
+    // Everything before a call that paints every pixel of the rectangle with no see-through is
+    // hidden by it: a fill or an unturned opaque picture at full alpha over all of it.
+    if (op.angle != 0 || op.color.a != 255) return false;
+    if (op.kind == Op::Kind::Copy) {
+        if (!(Identity(op.texture) & 1)) return false;
+    } else if (op.kind != Op::Kind::Fill && op.kind != Op::Kind::Clear) {
+        return false;
+    }
+    if (op.clipped) {
+        SDL_Rect inside;
+        if (!SDL_IntersectRect(&op.clip, &area, &inside) || !SDL_RectEquals(&inside, &area)) return false;
+    }
+    if (op.kind == Op::Kind::Clear) return true;
+    return op.dest.x <= static_cast<float>(area.x) && op.dest.y <= static_cast<float>(area.y) &&
+           op.dest.x + op.dest.w >= static_cast<float>(area.x + area.w) &&
+           op.dest.y + op.dest.h >= static_cast<float>(area.y + area.h);
 }
 
 uint64_t Painter::Released() const { return m_sprites.Released() + m_panels.Released(); }
@@ -432,7 +452,11 @@ bool Painter::FinishComposing() {
     for (const SDL_Rect& area : m_dirty) {
         m_composedPixels += static_cast<size_t>(Area(area));
         SDL_Rect applied{-1, -1, 0, 0};
-        for (const Op& op : m_ops) {
+        size_t first = m_ops.size();
+        while (first > 0 && !Covers(m_ops[first - 1], area)) --first;
+        first = first > 0 ? first - 1 : 0;
+        for (size_t i = first; i < m_ops.size(); ++i) {
+            const Op& op = m_ops[i];
             if (!SDL_HasIntersection(&op.bounds, &area)) continue;
             SDL_Rect clip = area;
             if (op.clipped && !SDL_IntersectRect(&op.clip, &area, &clip)) continue;
@@ -516,7 +540,10 @@ bool Painter::FillPanel(const core::draw::PanelLook& panel) {
 }
 
 Painter::Texture Painter::Picture(std::string_view name, int wantWidth, int wantHeight) {
-    return Handle(m_sprites.Get(name, wantWidth, wantHeight));
+    SDL_Texture* texture = m_sprites.Get(name, wantWidth, wantHeight);
+    if (texture && !SDL_GetTextureUserData(texture))
+        Identity(texture, !m_sprites.IsPlaceholder(texture) && m_sprites.Opaque(name));
+    return Handle(texture);
 }
 
 bool Painter::IsPlaceholder(Texture texture) const { return m_sprites.IsPlaceholder(Sdl(texture)); }

@@ -117,8 +117,11 @@ private:
     void Note(Op& op);
     void Issue(const Op& op);
     void ApplySdlClip(const SDL_Rect* clip);
-    // A number for a texture that no later texture shares, even one made at the same address.
-    uint64_t Identity(SDL_Texture* texture);
+    // A number for a texture that no later texture shares, even one made at the same address;
+    // `opaque` is noted with it the first time it is seen.
+    uint64_t Identity(SDL_Texture* texture, bool opaque = false);
+    // Whether the call paints every pixel of the rectangle, hiding what was drawn before.
+    bool Covers(const Op& op, const SDL_Rect& area);
     uint64_t Released() const;
 
     void ApplyClip(const Clip* clip) override;

@@ -1,6 +1,7 @@
 #include "platform/sdl/Session.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -152,6 +153,10 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
     m_renderer = renderer;
     bool running = true, hidden = false;
     int drawnFrames = 0;
+    // For measuring: FRAY_COUNT_FRAMES set, the frames presented so far are told once a second.
+    const bool countFrames = std::getenv("FRAY_COUNT_FRAMES") != nullptr;
+    uint64_t presented = 0;
+    Uint64 nextCount = 0;
     Uint64 nextTidy = 0;  // SDL ticks; 0 while not resting
     Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -217,9 +222,16 @@ int Session::Run(SDL_Window* window, SDL_Renderer* renderer) {
         last = now;
         // A frame is drawn only when it would differ from the one on screen; the window system
         // asks for a fresh one (exposed) after resizes and uncovering.
-        if (m_frames.Advance(elapsed, !hidden) && m_exitAfterFrames > 0) {
+        const bool drawn = m_frames.Advance(elapsed, !hidden);
+        if (drawn && m_exitAfterFrames > 0) {
             if (++drawnFrames == 1) ReportFirstFrame();
             if (drawnFrames >= m_exitAfterFrames) running = false;
+        }
+        presented += drawn ? 1 : 0;
+        if (const Uint64 ticks = SDL_GetTicks64(); countFrames && ticks >= nextCount) {
+            nextCount = ticks + 1000;
+            std::fprintf(stderr, "frames presented: %llu at %.3f s\n", static_cast<unsigned long long>(presented),
+                         static_cast<double>(ticks) / 1000.0);
         }
         // Pictures decoded and panels drawn on the way to a screen leave freed memory behind; a
         // rest hands it back to the system, with the pictures of screens left behind, at its start
