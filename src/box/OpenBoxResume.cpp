@@ -135,8 +135,12 @@ void OpenBox::Checkpoint() {
     store.WriteInt(k.kind, OpBox);
     store.WriteInt(k.taps, Taps);
     m_recordedTaps = Taps;
-    store.WriteFloat(k.gold, Gold);
-    store.WriteFloat(k.shans, Shans);
+    // A closed box draws its coins and its roll again in every frame, and a resumed one draws them
+    // again before they are used: the record keeps them from the coins step on, so the store does
+    // not change in every closed frame.
+    const bool closed = Taps == CoinsStep(OpBox) + 1;
+    store.WriteFloat(k.gold, closed ? 0.0f : Gold);
+    store.WriteFloat(k.shans, closed ? 0.0f : Shans);
     store.WriteFloat(k.outcome, TipLutta);
     store.WriteFloat(k.gifts, Padaroc);
     store.WriteFloat(k.giftCount, PadarocRezer);

@@ -329,3 +329,27 @@ TEST(BoxOpening, ProgressSurvivesARestartAndTheNextBoxStartsFresh) {
 }
 
 }  // namespace
+
+// The closed box draws its coins and roll again in every frame; the record must not follow them, or
+// everything keyed on the store's version is derived again in every frame of an opening. The draw of
+// the frame the box opens is the one the record keeps.
+TEST(BoxOpening, TheClosedBoxLeavesTheStoreAloneAndTheRecordKeepsTheDrawThatOpensIt) {
+    for (const int kind : {1, 2, 3}) {
+        SCOPED_TRACE(kind);
+        BoxWorld w;
+        Shape(w, 0, 1);
+        w.Start(kind);
+        w.Step(2);
+        const uint64_t version = w.store->Version();
+        const float roll = w.box->Shans;
+        w.Step(5);
+        ASSERT_NE(w.box->Shans, roll) << "the closed box no longer draws in every frame";
+        EXPECT_EQ(w.store->Version(), version);
+        w.Tap();
+        for (int frame = 0; frame < 300 && w.box->Taps == box_testing::StartTaps(kind); ++frame) w.Step();
+        ASSERT_EQ(w.box->Taps, box_testing::StartTaps(kind) - 1);
+        EXPECT_GT(w.box->Gold, 0);
+        EXPECT_EQ(w.F("OpenBoxGold"), w.box->Gold);
+        EXPECT_EQ(w.F("OpenBoxShans"), w.box->Shans);
+    }
+}
