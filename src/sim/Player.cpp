@@ -72,15 +72,16 @@ bool Sinks(std::span<const Named> names, const std::string& text, std::vector<Si
     return true;
 }
 
-std::optional<double> Number(const std::string& text) {
-    if (text.empty()) return std::nullopt;
+}  // namespace
+
+std::optional<double> Number(std::string_view s) {
+    if (s.empty()) return std::nullopt;
+    const std::string text(s);
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
     if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
-
-}  // namespace
 
 const char* const kProfileHelp =
     "A profile file is one JSON object; what it leaves out is steady's:\n"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -51,6 +52,9 @@ struct Profile {
     bool watchAds = false;  // the store's three rewarded advertisements whenever they are free
     float skipAds = 0;      // the share of advertisements (rewarded or between boxes) skipped before their end
 };
+
+// A whole text read as a finite number; nothing for an empty, partial or infinite one.
+std::optional<double> Number(std::string_view text);
 
 // The built-in profiles by name; false for an unknown one.
 bool BuiltInProfile(std::string_view name, Profile& profile);

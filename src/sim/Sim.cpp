@@ -22,6 +22,7 @@
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
 #include "host/Runtime.h"
+#include "pass/PassTables.h"
 #include "platform/headless/Driver.h"
 #include "platform/headless/Resolver.h"
 #include "scene/Scene.h"
@@ -29,6 +30,7 @@
 #include "shop/Store.h"
 #include "stats/LuckHistory.h"
 #include "stats/PlayStats.h"
+#include "trophy/RoadTable.h"
 
 namespace sim {
 
@@ -44,15 +46,6 @@ std::string Num(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;
-}
-
-std::optional<double> Number(std::string_view s) {
-    if (s.empty()) return std::nullopt;
-    const std::string text(s);
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
@@ -95,13 +88,13 @@ std::optional<std::function<bool(const Standing&)>> Milestone(const std::string&
     std::smatch m;
     if (std::regex_match(name, m, kRoad)) {
         const int n = std::stoi(m[1]);
-        if (n < 1 || n > 165) return std::nullopt;
+        if (n < 1 || n > game::kRoadLevels) return std::nullopt;
         return [n](const Standing& s) { return s.road >= n; };
     }
     if (std::regex_match(name, m, kPassRule)) {
         const int season = std::stoi(m[1]);
         const int level = m[2].matched ? std::stoi(m[2]) : 0;
-        if (level > 70) return std::nullopt;
+        if (level > game::pass::kMaxLevel) return std::nullopt;
         return [season, level](const Standing& s) {
             return s.season > season || (s.season == season && s.passLevel >= level);
         };
@@ -242,10 +235,10 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
         }
         if (t < nextCount) continue;
         nextCount = t + 1;
-        const int season = std::clamp(saved->ReadInt("LvlFrayPass"), 0, 3);
+        const int season = std::clamp(saved->ReadInt("LvlFrayPass"), 0, game::pass::kSeasons - 1);
         now.owned = 0;
         for (int tier = 1; tier <= 7; ++tier) now.owned += owned(tier);
-        now.road = std::clamp(static_cast<int>(saved->ReadFloat("LvlReawerd")) - 1, 0, 165);
+        now.road = std::clamp(static_cast<int>(saved->ReadFloat("LvlReawerd")) - 1, 0, game::kRoadLevels);
         now.season = saved->ReadFloat("Lvl") >= 5 ? season + 1 : 0;
         now.passLevel = saved->ReadInt("LvlRewardPass");
         for (const auto& [name, rule] : watched)
@@ -304,7 +297,7 @@ SeedRun PlaySeed(const Options& o, int seed, std::atomic<long>& framesDone) {
             run.owned.push_back({t / 3600, now.owned});
             run.opened.push_back({t / 3600, totals.Openings()});
             run.road.push_back({t / 3600, now.road});
-            run.pass.push_back({t / 3600, season * 71 + now.passLevel});
+            run.pass.push_back({t / 3600, season * game::pass::kCells + now.passLevel});
         }
     }
     run.played = t;
@@ -536,8 +529,9 @@ int Run(const Options& o) {
                     Write(dir / "events.csv", events) && Write(dir / "summary.json", json) &&
                     Write(dir / "summary.md", md) && Write(dir / "owned.svg", Chart("frayers owned", owned, 41)) &&
                     Write(dir / "boxes.svg", Chart("boxes and capsules opened", opened, mostOpened)) &&
-                    Write(dir / "road.svg", Chart("trophy road rewards collected", road, 165)) &&
-                    Write(dir / "pass.svg", Chart("pass levels climbed (71 a season)", pass, std::max(70.0, mostPass)));
+                    Write(dir / "road.svg", Chart("trophy road rewards collected", road, game::kRoadLevels)) &&
+                    Write(dir / "pass.svg", Chart("pass levels climbed (71 a season)", pass,
+                                                  std::max(double{game::pass::kMaxLevel}, mostPass)));
     if (!ok) {
         std::cerr << "fray sim: cannot write into " << o.out << "\n";
         return 2;
