@@ -116,11 +116,7 @@ const FrayersID::Keys& FrayersID::KeysFor(std::string_view key) {
 }
 
 void FrayersID::ShowNumber(Shown which, host::Text* label, float value, std::string (*format)(float)) {
-    const uint32_t bits = host::FloatBits(value);
-    if (m_shownValid[which] && m_shownBits[which] == bits) return;
-    m_shownValid[which] = true;
-    m_shownBits[which] = bits;
-    SetText(label, format(value));
+    m_shown[which].Show(label, value, format);
 }
 
 void FrayersID::DrawUnlocked(const Keys& key) {

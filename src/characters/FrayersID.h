@@ -8,6 +8,7 @@
 #include "host/Behaviour.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
+#include "host/ShownText.h"
 
 namespace host {
 class Image;
@@ -121,8 +122,7 @@ private:
     void ShowNumber(Shown which, host::Text* label, float value, std::string (*format)(float) = host::FormatGeneral);
 
     Keys m_keys;
-    uint32_t m_shownBits[kShownCount] = {};
-    bool m_shownValid[kShownCount] = {};
+    host::ShownText m_shown[kShownCount];
 
     bool m_ratesLookedUp = false;
     bool m_needLookedUp = false;

@@ -104,9 +104,7 @@ void Runtime::RunControllers() {
     // A copy: a frame step may add nodes (copies from templates); they join from the next frame.
     // Kept between frames so the copy allocates nothing once it has grown.
     std::vector<Behaviour*>& list = m_walkList;
-    const bool changed = m_treeDirty;
     list.assign(Behaviours().begin(), Behaviours().end());
-    if (changed) m_shownEpoch = 0;
     ForShownControllers([](Behaviour* b) {
         if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
             b->m_started = true;

@@ -1,6 +1,7 @@
 #include "shell/SetingsLocal.h"
 
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -76,6 +77,7 @@ void SetingsLocal::Update() {
     const auto language = static_cast<uint64_t>(glob->GlobLoc);
     size_t slot = 0;
     auto write = [&](host::Text* label, std::string_view text) {
+        assert(slot < m_shown.size() && "a fixed label without its slot");
         m_shown[slot++].Show(label, language, [text] { return text; });
     };
     for (size_t i = 0; i < w.song.size(); ++i) write(At(Song, i), w.song[i]);
