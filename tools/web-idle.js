@@ -12,14 +12,10 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {Browser, Page, serve, sleep, args} = require('../tests/web/browser-test.js');
+const {Browser, Page, serve, sleep, args, descendants, MENU, FIELD, CONFIRM} = require('../tests/web/browser-test.js');
 
 const opts = Object.assign({screens: 'name', lang: 'en', settle: '15', seconds: '15', layers: 'on', strip: ''}, args);
 
-const MENU = '/Canvas/Shell/НачальноеМеню';
-const EDITOR = '/Canvas/Shell/EditorName';
-const FIELD = EDITOR + '/Панель/InFid';
-const CONFIRM = EDITOR + '/Панель/But';
 const SCREENS = {
   name: {title: 'name editor', shows: FIELD},
   menu: {title: 'main menu', shows: MENU},
@@ -56,24 +52,14 @@ const COUNTER = `(() => {
 function cpuSeconds(root, type) {
   const tick = 100;  // USER_HZ
   let total = 0;
-  const walk = (pid) => {
-    let cmd = '';
+  for (const pid of descendants(root)) {
     try {
-      cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-    } catch (e) {
-      return;
-    }
-    if (cmd.includes(`--type=${type}`)) {
+      if (!fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8').includes(`--type=${type}`)) continue;
       const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       total += (Number(fields[11]) + Number(fields[12])) / tick;  // utime, stime
-    }
-    try {
-      for (const c of fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/).filter(Boolean))
-        walk(Number(c));
     } catch (e) {}
-  };
-  walk(root);
+  }
   return total;
 }
 

@@ -12,11 +12,7 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {Browser, Page, serve, sleep, args} = require('../tests/web/browser-test.js');
-
-const LOGO = '/Canvas/LogoLoad';
-const FIELD = '/Canvas/Shell/EditorName/Панель/InFid';
-const MENU = '/Canvas/Shell/НачальноеМеню';
+const {Browser, Page, serve, sleep, args, fetchingMs, descendants, LOGO, MENU, FIELD} = require('../tests/web/browser-test.js');
 
 const median = (xs) => {
   const s = xs.slice().sort((a, b) => a - b);
@@ -25,16 +21,8 @@ const median = (xs) => {
 
 // The resident memory of the browser and all its children, in MB.
 function residentMB(pid) {
-  const kids = (p) => {
-    let out = [p];
-    try {
-      for (const c of fs.readFileSync(`/proc/${p}/task/${p}/children`, 'utf8').trim().split(/\s+/).filter(Boolean))
-        out = out.concat(kids(Number(c)));
-    } catch (e) {}
-    return out;
-  };
   let kb = 0;
-  for (const p of kids(pid)) {
+  for (const p of descendants(pid)) {
     try {
       const m = /VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${p}/status`, 'utf8'));
       if (m) kb += Number(m[1]);
@@ -88,12 +76,7 @@ async function times(url, runs) {
       await page.send('Page.navigate', {url});
       const ready = await playableAt(page);
       const ff = await page.eval('window.frayTimes.firstFrame');
-      const fetched = await page.eval(`(async () => {
-        const t = performance.now();
-        await Promise.all(['fray.js', 'fray.wasm', 'sprites.json', 'font.ttf'].map((f) =>
-          fetch(f + '?' + Math.random(), {cache: 'no-store'}).then((r) => r.arrayBuffer())));
-        return performance.now() - t;
-      })()`);
+      const fetched = await fetchingMs(page);
       first.push(ff);
       playable.push(ready);
       fetching.push(fetched);

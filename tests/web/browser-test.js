@@ -387,17 +387,32 @@ async function carrySave(browser, page, url) {
   fs.rmSync(folder, {recursive: true, force: true});
 }
 
-// How long the first frame takes against fetching the same files (a figure, not a check: the
-// machine's load decides it).
-async function timeStart(page) {
-  const first = await page.eval('window.frayTimes.firstFrame');
-  const ready = await page.eval('performance.now()');
-  const fetching = await page.eval(`(async () => {
+// Milliseconds the page takes to fetch its own files again, uncached.
+function fetchingMs(page) {
+  return page.eval(`(async () => {
     const t = performance.now();
     await Promise.all(['fray.js', 'fray.wasm', 'sprites.json', 'font.ttf'].map((f) =>
       fetch(f + '?' + Math.random(), {cache: 'no-store'}).then((r) => r.arrayBuffer())));
     return performance.now() - t;
   })()`);
+}
+
+// A process and all its descendants, by pid.
+function descendants(pid) {
+  let out = [pid];
+  try {
+    for (const c of fs.readFileSync(`/proc/${pid}/task/${pid}/children`, 'utf8').trim().split(/\s+/).filter(Boolean))
+      out = out.concat(descendants(Number(c)));
+  } catch (e) {}
+  return out;
+}
+
+// How long the first frame takes against fetching the same files (a figure, not a check: the
+// machine's load decides it).
+async function timeStart(page) {
+  const first = await page.eval('window.frayTimes.firstFrame');
+  const ready = await page.eval('performance.now()');
+  const fetching = await fetchingMs(page);
   log(`figure: first frame ${first.toFixed(0)} ms after navigation, playable at ${ready.toFixed(0)} ms; ` +
       `fetching the same files takes ${fetching.toFixed(0)} ms`);
 }
@@ -796,4 +811,4 @@ async function main() {
 }
 
 if (require.main === module) main();
-module.exports = {Browser, Page, serve, sleep, args};
+module.exports = {Browser, Page, serve, sleep, args, fetchingMs, descendants, LOGO, MENU, EDITOR, FIELD, CONFIRM};

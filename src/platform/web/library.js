@@ -37,6 +37,10 @@ mergeInto(LibraryManager.library, {
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
       gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      return fray.slot(texture);
+    },
+    // The first free slot above 0 (0 means no texture), or a new one.
+    slot: function (texture) {
       for (var i = 1; i < fray.textures.length; i++) {
         if (!fray.textures[i]) {
           fray.textures[i] = texture;
@@ -282,10 +286,7 @@ mergeInto(LibraryManager.library, {
         gl.deleteTexture(texture);
         return 0;
       }
-      var slot = fray.textures.indexOf(null, 1);
-      if (slot < 0) slot = fray.textures.push(null) - 1;
-      fray.textures[slot] = texture;
-      layer = fray.layers[index] = {framebuffer: framebuffer, slot: slot, w: w, h: h};
+      layer = fray.layers[index] = {framebuffer: framebuffer, slot: fray.slot(texture), w: w, h: h};
     }
     gl.bindFramebuffer(gl.FRAMEBUFFER, layer.framebuffer);
     gl.viewport(0, 0, w, h);
