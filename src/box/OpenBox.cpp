@@ -105,7 +105,7 @@ void OpenBox::Update() {
 
     UpdateRanges();
     if (OpBox >= 1 && PadarocRezer <= 0) PadarocRezer = Padaroc;
-    detail::SetText(PadrocTxt, m_giftsText.Of(Padaroc));
+    m_giftsText.Show(PadrocTxt, Padaroc, host::FormatGeneral);
     if (Taps == -1) Finish();
     detail::Show(But, OpBox >= 1 && (!Poitos || Poitos->RespecPoint <= 0));
     if (OpBox >= 1 && OpBox <= 3) RunBox(kKinds[static_cast<size_t>(OpBox - 1)]);

@@ -8,6 +8,7 @@
 #include "box/Helpers.h"
 #include "host/Behaviour.h"
 #include "host/PrefStore.h"
+#include "host/ShownText.h"
 #include "stats/LuckHistory.h"
 
 namespace host {
@@ -200,7 +201,7 @@ private:
     const Keys& KeysFor(host::PrefStore& store);
 
     Keys m_keys;
-    detail::NumberText m_giftsText;
+    host::ShownText m_giftsText;
     bool m_resumed = false;
     int m_recordedTaps = 0;      // the step the record holds
     bool m_keepOutcome = false;  // a resumed coins step keeps the outcome rolled before the cut
