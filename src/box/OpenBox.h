@@ -170,8 +170,11 @@ private:
     void RunBox(const Kind& kind);
     void Outcome();
     void PointsGift(const Kind& kind, size_t slot);
-    void CharacterGift();
-    void StarGift();
+    void CharacterGift();  // the last gift of an outcome above power points: a star power or a frayer
+    // A gift shown in the character slot: its panel comes up, and the slot takes the portrait and
+    // the tier the giving controller shows.
+    template <class Giver>
+    void SlotGift(host::Node* panel, const Giver* giver);
     void RunSummary();
     void RunCapsule();
     void PayCapsule(int shot);
