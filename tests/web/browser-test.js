@@ -484,7 +484,10 @@ async function restsUntilTouched(page, button) {
   await page.eval(`(() => {
     const gl = window.frayGame.frayGl(), draw = gl.drawElements.bind(gl), f = window.frayRest = {tick: 0, drawn: []};
     gl.drawElements = (...a) => {
-      if (f.drawn[f.drawn.length - 1]?.tick !== f.tick) f.drawn.push({tick: f.tick, at: performance.now()});
+      // At the frame's own time, as the game counts it: a callback run late on a busy machine
+      // does not make two draws look closer than they are.
+      const at = document.timeline.currentTime;
+      if (f.drawn[f.drawn.length - 1]?.tick !== f.tick) f.drawn.push({tick: f.tick, at});
       return draw(...a);
     };
     const tick = () => { f.tick++; requestAnimationFrame(tick); };
@@ -816,6 +819,19 @@ async function main() {
     check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
     await ru.shot('9-name-editor-ru.png');
     await ru.tap(FIELD);
+    // The screen changes while the keyboard is up: its box follows the field.
+    await ru.send('Emulation.setDeviceMetricsOverride', {...PHONE, width: 412, height: 915});
+    await sleep(300);
+    await ru.frames(4);
+    const box = await ru.eval('(() => { const r = document.getElementById("keys").getBoundingClientRect(); ' +
+                              'return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()');
+    const field = await ru.probe(FIELD);
+    check(Math.abs(box.x - field.x) < 2 && Math.abs(box.y - field.y) < 2,
+          `the keyboard's box follows the field to its new place (${box.x.toFixed(0)},${box.y.toFixed(0)} on ` +
+          `${field.x.toFixed(0)},${field.y.toFixed(0)})`);
+    await ru.send('Emulation.setDeviceMetricsOverride', PHONE);
+    await sleep(300);
+    await ru.frames(4);
     await ru.send('Input.insertText', {text: 'Ёжик'});
     await ru.frames(2);
     // The caret keys move the caret as in the window: a letter typed after Home goes first.

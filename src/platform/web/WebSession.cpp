@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "host/Animation.h"
 #include "host/Button.h"
@@ -134,11 +135,15 @@ void WebSession::BeforeTick(float) {
     // The canvas as tall as the screen's shape asks, laid out after this tick.
     m_box = m_draw.Mapping();
     m_runtime.SetCanvasHeight(m_box.CanvasArea().h / m_box.Scale());
+    // The keyboard's box follows its field to where the last tick laid it out.
+    if (std::exchange(m_moveKeyboard, false))
+        if (host::InputField* field = m_runtime.FocusedField()) FocusChanged(field);
     // A phone turned, a browser bar come or gone, a window resized: the safe area is read again.
     const int serial = fray_layout_serial();
     if (serial != m_layoutSerial) {
         m_layoutSerial = serial;
         PlaceInSafeArea();
+        m_moveKeyboard = true;
     }
 }
 

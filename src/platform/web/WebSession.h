@@ -149,6 +149,7 @@ private:
     core::Letterbox m_box{1, 1};
     EdgePlacement m_placement;
     int m_layoutSerial = 0;
+    bool m_moveKeyboard = false;
     std::optional<double> m_lastMs;
     double m_nowMs = 0;
     bool m_hidden = false;

@@ -449,12 +449,17 @@
               bottom: Math.max(0, parseFloat(style.paddingBottom) - (window.innerHeight - r.bottom)) || 0};
     };
     // A phone turned, a browser bar come or gone, a window resized, a notch's inset changed (which
-    // resizes #safe's padding): the game reads the safe area again and places its rows anew.
+    // resizes #safe's padding, or the canvas between the side insets): the game reads the safe
+    // area again and places its rows anew.
     const relayout = () => { page.layoutSerial++; };
     window.addEventListener('resize', relayout);
     window.addEventListener('orientationchange', relayout);
     if (window.visualViewport) window.visualViewport.addEventListener('resize', relayout);
-    if (window.ResizeObserver) new ResizeObserver(relayout).observe(document.getElementById('safe'), {box: 'border-box'});
+    if (window.ResizeObserver) {
+      const watch = new ResizeObserver(relayout);
+      watch.observe(document.getElementById('safe'), {box: 'border-box'});
+      watch.observe(canvas);
+    }
     // The game's code is fetched and compiled while the rest loads.
     const compiled = FrayModule({page: page, noInitialRun: false});
     let loaded = 0;
