@@ -40,12 +40,17 @@ HOST_DEFINE_HANDLERS(PickContinue, Continue)
 HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
 HOST_DEFINE_NO_HANDLERS(SummaryLayout)
 
+int Affordable::CurrencyIndex(float tips) {
+    if (tips == 1 || tips == 3) return 0;
+    if (tips == 2) return 1;
+    if (tips == 4) return 2;
+    if (tips == 5) return 3;
+    return -1;
+}
+
 const char* Affordable::CurrencyOf(float tips) {
-    if (tips == 1 || tips == 3) return "RealJeton";
-    if (tips == 2) return "RealStarJeton";
-    if (tips == 4) return "RealGems";
-    if (tips == 5) return "RealMani";
-    return "";
+    const int index = CurrencyIndex(tips);
+    return index < 0 ? "" : kCurrencies[static_cast<size_t>(index)];
 }
 
 void Affordable::Update() {
@@ -54,12 +59,8 @@ void Affordable::Update() {
     for (size_t i = 0; i < Tiles.size(); ++i) {
         const game::Store* tile = Tiles[i];
         if (!tile) continue;
-        // CurrencyOf's keys, resolved.
-        host::StoreKey* currency = nullptr;
-        if (tile->Tips == 1 || tile->Tips == 3) currency = &m_jeton;
-        if (tile->Tips == 2) currency = &m_starJeton;
-        if (tile->Tips == 4) currency = &m_gems;
-        if (tile->Tips == 5) currency = &m_mani;
+        const int index = CurrencyIndex(tile->Tips);
+        host::StoreKey* currency = index < 0 ? nullptr : &m_currencies[static_cast<size_t>(index)];
         const bool priced = !tile->AdBool && currency && tile->price > 0;
         const bool affordable = priced && store.ReadFloat(currency->In(store)) >= tile->price;
         if (i < Short.size() && Short[i]) Short[i]->SetActive(priced && !affordable);

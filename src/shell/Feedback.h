@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ public:
     static const char* CurrencyOf(float tips);
 
 private:
-    host::StoreKey m_jeton{"RealJeton"}, m_starJeton{"RealStarJeton"}, m_gems{"RealGems"}, m_mani{"RealMani"};
+    static constexpr std::array<const char*, 4> kCurrencies{"RealJeton", "RealStarJeton", "RealGems", "RealMani"};
+    // A tile kind's place in kCurrencies; -1 for a tile paid with none.
+    static int CurrencyIndex(float tips);
+
+    std::array<host::StoreKey, 4> m_currencies{host::StoreKey{kCurrencies[0]}, host::StoreKey{kCurrencies[1]},
+                                               host::StoreKey{kCurrencies[2]}, host::StoreKey{kCurrencies[3]}};
 };
 
 // Marks the current choice in a picker: the mark at the index whose value equals the saved key.

@@ -73,7 +73,7 @@ private:
 
     Entry* Load(std::string_view name, int wantWidth, int wantHeight);
     bool Rasterise(Entry& entry, int factor);
-    bool LoadPng(Entry& entry, const std::string& path);
+    bool LoadPng(Entry& entry, const std::string& path, std::string* why = nullptr);
     std::string PrerenderedPath(const std::string& svgPath, std::string_view variant) const;
     void Complain(std::string_view name, const std::string& why);
 
