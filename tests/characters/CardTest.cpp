@@ -326,6 +326,10 @@ TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
             {"the same again", [&] { w.Set(key + "Lvl", 5); }, {"5", "7", "125.5"}},
             // A quiet card skips its step; a field set from outside (the driver's setf) is still seen.
             {"a field set from outside", [&] { card.Jeton = 123; }, {"5", "7", "125.5"}},
+            // A store changed elsewhere leaves the card quiet; its own keys written are still seen.
+            {"another character's values", [&] { w.Set(game::RosterKey(2, 2) + "Lvl", 6); }, {"5", "7", "125.5"}},
+            {"its rate written from outside", [&] { w.Set(key + "Jet", 999); }, {"5", "7", "125.5"}},
+            {"its trophies written from outside", [&] { w.Set(key + "Trofei", 40); }, {"5", "7", "40"}},
             {"wiped and unlocked anew",
              [&] {
                  w.store->EraseAll();
