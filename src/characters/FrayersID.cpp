@@ -14,6 +14,7 @@
 #include "host/Node.h"
 #include "host/NumberFormat.h"
 #include "host/PrefStore.h"
+#include "host/QuietSteps.h"
 #include "host/Slider.h"
 #include "shell/Navigation.h"
 
@@ -67,9 +68,7 @@ FrayersID::Snapshot FrayersID::Take() {
 void FrayersID::Update() {
     const Snapshot before = Take();
     const bool skip = m_settled && before == m_after;
-#ifdef NDEBUG
-    if (skip) return;
-#endif
+    if (skip && host::QuietSteps::Skip()) return;
     Step();
     m_after = Take();
     m_settled = m_after == before;

@@ -19,8 +19,24 @@ const host::Node* NodeOf(const std::vector<host::Image*>& icons, size_t index) {
 
 }  // namespace
 
+const std::vector<host::PrefStore::Handle>& IconPrifab::IconKeys(host::PrefStore& store) {
+    bool same = m_iconKeysOf == &store && m_iconKeysFor.size() == Icon.size();
+    for (size_t i = 0; same && i < Icon.size(); ++i) same = m_iconKeysFor[i] == NodeOf(Icon, i);
+    if (!same) {
+        m_iconKeys.assign(Icon.size(), {});
+        m_iconKeysFor.assign(Icon.size(), nullptr);
+        for (size_t i = 0; i < Icon.size(); ++i)
+            if (const host::Node* node = NodeOf(Icon, i)) {
+                m_iconKeys[i] = store.Resolve(node->Name());
+                m_iconKeysFor[i] = node;
+            }
+        m_iconKeysOf = &store;
+    }
+    return m_iconKeys;
+}
+
 void IconPrifab::Record(size_t icon) {
-    if (const host::Node* node = NodeOf(Icon, icon)) Store().WriteFloat(node->Name(), 1.0f);
+    if (NodeOf(Icon, icon)) Store().WriteFloat(m_iconKeys[icon], 1.0f);
 }
 
 void IconPrifab::Update() {
@@ -42,23 +58,24 @@ void IconPrifab::Update() {
 
 void IconPrifab::Unlock() {
     host::PrefStore& store = Store();
+    const std::vector<host::PrefStore::Handle>& icons = IconKeys(store);
     // The first icon is free; an existing record, whatever its value, is the player's own.
-    if (const host::Node* first = NodeOf(Icon, 0); first && !store.Contains(first->Name())) Record(0);
+    if (NodeOf(Icon, 0) && !store.Contains(icons[0])) Record(0);
 
-    const float level = store.ReadFloat("Lvl");
+    const float level = store.ReadFloat(m_lvl.In(store));
     for (size_t i = 0; i < kLevels.size(); ++i)
         if (level == kLevels[i]) Record(kFirstLevelIcon + i);
     if (Game)
         for (size_t i = 0; i < kTrophies.size(); ++i)
             if (Game->RealTrofei == kTrophies[i]) Record(kFirstTrophyIcon + i);
 
-    const auto& roster = Roster();
-    for (size_t i = 0; i < roster.size(); ++i)
-        if (store.ReadInt(CharacterKey(roster[i].tier, roster[i].number, "Activate")) >= 1) Record(kCharacterIcons[i]);
+    const auto& activate = m_activate.Of(store);
+    for (size_t i = 0; i < activate.size(); ++i)
+        if (store.ReadInt(activate[i]) >= 1) Record(kCharacterIcons[i]);
 
     m_unlocked.assign(Icon.size(), 0);
     for (size_t i = 1; i < Icon.size(); ++i)
-        if (const host::Node* node = NodeOf(Icon, i)) m_unlocked[i] = store.ReadFloat(node->Name()) == 1.0f;
+        if (NodeOf(Icon, i)) m_unlocked[i] = store.ReadFloat(icons[i]) == 1.0f;
     m_version = store.Version();
     m_looked = true;
 }

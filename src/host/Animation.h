@@ -25,6 +25,8 @@ public:
     void Stop();
     bool IsPlaying() const { return m_player.Playing(); }
     bool IsPlaying(std::string_view clipName) const;
+    // The clip playing now, or null: what a controller that compares its own state needs.
+    const AnimationClip* Current() const { return m_player.Clip(); }
     const AnimationClip* Find(std::string_view clipName) const;
 
     // The runtime advances the clip each frame while the node is shown.

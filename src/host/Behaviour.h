@@ -22,7 +22,8 @@ class SpriteBank;
 class Behaviour : public Component {
 public:
     virtual void Start() {}
-    virtual void Update() {}
+    // The base's step notes that there is none, so the runtime stops calling it.
+    virtual void Update() { m_noUpdate = true; }
     virtual void VisitFields(FieldSink&) {}
     virtual void VisitHandlers(HandlerSink&) {}
 
@@ -48,6 +49,7 @@ protected:
 private:
     friend class Runtime;
     bool m_started = false;
+    bool m_noUpdate = false;
 };
 
 // A bound handler of `target` by name; an unknown name gives a handler that does nothing and says

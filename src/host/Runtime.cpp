@@ -58,6 +58,7 @@ const std::vector<Behaviour*>& Runtime::Behaviours() {
         m_behaviours.clear();
         m_settlers.clear();
         Collect(*m_root, m_behaviours, m_settlers);
+        ++m_gathered;
         m_treeDirty = false;
     }
     return m_behaviours;
@@ -84,8 +85,13 @@ void Runtime::ForShownControllers(Step step) {
     const std::vector<Behaviour*>& list = m_walkList;
     if (m_shownEpoch != Node::ActiveEpoch()) {
         m_shown.clear();
-        for (size_t i = 0; i < list.size(); ++i)
-            if (list[i]->node()->activeInHierarchy()) m_shown.push_back(static_cast<uint32_t>(i));
+        m_unstarted = 0;
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Behaviour& b = *list[i];
+            if (!b.node()->activeInHierarchy() || (b.m_started && b.m_noUpdate)) continue;
+            m_shown.push_back(static_cast<uint32_t>(i));
+            if (!b.m_started) ++m_unstarted;
+        }
         m_shownEpoch = Node::ActiveEpoch();
     }
     const uint64_t epoch = m_shownEpoch;
@@ -102,23 +108,40 @@ void Runtime::ForShownControllers(Step step) {
 
 void Runtime::RunControllers() {
     // A copy: a frame step may add nodes (copies from templates); they join from the next frame.
-    // Kept between frames so the copy allocates nothing once it has grown.
-    std::vector<Behaviour*>& list = m_walkList;
-    list.assign(Behaviours().begin(), Behaviours().end());
-    ForShownControllers([](Behaviour* b) {
-        if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
-            b->m_started = true;
-            b->Start();
-        }
-    });
-    ForShownControllers([](Behaviour* b) {
+    // Taken again only when the tree's controllers were gathered again.
+    Behaviours();
+    if (m_walkCopied != m_gathered) {
+        m_walkList.assign(m_behaviours.begin(), m_behaviours.end());
+        m_walkCopied = m_gathered;
+        m_shownEpoch = 0;
+    }
+    // Once every shown controller has started, the start pass has nothing to do until another
+    // is shown (a controller only ever goes from not started to started).
+    if (m_shownEpoch != Node::ActiveEpoch() || m_unstarted > 0) {
+        size_t unstarted = 0;
+        ForShownControllers([&](Behaviour* b) {
+            if (!b->m_started && b->enabled && b->node()->activeInHierarchy()) {
+                b->m_started = true;
+                b->Start();
+            }
+            if (!b->m_started) ++unstarted;
+        });
+        // Exact when the pass walked just m_shown; otherwise m_shownEpoch is 0 and the next frame
+        // walks again anyway.
+        m_unstarted = unstarted;
+    }
+    bool leftUpdate = false;
+    ForShownControllers([&](Behaviour* b) {
         if (!b->enabled || !b->node()->activeInHierarchy()) return;
         if (!b->m_started) {  // shown by an earlier frame step of this frame
             b->m_started = true;
             b->Start();
         }
         b->Update();
+        leftUpdate |= b->m_noUpdate;
     });
+    // The controllers that turned out to have no frame step leave the list from the next frame.
+    if (leftUpdate) m_shownEpoch = 0;
 }
 
 void Runtime::StartRoutine(Behaviour& owner, Routine routine) {
@@ -156,8 +179,13 @@ void Runtime::RunRoutines() {
 void Runtime::RunAnimations() {
     if (m_treeDirty) Behaviours();  // also gathers the settling components
     // A copy: an animation event may add nodes, and the next rebuild would clear the list.
+    // Taken again only when the settlers were gathered again.
     std::vector<Component*>& list = m_settleList;
-    list.assign(m_settlers.begin(), m_settlers.end());
+    if (m_settleCopied != m_gathered) {
+        list.assign(m_settlers.begin(), m_settlers.end());
+        m_settleCopied = m_gathered;
+        m_settleEpoch = 0;
+    }
     const uint64_t epoch = Node::ActiveEpoch();
     size_t from = 0;
     if (m_settleEpoch == epoch) {

@@ -166,7 +166,8 @@ private:
     static void LayoutNode(Node& node, const Rect& parent, const Mapping& map, bool parentMoved);
 
     // Calls step on this frame's controllers in order, skipping those that were on hidden nodes
-    // when nothing has been shown or hidden since (step would pass them by anyway).
+    // when nothing has been shown or hidden since (step would pass them by anyway), and those
+    // started without a frame step of their own (step would only call the base's empty one).
     template <class Step>
     void ForShownControllers(Step step);
 
@@ -188,11 +189,15 @@ private:
     bool m_ticking = false;
     bool m_treeDirty = true;
     std::vector<Behaviour*> m_behaviours;
+    uint64_t m_gathered = 0;               // how many times m_behaviours and m_settlers were gathered
     std::vector<Behaviour*> m_walkList;    // this frame's controllers, copied from m_behaviours
+    uint64_t m_walkCopied = 0;             // the gathering m_walkList copies
     std::vector<uint32_t> m_shown;         // indices of those on shown nodes, as of m_shownEpoch
     uint64_t m_shownEpoch = 0;             // Node::ActiveEpoch() when m_shown was made; 0: never
+    size_t m_unstarted = 0;                // of m_shown, those not started when last counted
     std::vector<Component*> m_settlers;    // tree order
     std::vector<Component*> m_settleList;  // this frame's settlers, copied from m_settlers
+    uint64_t m_settleCopied = 0;           // the gathering m_settleList copies
     std::vector<uint32_t> m_settleBusy;    // indices of those with work to do, as of m_settleEpoch
     uint64_t m_settleEpoch = 0;            // Node::ActiveEpoch() after the last whole pass; 0: none
     std::vector<std::unique_ptr<RunningRoutine>> m_routines;

@@ -1,8 +1,10 @@
 #include "pass/FrayPassPoint.h"
 
+#include <cassert>
 #include <charconv>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "box/OpenBox.h"
 #include "core/Game.h"
@@ -12,6 +14,7 @@
 #include "host/Node.h"
 #include "host/Outline.h"
 #include "host/PrefStore.h"
+#include "host/QuietSteps.h"
 #include "host/Text.h"
 #include "pass/FrayPassStadion.h"
 #include "pass/PassTables.h"
@@ -136,7 +139,74 @@ void FrayPassPoint::ResolveSeasonKeys(host::PrefStore& store, int season) {
     m_keys.gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
 }
 
+FrayPassPoint::Snapshot FrayPassPoint::Take() {
+    static_assert(std::has_unique_object_representations_v<Snapshot>);
+    auto address = [](const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); };
+    Snapshot s;
+    const host::PrefStore& store = Store();
+    s.store = address(&store);
+    s.version = store.Version();
+    s.activeEpoch = host::Node::ActiveEpoch();
+    const host::Image* images[] = {ImFree, ImPass, ImPassReward, ImFreeReward, ImPoint, ImPassResur, ImFreeReur};
+    static_assert(std::size(images) == std::size(Snapshot{}.pictures));
+    for (size_t i = 0; i < std::size(images); ++i) s.pictures[i] = address(images[i] ? images[i]->sprite : nullptr);
+    s.clips[0] = address(aniFree ? aniFree->Current() : nullptr);
+    s.clips[1] = address(aniPass ? aniPass->Current() : nullptr);
+    const int flags = (m_lookedUp ? 1 : 0) | (m_handedOver[0] ? 2 : 0) | (m_handedOver[1] ? 4 : 0) |
+                      (PassActiv ? 8 : 0) | (aniFreeBuls ? 16 : 0) | (aniPassBuls ? 32 : 0) |
+                      (Input().KeyHeld(host::KeyCode::LeftControl) ? 64 : 0);
+    const int ints[] = {LvlReward,
+                        LvlFrayPass,
+                        FrayPassActivGold,
+                        LvlRewardPass,
+                        TipRewardPass,
+                        TipRewardFree,
+                        TipRewardStadionPass,
+                        TipRewardStadionFree,
+                        RewardValueFree,
+                        RewardValuePass,
+                        PlayAnimsFree,
+                        PlayAnimsPass,
+                        flags,
+                        0,
+                        0,
+                        0};
+    static_assert(std::size(ints) == std::size(Snapshot{}.ints));
+    std::copy(std::begin(ints), std::end(ints), s.ints);
+    float floats[12] = {};
+    const host::Node* pictures[] = {FreeTransform, PassTransform};
+    for (size_t i = 0; i < std::size(pictures); ++i) {
+        if (!pictures[i]) continue;
+        floats[4 * i] = pictures[i]->rect().size.x;
+        floats[4 * i + 1] = pictures[i]->rect().size.y;
+        floats[4 * i + 2] = pictures[i]->localPosition().x;
+        floats[4 * i + 3] = pictures[i]->localPosition().y;
+    }
+    if (PointOut) {
+        floats[8] = PointOut->color.r;
+        floats[9] = PointOut->color.g;
+        floats[10] = PointOut->color.b;
+        floats[11] = PointOut->color.a;
+    }
+    for (size_t i = 0; i < std::size(floats); ++i) s.floats[i] = host::FloatBits(floats[i]);
+    return s;
+}
+
 void FrayPassPoint::Update() {
+    const Snapshot before = Take();
+    const bool skip = m_settled && before == m_after;
+    if (skip && host::QuietSteps::Skip()) return;
+#ifndef NDEBUG
+    const std::string number = TxtLvlReward ? TxtLvlReward->text : std::string();
+#endif
+    const bool pending = Step();
+    m_after = Take();
+    m_settled = !pending && m_after == before;
+    assert((!skip || (m_settled && number == (TxtLvlReward ? TxtLvlReward->text : std::string()))) &&
+           "a pass cell's step changed something while all it reads stayed the same");
+}
+
+bool FrayPassPoint::Step() {
     if (!m_lookedUp) LookUp();
     const int N = LvlReward;
     if (N > 0 && TxtLvlReward) {
@@ -219,8 +289,9 @@ void FrayPassPoint::Update() {
 
     Badge(ObjPassResuc, ImPassResur, TipRewardPass);
     Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);
-    KeepPending();
+    const bool pending = KeepPending();
     ApplyTable();
+    return pending;
 }
 
 bool FrayPassPoint::ReceiversIdle() const {
@@ -236,13 +307,13 @@ bool FrayPassPoint::ReceiversIdle() const {
 }
 
 // Only hands out: the receiver that credits the reward ends the mark in that same step.
-void FrayPassPoint::KeepPending() {
+bool FrayPassPoint::KeepPending() {
     host::PrefStore& store = Store();
     const int code = store.ReadInt(KeysFor(store).pending);
     // Almost every frame, no mark names this cell.
-    if (code != pass::PendingCode(LvlReward, false) && code != pass::PendingCode(LvlReward, true)) return;
+    if (code != pass::PendingCode(LvlReward, false) && code != pass::PendingCode(LvlReward, true)) return false;
     const pass::CellRewards* row = pass::CellAt(LvlReward);
-    if (!row) return;
+    if (!row) return true;
     for (const bool paid : {false, true}) {
         if (code != pass::PendingCode(LvlReward, paid) || m_handedOver[paid ? 1 : 0]) continue;
         const pass::Reward& reward = paid ? row->paid : row->free;
@@ -252,11 +323,12 @@ void FrayPassPoint::KeepPending() {
         const Keys& keys = KeysFor(store, season);
         if (!ThroughTheRoad(reward.kind) || store.ReadInt(paid ? keys.paid : keys.free) != kCollected) {
             store.WriteInt(keys.pending, 0);
-            return;
+            return true;
         }
-        if (!ReceiversIdle()) return;
+        if (!ReceiversIdle()) return true;
         HandOver(reward.kind, reward.amount, paid);
     }
+    return true;
 }
 
 void FrayPassPoint::ApplyTable() {

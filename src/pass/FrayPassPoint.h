@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "host/Behaviour.h"
@@ -96,6 +98,8 @@ public:
     const host::AudioClip* Clips = nullptr;
     host::AudioSource* Source = nullptr;
 
+    // Skipped while all it reads and writes is as a step that changed nothing left it (see
+    // Snapshot); a debug build steps anyway and checks that nothing changes then.
     void Update() override;
 
     // 0 collects the free reward, 1 the paid one.
@@ -105,6 +109,22 @@ public:
     static std::string CellName(int level);
 
 private:
+    // All a step reads besides the fixed tables and the receivers' fields (read only while a
+    // pending mark names the cell, and then the step is never skipped), and all it writes but the
+    // number label, which only the cell writes.
+    struct Snapshot {
+        // Addresses as 64-bit numbers, so no platform pads the layout.
+        uint64_t store = 0, version = 0, activeEpoch = 0;
+        uint64_t pictures[7] = {};
+        uint64_t clips[2] = {};
+        int32_t ints[16] = {};
+        uint32_t floats[12] = {};  // bit patterns
+        // No padding (checked where it is taken), so equal bytes are equal snapshots.
+        bool operator==(const Snapshot& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+    };
+    Snapshot Take();
+    // Whether a pending mark names the cell.
+    bool Step();
     void LookUp();
     void Highlight(host::Animation* animation, bool on, const char* play, const char* stop);
     void Size(host::Node* picture, int kind, bool paid);
@@ -112,7 +132,7 @@ private:
     void HandOver(int kind, int amount, bool paid);
     void ApplyTable();
     bool ReceiversIdle() const;
-    void KeepPending();
+    bool KeepPending();
 
     // The store keys the frame step reads, resolved for one store and one season of this cell.
     struct Keys {
@@ -139,6 +159,8 @@ private:
     Keys m_keys;
     bool m_lookedUp = false;
     bool m_handedOver[2] = {false, false};  // this launch handed out the pending reward of a side
+    bool m_settled = false;                 // the last step changed nothing, and m_after is how it left things
+    Snapshot m_after;
 };
 
 }  // namespace game

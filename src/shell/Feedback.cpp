@@ -1,6 +1,7 @@
 #include "shell/Feedback.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 
 #include "box/OpenBox.h"
@@ -11,6 +12,7 @@
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/PrefStore.h"
+#include "host/QuietSteps.h"
 #include "host/SpriteBank.h"
 #include "host/Text.h"
 #include "rewards/PointFray.h"
@@ -82,8 +84,16 @@ void ChosenMark::Update() {
         current = store.ReadString(m_key);
     }
     if (current.empty()) current = Unset;
+    // Only this step sets the marks; unchanged since, they are as this choice sets them.
+    const bool same =
+        m_markedEpoch == host::Node::ActiveEpoch() && m_markedCount == Marks.size() && m_marked == current;
+    if (same && host::QuietSteps::Skip()) return;
     for (size_t i = 0; i < Marks.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);
+    assert((!same || m_markedEpoch == host::Node::ActiveEpoch()) && "a chosen mark moved while its choice stayed");
+    m_marked.assign(current);
+    m_markedCount = Marks.size();
+    m_markedEpoch = host::Node::ActiveEpoch();
 }
 
 void ChosenLook::Update() {
@@ -123,8 +133,40 @@ void Celebration::Update() {
     Rang = Detail->Rang;
 }
 
+NewMarks::Inputs NewMarks::Take() const {
+    const host::PrefStore& store = Store();
+    Inputs in{&store, store.Version(), host::Node::ActiveEpoch(), Nav ? Nav->NavigationInt : -1, -1, -1};
+    if (Detail) {
+        in.tier = Detail->Rage;
+        in.number = Detail->FrayID;
+    }
+    return in;
+}
+
+bool NewMarks::CardsAsResolved() const {
+    if (Seen.size() != Cards.size() || m_keys.size() != Cards.size()) return false;
+    for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
+        const FrayersID* card = Cards[i];
+        if (card && Marks[i] &&
+            (!m_keys[i].resolved || m_keys[i].tier != card->Rage || m_keys[i].number != card->FrayID))
+            return false;
+    }
+    return true;
+}
+
 void NewMarks::Update() {
+    const Inputs before = Take();
+    const bool skip = m_settled && before == m_after && CardsAsResolved();
+    if (skip && host::QuietSteps::Skip()) return;
+    const bool changed = Step();
+    m_after = Take();
+    m_settled = !changed && m_after == before;
+    assert((!skip || m_settled) && "the new marks changed while all they read stayed the same");
+}
+
+bool NewMarks::Step() {
     host::PrefStore& store = Store();
+    bool changed = Seen.size() != Cards.size() || m_keys.size() != Cards.size();
     Seen.resize(Cards.size(), -1);
     m_keys.resize(Cards.size());
     const bool detailShown = Detail && Nav && Nav->NavigationInt == kCharacterDetail;
@@ -135,13 +177,16 @@ void NewMarks::Update() {
         CardKey& key = m_keys[i];
         if (!key.resolved || key.tier != card->Rage || key.number != card->FrayID) {
             key = {card->Rage, card->FrayID, store.Resolve(CharacterKey(card->Rage, card->FrayID, "Activate")), true};
+            changed = true;
         }
         const int unlocked = store.ReadInt(key.activate) == 1 ? 1 : 0;
         if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
         if (unlocked == 0) mark->SetActive(false);
+        changed |= Seen[i] != unlocked;
         Seen[i] = unlocked;
         if (detailShown && Detail->Rage == card->Rage && Detail->FrayID == card->FrayID) mark->SetActive(false);
     }
+    return changed;
 }
 
 bool PickContinue::Counted() const {

@@ -54,6 +54,8 @@ public:
     std::vector<std::string> Values;
     std::vector<host::Node*> Marks;
 
+    // The marks are set again only when the current choice reads otherwise or anything was shown
+    // or hidden since they were set; a debug build sets them anyway and checks that nothing moved.
     void Update() override;
 
 private:
@@ -61,6 +63,10 @@ private:
     std::string m_resolved;
     const host::PrefStore* m_resolvedOf = nullptr;
     host::PrefStore::Handle m_key;
+    // What the marks were last set from, and the shown/hidden epoch just after.
+    std::string m_marked;
+    size_t m_markedCount = 0;
+    uint64_t m_markedEpoch = 0;
 };
 
 // Marks the button whose picture shows it chosen (the language panel's): each mark shows while its
@@ -129,9 +135,25 @@ public:
     Navigation* Nav = nullptr;
     std::vector<int> Seen;  // each card's unlock flag as last seen; -1 before the first look
 
+    // Skipped while all it reads is as a step that changed nothing left it; a debug build steps
+    // anyway and checks that nothing changes then.
     void Update() override;
 
 private:
+    // All a step reads besides the cards' own characters (checked against the resolved keys).
+    struct Inputs {
+        const host::PrefStore* store = nullptr;
+        uint64_t version = 0, epoch = 0;
+        int screen = -1, tier = -1, number = -1;
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs Take() const;
+    // Whether the step changed anything.
+    bool Step();
+    bool CardsAsResolved() const;
+    bool m_settled = false;
+    Inputs m_after;
+
     // Each card's "<R>Activate", resolved for the character it last showed.
     struct CardKey {
         int tier = 0, number = 0;

@@ -3,6 +3,7 @@
 
 #include "CharacterWorld.h"
 #include "host/Animation.h"
+#include "host/QuietSteps.h"
 #include "shell/Feedback.h"
 #include "shop/Store.h"
 
@@ -48,6 +49,52 @@ TEST(Feedback, TheSavedColourAndIconAreMarkedInTheirPickers) {
         EXPECT_EQ(shown, 1) << mark->Key;
     }
     EXPECT_EQ(pickers, 2);
+}
+
+// The pickers' marks and the new marks rest while nothing they read changes: a value written through the store, as the
+// driver's `set`, and a mark shown from outside, as its `show`, are followed in the next frame (with the debug build's
+// check of the skip, and with the real skip).
+TEST(Feedback, QuietMarksFollowTheStoreAndPutBackAMarkShownFromOutside) {
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real ? "skipped for real" : "the debug build's check of the skip");
+        const host::QuietSteps::Real skips(real);
+        CharacterWorld w;
+        w.store->WriteString("ColorName", "a2e4fe");
+        w.Frames(3);
+        game::ChosenMark* colour = nullptr;
+        for (host::Behaviour* b : w.runtime->Behaviours())
+            if (auto* mark = dynamic_cast<game::ChosenMark*>(b); mark && !mark->IntKey) colour = mark;
+        ASSERT_NE(colour, nullptr);
+        ASSERT_GE(colour->Marks.size(), 2u);
+        auto marked = [&] {
+            std::string shown;
+            for (size_t i = 0; i < colour->Marks.size(); ++i)
+                if (colour->Marks[i]->activeSelf()) shown += (shown.empty() ? "" : "+") + colour->Values[i];
+            return shown;
+        };
+        EXPECT_EQ(marked(), "a2e4fe");
+        const std::string other = colour->Values[0] == "a2e4fe" ? colour->Values[1] : colour->Values[0];
+        w.store->WriteString("ColorName", other);
+        w.Frames(1);
+        EXPECT_EQ(marked(), other);
+        w.Frames(3);
+        for (host::Node* mark : colour->Marks) mark->SetActive(true);
+        w.Frames(1);
+        EXPECT_EQ(marked(), other);
+
+        auto& marks = w.Find<game::NewMarks>();
+        host::Node* locked = nullptr;
+        for (size_t i = 0; i < marks.Cards.size() && !locked; ++i)
+            if (marks.Cards[i]->Rage == 1 && marks.Cards[i]->FrayID == 3) locked = marks.Marks[i];
+        ASSERT_NE(locked, nullptr);
+        w.Frames(3);
+        locked->SetActive(true);
+        w.Frames(1);
+        EXPECT_FALSE(locked->activeSelf()) << "a locked character is never new";
+        w.Own(1, 3, 1);
+        w.Frames(2);
+        EXPECT_TRUE(locked->activeSelf()) << "unlocked in this launch";
+    }
 }
 
 TEST(Feedback, AnUpgradeOfTheCharacterShownBurstsAndOpeningAnotherDoesNot) {

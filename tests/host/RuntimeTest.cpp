@@ -106,6 +106,52 @@ TEST(FrameOrder, AStepShowingOrHidingALaterNodeAfterQuietFramesCountsAtOnce) {
     EXPECT_EQ(journal, (std::vector<std::string>{"A.Update", "B.Update", "A.Update", "B.Update"}));
 }
 
+// A controller with only a start step, which the runtime stops visiting once it has started.
+class StartOnly final : public host::Behaviour {
+public:
+    HOST_TYPE(StartOnly)
+    HOST_NO_FIELDS()
+    std::vector<std::string>* journal = nullptr;
+    std::string id;
+    void Start() override { journal->push_back(id + ".Start"); }
+};
+
+StartOnly& AddStartOnly(host::Node& parent, std::string id, std::vector<std::string>& journal) {
+    StartOnly& s = parent.AddChild(id).Add<StartOnly>();
+    s.id = std::move(id);
+    s.journal = &journal;
+    return s;
+}
+
+// Controllers without a frame step of their own leave the walk once started, and the start pass
+// rests while every shown controller has started: who starts and who steps, and when, stay the same.
+TEST(FrameOrder, ControllersWithoutAFrameStepStartOnceAndTheOthersKeepTheirOrder) {
+    TestWorld w;
+    std::vector<std::string> journal;
+    AddProbe(w.Root(), "A", journal);
+    StartOnly& s = AddStartOnly(w.Root(), "S", journal);
+    StartOnly& off = AddStartOnly(w.Root(), "D", journal);
+    off.enabled = false;
+    AddProbe(w.Root(), "B", journal);
+    w.Frames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"A.Start", "S.Start", "B.Start", "A.Update", "B.Update", "A.Update",
+                                                 "B.Update", "A.Update", "B.Update"}));
+
+    journal.clear();
+    off.enabled = true;  // nothing shown or hidden: it still starts in the next frame
+    w.Frames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"D.Start", "A.Update", "B.Update", "A.Update", "B.Update"}));
+
+    journal.clear();
+    AddProbe(w.Root(), "C", journal);  // added between frames: joins in the next one
+    s.node()->SetActive(false);
+    w.Frames(1);
+    s.node()->SetActive(true);  // shown again: started already
+    w.Frames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"C.Start", "A.Update", "B.Update", "C.Update", "A.Update", "B.Update",
+                                                 "C.Update"}));
+}
+
 host::Routine Ticker(std::vector<double>& at, host::Runtime& rt, float seconds, int times) {
     for (int i = 0; i < times; ++i) {
         co_await host::Wait(seconds);

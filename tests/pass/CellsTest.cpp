@@ -6,6 +6,8 @@
 #include "box/OpenBox.h"
 #include "host/Animation.h"
 #include "host/Image.h"
+#include "host/Outline.h"
+#include "host/QuietSteps.h"
 #include "host/Text.h"
 #include "pass/PassTables.h"
 #include "pass/PassWorld.h"
@@ -329,6 +331,69 @@ TEST(PassCells, ACellReadsTheSeasonAndStatesWrittenFromOutsideInTheNextFrame) {
     EXPECT_EQ(ten.TipRewardStadionFree, 1);
     EXPECT_TRUE(ten.ObjPassBlocc->activeSelf());
     EXPECT_EQ(w.I(PassWorld::State(10, 0, true)), 0);
+}
+
+// A cell that has been quiet for a while skips its step: whatever is changed from outside between
+// two frames is put back in the next one, as a step in every frame would (with the debug build's
+// check of the skip, and with the real skip).
+TEST(PassCells, AQuietCellPutsBackWhatWasChangedFromOutside) {
+    PassWorld w;
+    w.store->WriteInt("LvlRewardPass", 12);
+    w.Step(3);
+    game::FrayPassPoint& ten = w.Point(10);
+    struct Looks {
+        const host::Sprite* free;
+        const host::Sprite* point;
+        const host::AnimationClip* clip;
+        float width, height;
+        host::Color outline;
+        bool collectedMark;
+        int state;
+        bool operator==(const Looks&) const = default;
+    };
+    auto looks = [&] {
+        return Looks{ten.ImFree->sprite,
+                     ten.ImPoint->sprite,
+                     ten.aniFree->Current(),
+                     ten.FreeTransform->rect().size.x,
+                     ten.FreeTransform->rect().size.y,
+                     ten.PointOut->color,
+                     ten.ObjGalFree->activeSelf(),
+                     ten.TipRewardStadionFree};
+    };
+    const Looks quiet = looks();
+    ASSERT_NE(quiet.clip, nullptr);
+    ASSERT_EQ(quiet.state, 1);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a picture", [&] { ten.ImFree->sprite = nullptr; }},
+        {"the level mark", [&] { ten.ImPoint->sprite = ten.ImFree->sprite; }},
+        {"the highlight stopped", [&] { ten.aniFree->Stop(); }},
+        {"the picture's size",
+         [&] {
+             ten.FreeTransform->SetSize({1, 1});
+         }},
+        {"the outline",
+         [&] {
+             ten.PointOut->color = {1, 1, 1, 1};
+         }},
+        {"the collected mark shown", [&] { ten.ObjGalFree->SetActive(true); }},
+        {"a state field set (as setf)", [&] { ten.TipRewardStadionFree = 2; }},
+    };
+    for (const bool real : {false, true}) {
+        const host::QuietSteps::Real skips(real);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (real ? ", skipped for real" : ""));
+            w.Step(3);
+            c.change();
+            EXPECT_FALSE(looks() == quiet);
+            w.Step();
+            EXPECT_TRUE(looks() == quiet);
+        }
+    }
 }
 
 // The captions are composed only when what they name changed, yet follow every change at once:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -31,14 +32,27 @@ public:
     }
     bool Write(std::string_view key, std::string_view value) override {
         if (full) return false;
+        size_t after = Used() + value.size();
+        if (auto it = entries.find(std::string(key)); it != entries.end()) after -= it->second.size();
+        if (after > capacity) return false;
         entries[std::string(key)] = std::string(value);
         ++writes;
         return true;
+    }
+    bool Remove(std::string_view key) override {
+        entries.erase(std::string(key));
+        return true;
+    }
+    size_t Used() const {
+        size_t used = 0;
+        for (const auto& [key, value] : entries) used += value.size();
+        return used;
     }
 
     std::map<std::string, std::string> entries;
     bool unreadable = false;
     bool full = false;
+    size_t capacity = SIZE_MAX;  // bytes of all values together
     int writes = 0;
 };
 
@@ -239,6 +253,188 @@ TEST_F(BrowserStoreTest, ASaveChangedElsewhereIsKeptBeforeItIsReplaced) {
     launch.store.Sync();
     EXPECT_EQ(storage.entries[std::string(BrowserStore::kKey) + ".other-1"], theirs);
     EXPECT_EQ(Launch(storage, &log).store.ReadInt("mine"), 2);
+}
+
+// Launches with backups, on a clock the test moves.
+class BrowserBackupTest : public ::testing::Test {
+protected:
+    struct Launch {
+        Launch(FakeStorage& storage, host::Log* log, double& now)
+            : backend(storage, log, std::string(BrowserStore::kKey), BrowserStore::Backups{[&now] { return now; }}),
+              store(&backend, log) {}
+        BrowserStore backend;
+        host::PrefStore store;
+    };
+    std::string Key() const { return std::string(BrowserStore::kKey); }
+    std::string Slot(int n) const { return Key() + ".backup-" + std::to_string(n); }
+    // A backup's time and its save's Lvl; nullopt when the slot holds no whole backup.
+    std::optional<std::pair<double, int>> Held(int n) {
+        auto it = storage.entries.find(Slot(n));
+        if (it == storage.entries.end()) return std::nullopt;
+        std::optional<BrowserStore::Backup> backup = BrowserStore::ReadBackup(it->second);
+        if (!backup) return std::nullopt;
+        SaveText::Decoded d = SaveText::Decode(backup->save);
+        if (!d.error.empty()) return std::nullopt;
+        for (auto& [key, value] : d.entries)
+            if (key == "Lvl") return std::pair(backup->madeAt, value.i);
+        return std::pair(backup->madeAt, -1);
+    }
+    void Play(Launch& launch, double at, int lvl) {
+        now = at;
+        launch.store.WriteInt("Lvl", lvl);
+        launch.store.Sync();
+    }
+
+    FakeStorage storage;
+    host::MemoryLog log;
+    double now = 1000;
+};
+
+TEST_F(BrowserBackupTest, BackupsAreMadeAnIntervalApartOverTheOldestAcrossLaunches) {
+    using Kept = std::optional<std::pair<double, int>>;
+    {
+        Launch launch(storage, &log, now);
+        Play(launch, 1000, 1);  // the first write of all is backed up
+        Play(launch, 1060, 2);  // within the interval: none
+        EXPECT_EQ(Held(1), Kept(std::pair(1000.0, 1)));
+        EXPECT_FALSE(Held(2));
+        Play(launch, 1125, 3);
+        Play(launch, 1250, 4);
+        Play(launch, 1400, 5);  // all three taken: over the oldest
+        EXPECT_EQ(Held(1), Kept(std::pair(1400.0, 5)));
+        EXPECT_EQ(Held(2), Kept(std::pair(1125.0, 3)));
+        EXPECT_EQ(Held(3), Kept(std::pair(1250.0, 4)));
+    }
+    // The interval runs from the newest backup's time, whatever the launch.
+    Launch again(storage, &log, now);
+    Play(again, 1450, 6);
+    EXPECT_EQ(Held(2), Kept(std::pair(1125.0, 3)));
+    Play(again, 1530, 7);
+    EXPECT_EQ(Held(2), Kept(std::pair(1530.0, 7)));
+    // A clock set back does not stop the backups.
+    Play(again, 500, 8);
+    EXPECT_EQ(Held(3), Kept(std::pair(500.0, 8)));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// What a launch finds in the save's entry and its backups, what it plays on, what it tells.
+TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup) {
+    using Loaded = BrowserStore::Loaded;
+    auto save = [](int lvl) { return SaveText::Encode({{"Lvl", StoreValue::Int(lvl)}}); };
+    auto backup = [&](double at, int lvl) { return BrowserStore::BackupText(at, save(lvl)); };
+    const std::string cut = save(9).substr(0, save(9).size() - 3);
+    const std::string repeated = "fray-boxes save 1\ni\tLvl\t1\ni\tLvl\t2\nend\t2\n";
+    struct Case {
+        std::optional<std::string> entry;
+        std::map<int, std::string> slots;
+        bool full;
+        Loaded outcome;
+        int lvl;  // what the game plays on; 0: a fresh game
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {cut, {{1, backup(100, 5)}, {2, backup(200, 6)}}, false, Loaded::Restored, 6, "cut short: the newest"},
+        {save(4) + std::string("\0", 1), {{3, backup(300, 7)}}, false, Loaded::Restored, 7, "a NUL inside"},
+        {"garbage",
+         {{1, BrowserStore::BackupText(300, cut)}, {2, backup(200, 6)}},
+         false,
+         Loaded::Restored,
+         6,
+         "the newest backup cut short: the one before"},
+        {cut,
+         {{1, BrowserStore::BackupText(300, repeated)}, {2, backup(100, 5)}},
+         false,
+         Loaded::Restored,
+         5,
+         "the newest backup repeats a key: the one before"},
+        {cut,
+         {{1, "fray-boxes backup x\n" + save(5)}, {2, save(6)}, {3, "another program's"}},
+         false,
+         Loaded::SetAside,
+         0,
+         "no backup of ours whole: afresh"},
+        {cut, {}, false, Loaded::SetAside, 0, "no backups: afresh"},
+        {std::nullopt, {{2, backup(200, 6)}}, false, Loaded::Restored, 6, "gone beside its backups"},
+        {std::nullopt, {}, false, Loaded::Fresh, 0, "a first launch"},
+        {save(3), {{1, backup(900, 6)}}, false, Loaded::Whole, 3, "a whole save is played, not a newer backup"},
+        {cut, {{1, backup(200, 6)}}, true, Loaded::NotRead, 0, "no room to keep the damaged one: left alone"},
+    };
+    for (const Case& c : cases) {
+        storage = FakeStorage();
+        if (c.entry) storage.entries[Key()] = *c.entry;
+        for (auto& [n, text] : c.slots) storage.entries[Slot(n)] = text;
+        const std::map<std::string, std::string> before = storage.entries;
+        storage.full = c.full;
+        Launch launch(storage, &log, now);
+        EXPECT_EQ(launch.backend.Outcome(), c.outcome) << c.why;
+        EXPECT_EQ(launch.store.Contains("Lvl") ? launch.store.ReadInt("Lvl") : 0, c.lvl) << c.why;
+        for (auto& [n, text] : c.slots) EXPECT_EQ(storage.entries[Slot(n)], text) << c.why << ": backups kept";
+        if (c.entry && c.outcome != Loaded::Whole && c.outcome != Loaded::NotRead) {
+            EXPECT_EQ(storage.entries[Key() + ".damaged-1"], *c.entry) << c.why << ": kept aside whole";
+        }
+        if (c.outcome == Loaded::Restored) {
+            // Written back at once, so the next launch finds it whole.
+            EXPECT_EQ(storage.entries[Key()], save(c.lvl)) << c.why;
+            ASSERT_FALSE(log.Lines().empty()) << c.why;
+            EXPECT_NE(log.Lines().back().find("came back"), std::string::npos) << c.why;
+        }
+        if (c.outcome == Loaded::NotRead) {
+            EXPECT_EQ(storage.entries, before) << c.why;
+        }
+        log.Take();
+    }
+}
+
+TEST_F(BrowserBackupTest, ABackupNeverCostsTheSaveItsRoom) {
+    Launch launch(storage, &log, now);
+    Play(launch, 1000, 1);
+    Play(launch, 1200, 2);
+    Play(launch, 1400, 3);
+    ASSERT_TRUE(Held(1) && Held(2) && Held(3));
+    const std::string name(30, 'a');
+    auto lines = [&](const char* what) {
+        size_t n = 0;
+        for (const std::string& line : log.Lines()) n += line.find(what) != std::string::npos;
+        return n;
+    };
+    // The storage all but full: a grown save fits once the oldest backup has gone.
+    storage.capacity = storage.Used() + 10;
+    now = 1450;
+    launch.store.WriteString("PlayerName", name);
+    launch.store.Sync();
+    EXPECT_FALSE(launch.backend.Failing());
+    EXPECT_FALSE(Held(1)) << "the oldest went";
+    EXPECT_TRUE(Held(2) && Held(3));
+    EXPECT_EQ(Launch(storage, &log, now).store.ReadString("PlayerName"), name);
+    EXPECT_EQ(lines("dropped to make it"), 1u);
+    // A backup with no room is not made; the save is written all along.
+    Play(launch, 1700, 4);
+    EXPECT_EQ(SaveText::Decode(storage.entries[Key()]).entries.size(), 2u);
+    EXPECT_FALSE(Held(1));
+    EXPECT_TRUE(Held(2) && Held(3));
+    EXPECT_EQ(lines("could not back up"), 1u);
+    // While the save cannot be written, no backup is made (the backups there make way for it,
+    // to no avail); once it can, one is.
+    storage.capacity = SIZE_MAX;
+    storage.full = true;
+    Play(launch, 2000, 5);
+    EXPECT_TRUE(launch.backend.Failing());
+    EXPECT_FALSE(Held(1) || Held(2) || Held(3));
+    storage.full = false;
+    Play(launch, 2010, 6);
+    EXPECT_FALSE(launch.backend.Failing());
+    EXPECT_EQ(Held(1), std::optional(std::pair(2010.0, 6)));
+    Play(launch, 2200, 7);
+    Play(launch, 2400, 8);
+    ASSERT_TRUE(Held(1) && Held(2) && Held(3));
+    // A backup refused over the oldest takes the oldest with it, never the save.
+    storage.capacity = storage.Used() + 1;
+    now = 2600;
+    launch.store.WriteString("PlayerName", name + "b");
+    launch.store.Sync();
+    EXPECT_FALSE(Held(1)) << "the oldest went";
+    EXPECT_TRUE(Held(2) && Held(3));
+    EXPECT_EQ(Launch(storage, &log, now).store.ReadString("PlayerName"), name + "b");
 }
 
 }  // namespace

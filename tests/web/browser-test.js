@@ -5,7 +5,8 @@
 // the back gesture, reloads and finds the progress kept, scrolls the store with the wheel, moves
 // the caret with Home; a damaged save is set aside, not overwritten; a save the storage refuses is
 // told and kept until it can be written; a browser killed outright keeps the last save it
-// confirmed. Screenshots go to the output folder.
+// confirmed; the rows follow the safe area as the screen turns or changes; a damaged save comes
+// back from its newest good backup. Screenshots go to the output folder.
 //
 //   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH] [--kills N]
 //                                  [--fray PATH (the desktop game, for carrying the save across)]
@@ -483,7 +484,10 @@ async function restsUntilTouched(page, button) {
   await page.eval(`(() => {
     const gl = window.frayGame.frayGl(), draw = gl.drawElements.bind(gl), f = window.frayRest = {tick: 0, drawn: []};
     gl.drawElements = (...a) => {
-      if (f.drawn[f.drawn.length - 1]?.tick !== f.tick) f.drawn.push({tick: f.tick, at: performance.now()});
+      // At the frame's own time, as the game counts it: a callback run late on a busy machine
+      // does not make two draws look closer than they are.
+      const at = document.timeline.currentTime;
+      if (f.drawn[f.drawn.length - 1]?.tick !== f.tick) f.drawn.push({tick: f.tick, at});
       return draw(...a);
     };
     const tick = () => { f.tick++; requestAnimationFrame(tick); };
@@ -531,6 +535,84 @@ async function losesTheGpu(page) {
   await layersMatch(page, 'after a lost GPU context, the character list');
   await page.eval('history.back(); true');
   await page.waitShown(MENU);
+}
+
+// The rows at the edges of the safe area of the screen as it is, and taps landing on them.
+async function rowsAtSafeEdges(page, metrics, notch, what) {
+  const bottom = await page.probe(STORE_BUTTON), top = await page.probe(MENU + '/НастройкиКнопка');
+  const safeBottom = metrics.height - notch.bottom, near = 0.04 * metrics.height;
+  check(bottom.top + bottom.height <= safeBottom + 1 && safeBottom - (bottom.top + bottom.height) < near &&
+        top.top >= notch.top - 1 && top.top - notch.top < near,
+        `${what}: the bottom and top rows sit at the safe area's edges (${(bottom.top + bottom.height).toFixed(0)} of ` +
+        `${safeBottom}, ${top.top.toFixed(0)} of ${notch.top})`);
+  await page.tap(STORE_BUTTON);
+  await page.waitShown(BOX_TILE);
+  await page.tap(BACK);
+  await page.waitShown(MENU);
+  check(!(await page.shown(STORE)), `${what}: taps land on the store's button and on the back arrow`);
+}
+
+// The screen changes under the game (another phone's shape and notch, a browser bar shown, the
+// phone on its side and upright again): the game reads the safe area again and places its rows
+// anew each time.
+async function placesAgain(page) {
+  const upright = {type: 'portraitPrimary', angle: 0};
+  const screens = [
+    [{...PHONE, width: 412, height: 915, deviceScaleFactor: 2.625, screenOrientation: upright}, {top: 24, bottom: 16},
+     'another phone', 'r1-another-phone.png'],
+    [{...PHONE, height: 780, screenOrientation: upright}, NOTCH, 'a browser bar shown', null],
+    [{...PHONE, width: PHONE.height, height: PHONE.width, screenOrientation: {type: 'landscapePrimary', angle: 90}},
+     {top: 0, bottom: 21, left: 47, right: 47}, null, 'r2-on-its-side.png'],
+    [{...PHONE, screenOrientation: upright}, NOTCH, 'upright again', 'r3-upright-again.png'],
+  ];
+  for (const [metrics, insets, what, shot] of screens) {
+    await page.send('Emulation.setDeviceMetricsOverride', metrics);
+    await page.send('Emulation.setSafeAreaInsetsOverride', {insets});
+    await sleep(300);
+    await page.frames(4);
+    if (shot) await page.shot(shot);
+    if (what) await rowsAtSafeEdges(page, metrics, insets, what);
+  }
+}
+
+// A damaged save with its backups beside it: kept aside whole, the newest backup that reads
+// whole comes back, and the player is told. (Damaged from another page of the site, newer than
+// what the game wrote, as a half-written entry would be.)
+async function backupComesBack(page, url) {
+  const slots = [];
+  for (let n = 1; n <= 3; n++) {
+    const text = await page.stored(SAVE_KEY + '.backup-' + n);
+    const m = text && /^fray-boxes backup (\d+)\n/.exec(text);
+    if (m) slots.push({n, at: Number(m[1]), save: text.slice(m[0].length)});
+  }
+  const sizes = {save: (await page.save()).length, backups: slots.map((b) => b.save.length)};
+  log(`figure: the save's entry ${sizes.save} characters, its backups ${sizes.backups.join(', ')}`);
+  if (!check(slots.length > 0, `the browser keeps backups of the save (${slots.length})`)) return;
+  const newest = slots.reduce((a, b) => (b.at > a.at ? b : a));
+  const broken = 'fray-boxes save 1\ni\tLvl\t3\n';  // cut short
+  await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+  await page.until('the site to open', 'document.readyState === "complete"');
+  await page.eval(`localStorage.setItem(${JSON.stringify(SAVE_KEY)},
+                   '\u0001' + (Date.now() * 1000 + 1e9) + '\u0001' + ${JSON.stringify(broken)}); true`);
+  await page.load(url);
+  await page.waitShown(SAVE_ALERT, 20);
+  check((await page.text(SAVE_ALERT)).includes('вернули последнюю целую копию'), 'the player is told, in Russian, the last good copy came back');
+  await page.shot('11-backup-restored-ru.png');
+  const now = await page.save();
+  let aside = null;
+  for (let n = 1; n < 10 && aside === null; n++) {
+    const kept = await page.stored(SAVE_KEY + '.damaged-' + n);
+    if (kept === broken) aside = n;
+  }
+  // (The income moves the tokens on from the moment the game plays again.)
+  const was = saved(newest.save, 'RealJeton'), is = saved(now, 'RealJeton');
+  check(saved(now, 'PlayerName') === saved(newest.save, 'PlayerName') && is >= was - 0.01 && is < was + 20 &&
+        aside !== null,
+        `the newest backup (${newest.n}) is the save again (${was} -> ${is} tokens), the damaged one kept aside ` +
+        `(damaged-${aside})`);
+  await page.tap(SAVE_ALERT);
+  await page.waitShown(SAVE_ALERT, 10, false);
+  check(await page.shown(MENU), `the game plays on the backup (${saved(now, 'PlayerName')})`);
 }
 
 // The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
@@ -639,6 +721,7 @@ async function play(page, url) {
   check(again === shown, `after a reload the tokens are kept (${again}, was ${shown})`);
   check(saved(await page.save(), 'Statistika_1') >= 1, 'after a reload the opened box is still counted');
   await page.shot('6-after-reload.png');
+  await placesAgain(page);
   await openList(page);
   await layersMatch(page, 'the character list');
   await restsUntilTouched(page, BACK);
@@ -736,6 +819,19 @@ async function main() {
     check((await ru.text(EDITOR + '/Панель/Приветствие')) !== 'WHAT IS YOUR NAME?', 'a Russian browser gets Russian');
     await ru.shot('9-name-editor-ru.png');
     await ru.tap(FIELD);
+    // The screen changes while the keyboard is up: its box follows the field.
+    await ru.send('Emulation.setDeviceMetricsOverride', {...PHONE, width: 412, height: 915});
+    await sleep(300);
+    await ru.frames(4);
+    const box = await ru.eval('(() => { const r = document.getElementById("keys").getBoundingClientRect(); ' +
+                              'return {x: r.left + r.width / 2, y: r.top + r.height / 2}; })()');
+    const field = await ru.probe(FIELD);
+    check(Math.abs(box.x - field.x) < 2 && Math.abs(box.y - field.y) < 2,
+          `the keyboard's box follows the field to its new place (${box.x.toFixed(0)},${box.y.toFixed(0)} on ` +
+          `${field.x.toFixed(0)},${field.y.toFixed(0)})`);
+    await ru.send('Emulation.setDeviceMetricsOverride', PHONE);
+    await sleep(300);
+    await ru.frames(4);
     await ru.send('Input.insertText', {text: 'Ёжик'});
     await ru.frames(2);
     // The caret keys move the caret as in the window: a letter typed after Home goes first.
@@ -792,6 +888,7 @@ async function main() {
     }
     log(`figure: ${kept} of ${kills} kills kept the last confirmed save`);
     check(kept === kills, 'a browser killed outright keeps the last confirmed save');
+    await backupComesBack(page, url);
   } catch (e) {
     failures++;
     log('FAIL ' + e.message);

@@ -1,7 +1,5 @@
 #include "platform/sdl/SpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +11,7 @@
 
 #include "host/Log.h"
 #include "platform/assets/Manifest.h"
+#include "platform/sdl/Png.h"
 
 namespace platform::sdl {
 
@@ -91,6 +90,25 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// SDL_image draws the SVGs. The pictures are PNGs prepared at build time, and an SVG is drawn only
+// when one is shown larger than its PNG (or none was prepared), so the library and the decoders it
+// brings are opened then, not at start.
+using LoadSvg = SDL_Surface* (*)(SDL_RWops*);
+LoadSvg SvgLoader() {
+#if defined(_WIN32)
+    static constexpr const char* kLibrary = "SDL2_image.dll";
+#elif defined(__APPLE__)
+    static constexpr const char* kLibrary = "libSDL2_image-2.0.0.dylib";
+#else
+    static constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+#endif
+    static const LoadSvg load = []() -> LoadSvg {
+        void* library = SDL_LoadObject(kLibrary);
+        return library ? reinterpret_cast<LoadSvg>(SDL_LoadFunction(library, "IMG_LoadSVG_RW")) : nullptr;
+    }();
+    return load;
+}
+
 // Drawn this big, a picture of w x h output pixels still looks sharp.
 bool SharpEnough(int w, int h, int wantWidth, int wantHeight) {
     return static_cast<float>(w) * 1.25f >= static_cast<float>(wantWidth) &&
@@ -157,8 +175,10 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     // SDL_image keeps (leaks) its copy of a file it cannot parse, so text that is plainly no SVG
     // never reaches it.
     if (!scaled || scaled->find("<svg") == std::string::npos) return false;
+    LoadSvg load = SvgLoader();
+    if (!load) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(scaled->data(), static_cast<int>(scaled->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    SDL_Surface* surface = rw ? load(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
@@ -191,8 +211,9 @@ std::string SpriteCache::PrerenderedPath(const std::string& svgPath, std::string
     return m_pictureDir + relative + "@" + std::string(variant) + ".png";
 }
 
-bool SpriteCache::LoadPng(Entry& entry, const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+bool SpriteCache::LoadPng(Entry& entry, const std::string& path, std::string* why) {
+    std::string ignored;
+    SDL_Surface* surface = ReadPng(path, why ? why : &ignored);
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
@@ -243,8 +264,8 @@ SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int 
             }
         }
     } else {
-        if (!LoadPng(entry, path)) {
-            Complain(name, "cannot load " + path + " (" + IMG_GetError() + ")");
+        if (std::string why; !LoadPng(entry, path, &why)) {
+            Complain(name, "cannot load " + path + " (" + why + ")");
             return nullptr;
         }
         entry.baseWidth = entry.width;

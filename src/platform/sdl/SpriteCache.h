@@ -80,7 +80,7 @@ private:
     // Gives the entry a new texture, letting its old one go.
     void Replace(Entry& entry, SDL_Texture* texture, const PictureShape& shape);
     bool Rasterise(Entry& entry, int factor);
-    bool LoadPng(Entry& entry, const std::string& path);
+    bool LoadPng(Entry& entry, const std::string& path, std::string* why = nullptr);
     std::string PrerenderedPath(const std::string& svgPath, std::string_view variant) const;
     void Complain(std::string_view name, const std::string& why);
 

@@ -15,12 +15,16 @@ extern "C" {
 char* fray_storage_read(const char* key, int* failed, int* length);
 // 1 when the value was stored, 0 when the browser refused it (full, disabled).
 int fray_storage_write(const char* key, const char* value, int length);
+// 1 when the entry is gone (or was never there).
+int fray_storage_remove(const char* key);
 
 // Sizes the backing store to the canvas's box at the device pixel ratio; gives its size.
 void fray_gl_size(int* width, int* height);
 // How far the screen's safe area (clear of a notch, a home bar) lies inside the canvas's top and
 // bottom edges, in the backing store's pixels.
 void fray_safe_area(int* top, int* bottom);
+// Rises whenever the page's size, its orientation or the screen's safe area may have changed.
+int fray_layout_serial(void);
 // Starts a frame of that size, cleared to a colour.
 void fray_gl_begin(int width, int height, float r, float g, float b);
 // Clips what follows to a rectangle, or not at all when `on` is 0.
@@ -82,6 +86,8 @@ void fray_vibrate(int ms);
 void fray_keyboard(int show, int x, int y, int w, int h);
 // Milliseconds of a monotonic clock.
 double fray_now_ms();
+// Milliseconds of the wall clock (Date.now), which outlives the page.
+double fray_wall_ms();
 // 32 random bits from the browser (crypto.getRandomValues where there is one).
 uint32_t fray_random32();
 }

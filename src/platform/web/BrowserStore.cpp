@@ -1,5 +1,10 @@
 #include "platform/web/BrowserStore.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
 #include "host/Log.h"
 
 namespace platform::web {
@@ -10,8 +15,126 @@ constexpr int kMaxAsideTries = 1000;
 
 }  // namespace
 
-BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key)
-    : m_storage(storage), m_log(log), m_key(std::move(key)) {}
+BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key, Backups backups)
+    : m_storage(storage), m_log(log), m_key(std::move(key)), m_backups(std::move(backups)) {}
+
+std::string BrowserStore::BackupKey(int n) const { return m_key + ".backup-" + std::to_string(n); }
+
+std::string BrowserStore::BackupText(double madeAt, std::string_view save) {
+    std::string text(kBackupHeader);
+    text += std::to_string(std::llround(madeAt * 1000));
+    text += '\n';
+    text += save;
+    return text;
+}
+
+std::optional<BrowserStore::Backup> BrowserStore::ReadBackup(std::string_view entry) {
+    if (!entry.starts_with(kBackupHeader)) return std::nullopt;
+    entry.remove_prefix(kBackupHeader.size());
+    size_t end = entry.find('\n');
+    if (end == std::string_view::npos || end == 0) return std::nullopt;
+    int64_t ms = 0;
+    auto res = std::from_chars(entry.data(), entry.data() + end, ms);
+    if (res.ec != std::errc() || res.ptr != entry.data() + end) return std::nullopt;
+    return Backup{static_cast<double>(ms) / 1000, std::string(entry.substr(end + 1))};
+}
+
+std::vector<std::optional<BrowserStore::Backup>> BrowserStore::ScanBackups() {
+    std::vector<std::optional<Backup>> slots;
+    for (int n = 1; n <= m_backups.count; ++n) {
+        bool failed = false;
+        std::optional<std::string> entry = m_storage.Read(BackupKey(n), failed);
+        slots.push_back(entry && !failed ? ReadBackup(*entry) : std::nullopt);
+    }
+    return slots;
+}
+
+std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
+    std::vector<std::optional<Backup>> slots = ScanBackups();
+    std::vector<size_t> newestFirst;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i]) newestFirst.push_back(i);
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [&](size_t a, size_t b) { return slots[a]->madeAt > slots[b]->madeAt; });
+    for (size_t i : newestFirst) {
+        const std::string name = BackupKey(static_cast<int>(i) + 1);
+        SaveText::Decoded decoded = SaveText::Decode(slots[i]->save);
+        if (!decoded.error.empty()) {
+            Note("the backup " + name + " is not usable either (" + decoded.error + ")");
+            continue;
+        }
+        m_entries.clear();
+        for (auto& [key, value] : decoded.entries) m_entries.emplace(key, value);
+        loaded = std::move(decoded.entries);
+        // The save that comes back is a backup already: the next one waits its interval.
+        if (m_backups.clock) m_lastBackup = m_backups.clock();
+        return name;
+    }
+    return std::nullopt;
+}
+
+bool BrowserStore::DropOldestBackup() {
+    std::vector<std::optional<Backup>> slots = ScanBackups();
+    std::optional<int> first;
+    for (int n = 1; n <= m_backups.count; ++n) {
+        bool failed = false;
+        const std::optional<Backup>& slot = slots[static_cast<size_t>(n - 1)];
+        if (!slot && !m_storage.Read(BackupKey(n), failed) && !failed) continue;  // empty
+        if (!slot) {                                                              // not one of ours: it goes first
+            first = n;
+            break;
+        }
+        if (!first || slot->madeAt < slots[static_cast<size_t>(*first - 1)]->madeAt) first = n;
+    }
+    return first && m_storage.Remove(BackupKey(*first));
+}
+
+void BrowserStore::MaybeBackUp(const std::string& save) {
+    if (!m_backups.clock || m_backups.count <= 0 || m_failing) return;
+    const double now = m_backups.clock();
+    if (!m_lastBackup) {
+        // The interval runs across launches: a player who starts the game often gets a backup
+        // every interval, not one a launch pushing the older ones out.
+        for (const std::optional<Backup>& slot : ScanBackups())
+            if (slot && (!m_lastBackup || slot->madeAt > *m_lastBackup)) m_lastBackup = slot->madeAt;
+    }
+    // (A clock set back makes one now.)
+    if (m_lastBackup && now >= *m_lastBackup && now - *m_lastBackup < m_backups.intervalSeconds) return;
+    m_lastBackup = now;  // a failed backup waits for the next interval too
+
+    // Over an empty slot, else one not of ours, else the oldest.
+    std::vector<std::optional<Backup>> slots = ScanBackups();
+    int target = 0;
+    for (int n = 1; n <= m_backups.count && target == 0; ++n) {
+        bool failed = false;
+        if (!slots[static_cast<size_t>(n - 1)] && !m_storage.Read(BackupKey(n), failed) && !failed) target = n;
+    }
+    for (int n = 1; n <= m_backups.count && target == 0; ++n)
+        if (!slots[static_cast<size_t>(n - 1)]) target = n;
+    if (target == 0) {
+        target = 1;
+        for (int n = 2; n <= m_backups.count; ++n)
+            if (slots[static_cast<size_t>(n - 1)]->madeAt < slots[static_cast<size_t>(target - 1)]->madeAt) target = n;
+    }
+    const std::string name = BackupKey(target);
+    const std::string text = BackupText(now, save);
+    std::string why;
+    if (!m_storage.Write(name, text)) {
+        // No room for it: the slot's old backup, the oldest, goes too, so the save keeps its room.
+        m_storage.Remove(name);
+        why = "the browser refused it; the oldest backup was dropped";
+    } else {
+        bool failed = false;
+        std::optional<std::string> back = m_storage.Read(name, failed);
+        std::optional<Backup> read = back ? ReadBackup(*back) : std::nullopt;
+        if (read && read->save == save && SaveText::Decode(read->save).error.empty()) return;
+        m_storage.Remove(name);
+        why = "it did not read back whole";
+    }
+    if (!m_backupFailureReported)
+        Note("could not back up the save (" + why + "); the game goes on and tries again later");
+    m_backupFailureReported = true;
+}
 
 void BrowserStore::Note(const std::string& line) {
     if (m_log) m_log->Write("save: " + line);
@@ -47,6 +170,15 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
     }
     if (!text) {
         m_writable = true;
+        // Gone while its backups are still there: no first launch, and the game's own reset
+        // keeps the entry, so the progress comes back.
+        std::vector<std::pair<std::string, host::StoreValue>> loaded;
+        if (std::optional<std::string> backup = Restore(loaded)) {
+            Note("the saved progress is missing beside its backups; the backup " + *backup + " came back");
+            m_outcome = Loaded::Restored;
+            Persist();
+            return loaded;
+        }
         m_outcome = Loaded::Fresh;
         return {};
     }
@@ -59,9 +191,17 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
         return std::move(decoded.entries);
     }
     if (std::optional<std::string> aside = SetAside(*text, "damaged")) {
-        Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", starting afresh");
         m_known = std::move(text);  // kept, so the fresh save may take its place
         m_writable = true;
+        std::vector<std::pair<std::string, host::StoreValue>> loaded;
+        if (std::optional<std::string> backup = Restore(loaded)) {
+            Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", and the backup " +
+                 *backup + " came back");
+            m_outcome = Loaded::Restored;
+            Persist();
+            return loaded;
+        }
+        Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", starting afresh");
         m_outcome = Loaded::SetAside;
     } else {
         Note("the saved progress is damaged (" + decoded.error +
@@ -120,15 +260,26 @@ void BrowserStore::Persist() {
         Note("the save was changed elsewhere; kept as " + *aside);
     }
     std::string text = SaveText::Encode(m_entries);
-    if (!m_storage.Write(m_key, text)) {
+    // The save comes first: backups make room for it, oldest first.
+    bool madeRoom = false;
+    while (!m_storage.Write(m_key, text)) {
+        if (DropOldestBackup()) {
+            madeRoom = true;
+            continue;
+        }
         if (!m_failing) Note("the browser refused the save (storage full?); keeping changes in memory and retrying");
         m_failing = true;
         m_known = failed ? std::nullopt : now;
         return;
     }
+    if (madeRoom && !m_droppedForRoomReported) {
+        m_droppedForRoomReported = true;
+        Note("the browser had no room for the save; older backups were dropped to make it");
+    }
     if (m_failing) Note("the save is written again");
     m_failing = false;
     m_known = std::move(text);
+    if (!madeRoom) MaybeBackUp(*m_known);
 }
 
 }  // namespace platform::web

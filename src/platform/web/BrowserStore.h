@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,14 @@ class Log;
 
 namespace platform::web {
 
+// How often the browser's save is backed up, and into how many entries.
+struct BrowserBackups {
+    // Wall-clock seconds (backups outlive the page); no clock, no backups.
+    std::function<double()> clock;
+    double intervalSeconds = 120;
+    int count = 3;
+};
+
 // Named text entries that outlive the page: the browser's localStorage in the game, a map in tests.
 class TextStorage {
 public:
@@ -22,6 +31,8 @@ public:
     // nullopt for an absent entry; `failed` is set when the storage cannot be read at all.
     virtual std::optional<std::string> Read(std::string_view key, bool& failed) = 0;
     virtual bool Write(std::string_view key, std::string_view value) = 0;
+    // False when the entry may still be there.
+    virtual bool Remove(std::string_view key) = 0;
 };
 
 // The save of the browser game: the whole store as one SaveText entry, rewritten with each batch,
@@ -34,11 +45,23 @@ public:
 // (`<key>.other-N`) before it is replaced. A write the browser refuses (the storage is full)
 // keeps the changes in memory and is tried again with every later batch and at Sync, with one
 // log line when writing starts failing and one when it works again.
+//
+// Given a clock, it keeps backups as the window does: after a batch is written, at most once an
+// interval (counted across launches from the newest backup's time), the save just written is
+// copied into one of a few entries (`<key>.backup-1..N`, each headed by the time it was made),
+// over the oldest one, then read back and checked whole; one that does not read back whole is
+// removed. A backup never costs the save its room: none is made while writing fails or after a
+// write that needed room, a backup the browser refuses is dropped, and a save the browser refuses
+// drops the oldest backups, one at a time, until it fits. A damaged save, once kept aside, and a
+// save gone while its backups are still there, make way for the newest backup that reads whole.
 class BrowserStore final : public host::StoreBackend {
 public:
     static constexpr std::string_view kKey = "fray-boxes/save";
+    static constexpr std::string_view kBackupHeader = "fray-boxes backup ";
 
-    BrowserStore(TextStorage& storage, host::Log* log, std::string key = std::string(kKey));
+    using Backups = BrowserBackups;
+
+    BrowserStore(TextStorage& storage, host::Log* log, std::string key = std::string(kKey), Backups backups = {});
 
     std::vector<std::pair<std::string, host::StoreValue>> LoadAll() override;
     void Write(host::StoreBatch batch) override;
@@ -50,16 +73,34 @@ public:
     bool Replace(const SaveText::Entries& entries);
 
     // How the last LoadAll went, for the notice the player gets.
-    enum class Loaded { Fresh, Whole, SetAside, NotRead };
+    // Restored: damaged (kept aside) or gone, and the newest whole backup came back.
+    enum class Loaded { Fresh, Whole, SetAside, Restored, NotRead };
     Loaded Outcome() const { return m_outcome; }
     // Whether batches reach the storage (false before loading or when the old entry had to stay).
     bool Writable() const { return m_writable; }
     bool Failing() const { return m_failing; }
 
+    std::string BackupKey(int n) const;
+    // A backup entry's text: its header with the time, then the save.
+    static std::string BackupText(double madeAt, std::string_view save);
+    struct Backup {
+        double madeAt = 0;
+        std::string save;  // the save's text as SaveText wrote it
+    };
+    // Only the header is checked here: the save in it is checked whole when it is used.
+    static std::optional<Backup> ReadBackup(std::string_view entry);
+
 private:
     std::optional<std::string> SetAside(const std::string& text, std::string_view kind);
     void Persist();
     void Note(const std::string& line);
+    // The newest backup whose save reads whole, as the entries; its name, or nullopt when none is.
+    std::optional<std::string> Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded);
+    void MaybeBackUp(const std::string& save);
+    // The backups by slot as they read now (nullopt: empty, or not a backup of ours).
+    std::vector<std::optional<Backup>> ScanBackups();
+    // Removes the backup that goes first (one not of ours, else the oldest); false when none can go.
+    bool DropOldestBackup();
 
     TextStorage& m_storage;
     host::Log* m_log;
@@ -70,6 +111,10 @@ private:
     bool m_writable = false;
     bool m_failing = false;
     Loaded m_outcome = Loaded::Fresh;
+    Backups m_backups;
+    std::optional<double> m_lastBackup;
+    bool m_backupFailureReported = false;
+    bool m_droppedForRoomReported = false;
 };
 
 }  // namespace platform::web

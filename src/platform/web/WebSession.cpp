@@ -1,7 +1,9 @@
 #include "platform/web/WebSession.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "host/Animation.h"
 #include "host/Button.h"
@@ -12,6 +14,7 @@
 #include "host/Text.h"
 #include "platform/store/SaveJson.h"
 #include "platform/web/Browser.h"
+#include "platform/web/EdgePlacement.h"
 
 namespace platform::web {
 
@@ -37,84 +40,6 @@ host::InputField* FieldUnder(host::Node& node, host::Vec2 p) {
     return nullptr;
 }
 
-// On a canvas taller than 1920 (a tall phone), the rows the screens put in their lower half
-// follow the bottom edge, as the upper half's follow the top; what reaches from the upper half
-// down to the bottom (a list, a panel) stretches with it, as full-height nodes do. Built for
-// 1920, each such node is anchored to the top of its parent; it is anchored to the bottom (or to
-// both edges) instead, at the same place on a 1920 canvas, so the window's layout stays as it is.
-// Animated nodes and what they hold keep their anchors: their clips move them as built (the
-// closed settings wait a 1920 canvas above it).
-//
-// On a screen with a notch or a home bar, the canvas reaches the screen's edges and so do the
-// full-screen nodes (the backgrounds); the rows keep inside the safe area: `safe` is how far it
-// lies from the top and bottom edges of the full-height nodes being walked.
-constexpr float kReachesBottom = 240;  // canvas pixels from the bottom edge
-
-struct Insets {
-    float top = 0;
-    float bottom = 0;
-};
-
-// Inside a node its clips move as one piece (the settings' slide), the rows only move down clear
-// of a notch.
-void ClearNotch(host::Node& node, float top) {
-    for (auto& child : node.Children()) {
-        const host::RectTransform& rt = child->rect();
-        if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1)
-            ClearNotch(*child, std::max(0.0f, top + child->localPosition().y + (1 - rt.pivot.y) * rt.size.y));
-        else if (rt.anchorMin.y == 1 && rt.anchorMax.y == 1 && top > 0)
-            child->EditLocalPosition().y -= top;
-    }
-}
-
-void FollowEdges(host::Node& node, float height, Insets safe) {
-    for (auto& child : node.Children()) {
-        host::RectTransform& rt = child->EditRect();
-        if (child->Get<host::Animation>()) {  // moved as one piece, as built
-            // (Its own place is its clips': at rest, where it was built.)
-            if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) ClearNotch(*child, safe.top);
-            continue;
-        }
-        // Its edges: the offsets of its top and bottom from its anchors (y up).
-        float offsetMax = child->localPosition().y + (1 - rt.pivot.y) * rt.size.y;
-        float offsetMin = child->localPosition().y - rt.pivot.y * rt.size.y;
-        if (rt.anchorMin.y == 0 && rt.anchorMax.y == 1) {
-            FollowEdges(*child, height + rt.size.y,
-                        {std::max(0.0f, safe.top + offsetMax), std::max(0.0f, safe.bottom - offsetMin)});
-            continue;
-        }
-        if (rt.anchorMin.y != 1 || rt.anchorMax.y != 1) continue;
-        float top = -offsetMax;
-        if (top >= height / 2) {
-            rt.anchorMin.y = rt.anchorMax.y = 0;
-            child->EditLocalPosition().y += height + safe.bottom;
-        } else if (top + rt.size.y >= height - kReachesBottom) {
-            rt.anchorMin.y = 0;
-            float own = rt.size.y;
-            float below = height - (top + own);  // from its bottom up to the bottom edge
-            // From the top anchor to both: the same edges on a 1920 canvas. An edge inside moves in
-            // by the safe area; one at or past the canvas's edge (a dim) stays there, and the
-            // node's own rows keep to the safe area instead.
-            Insets inner;
-            if (top <= 0)
-                inner.top = std::max(0.0f, safe.top - top);
-            else
-                offsetMax -= safe.top;
-            if (below <= 0)
-                inner.bottom = std::max(0.0f, safe.bottom - below);
-            else
-                offsetMin += safe.bottom;
-            offsetMin += height;
-            rt.size.y = offsetMax - offsetMin;
-            child->EditLocalPosition().y = offsetMin + rt.pivot.y * rt.size.y;
-            // Its own rows follow its edges in turn; a list's content keeps the size it has.
-            if (!child->Get<host::ScrollView>()) FollowEdges(*child, own, inner);
-        } else {
-            child->EditLocalPosition().y -= safe.top;
-        }
-    }
-}
-
 // Whether a shown picture or text of the subtree lies on the canvas.
 bool ShowsSomething(host::Node& node, float height) {
     if (!node.activeSelf()) return false;
@@ -133,7 +58,7 @@ uint64_t Seed() {
 }
 
 // How far the screen's safe area lies inside the canvas's top and bottom edges, in canvas pixels.
-Insets SafeArea(const core::Letterbox& box) {
+EdgePlacement::Insets SafeArea(const core::Letterbox& box) {
     int top = 0, bottom = 0, width = 0, height = 0;
     fray_safe_area(&top, &bottom);
     fray_gl_size(&width, &height);
@@ -160,8 +85,11 @@ bool LocalStorage::Write(std::string_view key, std::string_view value) {
     return fray_storage_write(std::string(key).c_str(), value.data(), static_cast<int>(value.size())) != 0;
 }
 
+bool LocalStorage::Remove(std::string_view key) { return fray_storage_remove(std::string(key).c_str()) != 0; }
+
 WebSession::WebSession(const host::SceneBuilder& builder)
-    : m_backend(m_storage, &m_log),
+    : m_backend(m_storage, &m_log, std::string(BrowserStore::kKey),
+                BrowserStore::Backups{[] { return fray_wall_ms() / 1000.0; }}),
       m_store(&m_backend, &m_log),
       m_random(Seed()),
       m_ads(&m_store),
@@ -177,9 +105,8 @@ WebSession::WebSession(const host::SceneBuilder& builder)
     m_system.SetExport([this] { ExportSave(); });
     builder(m_runtime);
     m_box = m_draw.Mapping();
-    const Insets safe = SafeArea(m_box);
-    FollowEdges(m_runtime.Root(), host::kCanvasHeight, safe);
-    m_ads.SetSafeTop(safe.top);
+    PlaceInSafeArea();
+    if (m_backend.Outcome() == BrowserStore::Loaded::Restored) m_saves.Launched(host::SaveNotice::Restored);
     if (m_backend.Outcome() == BrowserStore::Loaded::SetAside) m_saves.Launched(host::SaveNotice::StartedFresh);
     if (m_backend.Outcome() == BrowserStore::Loaded::NotRead) m_saves.Launched(host::SaveNotice::NotLoaded);
     m_saves.Watch([this] { return m_backend.Failing(); });
@@ -208,6 +135,26 @@ void WebSession::BeforeTick(float) {
     // The canvas as tall as the screen's shape asks, laid out after this tick.
     m_box = m_draw.Mapping();
     m_runtime.SetCanvasHeight(m_box.CanvasArea().h / m_box.Scale());
+    // The keyboard's box follows its field to where the last tick laid it out.
+    if (std::exchange(m_moveKeyboard, false))
+        if (host::InputField* field = m_runtime.FocusedField()) FocusChanged(field);
+    // A phone turned, a browser bar come or gone, a window resized: the safe area is read again.
+    const int serial = fray_layout_serial();
+    if (serial != m_layoutSerial) {
+        m_layoutSerial = serial;
+        PlaceInSafeArea();
+        m_moveKeyboard = true;
+    }
+}
+
+void WebSession::PlaceInSafeArea() {
+    const EdgePlacement::Insets safe = SafeArea(m_box);
+    if (m_placement.Placed() && std::abs(safe.top - m_placement.Safe().top) < 0.5f &&
+        std::abs(safe.bottom - m_placement.Safe().bottom) < 0.5f)
+        return;
+    m_placement.Place(m_runtime.Root(), host::kCanvasHeight, safe);
+    m_ads.SetSafeTop(safe.top);
+    m_frames.Touched();
 }
 
 uint64_t WebSession::Fingerprint(host::Node& root, double time) {

@@ -14,6 +14,7 @@
 #include "platform/core/SaveNotices.h"
 #include "platform/core/Touch.h"
 #include "platform/web/BrowserStore.h"
+#include "platform/web/EdgePlacement.h"
 #include "platform/web/WebAds.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -28,6 +29,7 @@ class LocalStorage final : public TextStorage {
 public:
     std::optional<std::string> Read(std::string_view key, bool& failed) override;
     bool Write(std::string_view key, std::string_view value) override;
+    bool Remove(std::string_view key) override;
 };
 
 // One launch of the game in the page: the save, the services, the caches, the runtime with the
@@ -124,6 +126,8 @@ private:
     void Draw(host::Node& root, double time) override;
     void FocusChanged(host::InputField* field) override;
     host::Node* NodeAt(std::string_view path);
+    // The rows kept inside the screen's safe area as it is now (again when it changed).
+    void PlaceInSafeArea();
 
     ConsoleLog m_log;
     ConsoleLog m_diagnostics{true};
@@ -143,6 +147,9 @@ private:
     core::Touch m_touch;
     core::FrameDriver m_frames;
     core::Letterbox m_box{1, 1};
+    EdgePlacement m_placement;
+    int m_layoutSerial = 0;
+    bool m_moveKeyboard = false;
     std::optional<double> m_lastMs;
     double m_nowMs = 0;
     bool m_hidden = false;

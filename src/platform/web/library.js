@@ -205,6 +205,14 @@ mergeInto(LibraryManager.library, {
       return 0;
     }
   },
+  fray_storage_remove__deps: ['$fray'],
+  fray_storage_remove: function (key) {
+    try {
+      return fray.page_().storage.remove(UTF8ToString(key)) ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
 
   fray_gl_size__deps: ['$fray'],
   fray_gl_size: function (width, height) {
@@ -226,6 +234,10 @@ mergeInto(LibraryManager.library, {
     var ratio = window.devicePixelRatio || 1;
     HEAP32[top >> 2] = Math.round(inset.top * ratio);
     HEAP32[bottom >> 2] = Math.round(inset.bottom * ratio);
+  },
+  fray_layout_serial__deps: ['$fray'],
+  fray_layout_serial: function () {
+    return fray.page_().layoutSerial | 0;
   },
   fray_gl_begin__deps: ['$fray'],
   fray_gl_begin: function (w, h, r, g, b) {
@@ -558,6 +570,9 @@ mergeInto(LibraryManager.library, {
   },
   fray_now_ms: function () {
     return performance.now();
+  },
+  fray_wall_ms: function () {
+    return Date.now();
   },
   fray_random32: function () {
     if (window.crypto && window.crypto.getRandomValues) {

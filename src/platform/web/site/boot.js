@@ -54,8 +54,10 @@
   // when its transaction completes (a phone may kill the browser at any moment), and to
   // localStorage, which the browser writes out lazily but keeps through a reload. Each copy
   // carries a rising number; reading takes the newest, and a localStorage entry without one (a
-  // save from before) counts as the oldest.
+  // save from before) counts as the oldest. The save's backups go to the database alone while it
+  // is open: localStorage holds a few megabytes a site, and that room is the save's.
   const MARK = '\u0001';
+  const BACKUP = /\.backup-\d+$/;
   async function openStorage() {
     const entries = new Map();
     let db = null, seq = 0;
@@ -120,6 +122,8 @@
         seq = Math.max(seq + 1, Date.now() * 1000);
         const record = {seq: seq, text: text};
         let ok = false;
+        const databaseOnly = db && BACKUP.test(key);
+        if (databaseOnly && storage.failed) return false;
         if (db && !storage.failed) {
           entries.set(key, record);
           try {
@@ -133,11 +137,33 @@
             storage.failed = true;
           }
         }
-        try {
-          window.localStorage.setItem(key, MARK + record.seq + MARK + text);
-          ok = true;
-        } catch (e) {}
+        if (!databaseOnly) {
+          try {
+            window.localStorage.setItem(key, MARK + record.seq + MARK + text);
+            ok = true;
+          } catch (e) {}
+        }
         if (ok && storage.failed && db) storage.failed = false;  // tried again with the next write
+        return ok;
+      },
+      remove(key) {
+        entries.delete(key);
+        let ok = true;
+        if (db) {
+          try {
+            const tx = db.transaction('entries', 'readwrite', {durability: 'strict'});
+            tx.objectStore('entries').delete(key);
+            storage.issued++;
+            tx.oncomplete = () => { storage.written++; };
+          } catch (e) {
+            ok = false;
+          }
+        }
+        try {
+          window.localStorage.removeItem(key);
+        } catch (e) {
+          if (!db) ok = false;
+        }
         return ok;
       },
     };
@@ -413,7 +439,7 @@
     say('Loading…', 'Загрузка…');
     const page = {canvas: canvas, sprites: new Map(), font: 'sans-serif', keyboard: null, storage: null,
                   arrived: false, log: [], verbose: params.has('verbose'), gl: null,
-                  urgent: new Set(FIRST_PICTURES), rasterMs: 0, rasterBudgetMs: RASTER_BUDGET_MS};
+                  urgent: new Set(FIRST_PICTURES), rasterMs: 0, rasterBudgetMs: RASTER_BUDGET_MS, layoutSerial: 0};
     page.decode = (entry) => decode(page, entry);
     // The screen's safe area, from the canvas's own edges (it covers the whole screen).
     page.safeArea = () => {
@@ -422,6 +448,18 @@
       return {top: Math.max(0, parseFloat(style.paddingTop) - r.top) || 0,
               bottom: Math.max(0, parseFloat(style.paddingBottom) - (window.innerHeight - r.bottom)) || 0};
     };
+    // A phone turned, a browser bar come or gone, a window resized, a notch's inset changed (which
+    // resizes #safe's padding, or the canvas between the side insets): the game reads the safe
+    // area again and places its rows anew.
+    const relayout = () => { page.layoutSerial++; };
+    window.addEventListener('resize', relayout);
+    window.addEventListener('orientationchange', relayout);
+    if (window.visualViewport) window.visualViewport.addEventListener('resize', relayout);
+    if (window.ResizeObserver) {
+      const watch = new ResizeObserver(relayout);
+      watch.observe(document.getElementById('safe'), {box: 'border-box'});
+      watch.observe(canvas);
+    }
     // The game's code is fetched and compiled while the rest loads.
     const compiled = FrayModule({page: page, noInitialRun: false});
     let loaded = 0;
