@@ -92,6 +92,47 @@ TEST(Synth, UnknownNamesGiveAShortBlip) {
 
 TEST(Synth, SameRecipeSameSamples) { EXPECT_EQ(core::Synth(kRate).Render("Gift"), core::Synth(kRate).Render("Gift")); }
 
+// The mixing the device hears: silence first, channels added in order at their volumes, clipped.
+TEST(MixerAudio, MixesChannelsLikeSdlAddsThem) {
+    const std::vector<int16_t> ramp{1000, 2000, 3000};
+    const std::vector<int16_t> loud{30000, 30000, -30000, -30000, 30000};
+    auto channel = [](const std::vector<int16_t>& clip, bool loop, int volume, size_t at = 0) {
+        MixerAudio::Channel c;
+        c.samples = clip.data();
+        c.length = clip.size();
+        c.at = at;
+        c.playing = true;
+        c.loop = loop;
+        c.volume = volume;
+        return c;
+    };
+    struct Case {
+        const char* what;
+        std::vector<MixerAudio::Channel> channels;
+        std::vector<int16_t> heard;
+        std::vector<bool> playingAfter;
+    };
+    const Case cases[] = {
+        {"a clip ends and stops", {channel(ramp, false, SDL_MIX_MAXVOLUME)}, {1000, 2000, 3000, 0, 0}, {false}},
+        {"a loop starts over", {channel(ramp, true, SDL_MIX_MAXVOLUME, 1)}, {2000, 3000, 1000, 2000, 3000}, {true}},
+        {"half volume", {channel(ramp, false, SDL_MIX_MAXVOLUME / 2)}, {500, 1000, 1500, 0, 0}, {false}},
+        {"two loud clips clip",
+         {channel(loud, false, SDL_MIX_MAXVOLUME), channel(loud, false, SDL_MIX_MAXVOLUME)},
+         {32767, 32767, -32768, -32768, 32767},
+         {false, false}},
+        {"a quiet channel adds nothing", {channel(ramp, false, 0)}, {0, 0, 0, 0, 0}, {false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<MixerAudio::Channel> channels = c.channels;
+        channels.push_back({});  // one idle channel, never heard
+        std::vector<int16_t> out(5, 77);
+        MixerAudio::MixInto(channels, out.data(), out.size());
+        EXPECT_EQ(out, c.heard);
+        for (size_t i = 0; i < c.playingAfter.size(); ++i) EXPECT_EQ(channels[i].playing, c.playingAfter[i]);
+    }
+}
+
 // With no sound device the game must go on: the dummy driver (or nothing) takes its place.
 TEST(MixerAudio, NoSoundDeviceDoesNotFail) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 
 #include "host/Log.h"
@@ -14,13 +15,28 @@ namespace platform::sdl {
 
 namespace {
 
-constexpr int kShotGroup = 1;
 constexpr const char* kBlip = "";  // the clip for names without a recipe
 
 int MixVolume(float volume) {
     if (!(volume > 0)) return 0;
-    return static_cast<int>(std::lround(std::min(volume, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::min(volume, 1.0f) * SDL_MIX_MAXVOLUME));
 }
+
+// Holds the device's lock, so the audio thread never sees a channel half changed.
+class Locked {
+public:
+    explicit Locked(SDL_AudioDeviceID device) : m_device(device) {
+        if (m_device) SDL_LockAudioDevice(m_device);
+    }
+    ~Locked() {
+        if (m_device) SDL_UnlockAudioDevice(m_device);
+    }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_AudioDeviceID m_device;
+};
 
 }  // namespace
 
@@ -39,12 +55,10 @@ MixerAudio::MixerAudio(host::Log* log) : m_log(log), m_go(SDL_CreateSemaphore(0)
 }
 
 void MixerAudio::Prepare() {
+    // Channels below kVoiceChannels are handed out to voices only; one-shots take the rest.
     if (OpenDevice()) {
-        Mix_AllocateChannels(kVoiceChannels + kShotChannels);
-        // Channels below kVoiceChannels are handed out to voices only; one-shots take the rest.
-        Mix_ReserveChannels(kVoiceChannels);
-        Mix_GroupChannels(kVoiceChannels, kVoiceChannels + kShotChannels - 1, kShotGroup);
         MakeClips();
+        SDL_PauseAudioDevice(m_device, 0);
     }
     m_prepared.store(true, std::memory_order_release);
 }
@@ -103,11 +117,7 @@ MixerAudio::~MixerAudio() {
         SDL_WaitThread(m_preparing, nullptr);
     }
     if (m_go) SDL_DestroySemaphore(m_go);
-    if (m_output != AudioOutput::Silent) {
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
-    }
-    for (auto& [name, clip] : m_clips) Mix_FreeChunk(clip.chunk);  // the samples are ours, not the chunk's
+    if (m_device) SDL_CloseAudioDevice(m_device);  // stops the audio thread before the clips go
     if (m_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -118,7 +128,18 @@ bool MixerAudio::OpenDevice() {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         // No format changes allowed: SDL converts for the device, and the clips stay one format. Every sound is
         // synthesised in one channel and none is placed left or right, so one channel holds them in half the memory.
-        if (Mix_OpenAudioDevice(m_rate, AUDIO_S16SYS, 1, 1024, nullptr, 0) == 0) return true;
+        SDL_AudioSpec want{};
+        want.freq = m_rate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = [](void* self, Uint8* stream, int bytes) {
+            MixInto(static_cast<MixerAudio*>(self)->m_channels, reinterpret_cast<int16_t*>(stream),
+                    static_cast<size_t>(bytes) / sizeof(int16_t));
+        };
+        want.userdata = this;
+        m_device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (m_device) return true;
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     };
@@ -145,36 +166,58 @@ bool MixerAudio::OpenDevice() {
 }
 
 void MixerAudio::MakeClips() {
-    int channels = 1;
-    Uint16 format = 0;
-    Mix_QuerySpec(&m_rate, &format, &channels);
-    const auto width = static_cast<size_t>(std::max(1, channels));
     core::Synth synth(m_rate);
     auto make = [&](const std::string& key, std::string_view recipe) {
         std::vector<float> mono = synth.Render(recipe);
-        Clip clip;
-        clip.pcm.resize(mono.size() * width);
-        for (size_t i = 0; i < mono.size(); ++i) {
-            auto v = static_cast<int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
-            std::fill_n(clip.pcm.begin() + static_cast<std::ptrdiff_t>(width * i), width, v);
-        }
-        clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.pcm.data()),
-                                       static_cast<Uint32>(clip.pcm.size() * sizeof(int16_t)));
-        if (!clip.chunk) {
-            Note("audio: cannot make the clip " + std::string(recipe) + " (" + Mix_GetError() + ")");
-            return;
-        }
-        // The vector's buffer does not move when the clip is moved into the map.
-        m_clips.emplace(key, std::move(clip));
+        std::vector<int16_t> pcm(mono.size());
+        for (size_t i = 0; i < mono.size(); ++i)
+            pcm[i] = static_cast<int16_t>(std::lround(std::clamp(mono[i], -1.0f, 1.0f) * 32767));
+        m_clips.emplace(key, std::move(pcm));
     };
     for (const std::string& name : core::Synth::Names()) make(name, name);
     make(kBlip, "(unknown)");
 }
 
-Mix_Chunk* MixerAudio::ChunkFor(std::string_view clip) {
+void MixerAudio::MixInto(std::span<Channel> channels, int16_t* out, size_t frames) {
+    std::fill_n(out, frames, int16_t{0});
+    for (Channel& c : channels) {
+        size_t done = 0;
+        while (c.playing && done < frames) {
+            size_t n = std::min(frames - done, c.length - c.at);
+            // SDL's own adding: scaled by the volume, clipped to the sample's range.
+            SDL_MixAudioFormat(reinterpret_cast<Uint8*>(out + done), reinterpret_cast<const Uint8*>(c.samples + c.at),
+                               AUDIO_S16SYS, static_cast<Uint32>(n * sizeof(int16_t)), c.volume);
+            c.at += n;
+            done += n;
+            if (c.at == c.length) {
+                c.at = 0;
+                c.playing = c.loop;
+            }
+        }
+    }
+}
+
+const std::vector<int16_t>* MixerAudio::ClipFor(std::string_view clip) {
     auto it = m_clips.find(clip);
     if (it == m_clips.end()) it = m_clips.find(std::string_view(kBlip));
-    return it == m_clips.end() ? nullptr : it->second.chunk;
+    return it == m_clips.end() ? nullptr : &it->second;
+}
+
+void MixerAudio::StartOn(int channel, const std::vector<int16_t>& clip, bool loop, float volume) {
+    Locked lock(m_device);
+    Channel& c = m_channels[static_cast<size_t>(channel)];
+    c.samples = clip.data();
+    c.length = clip.size();
+    c.at = 0;
+    c.loop = loop;
+    c.playing = !clip.empty();
+    c.volume = MixVolume(volume);
+    c.startedMs = SDL_GetTicks64();
+}
+
+bool MixerAudio::Playing(int channel) {
+    Locked lock(m_device);
+    return m_channels[static_cast<size_t>(channel)].playing;
 }
 
 int MixerAudio::ChannelFor(const void* voice) {
@@ -186,7 +229,7 @@ int MixerAudio::ChannelFor(const void* voice) {
         if (!taken[c]) pick = c;
     // More voices than channels: take the one that has been quiet, else the longest playing.
     for (int c = 0; c < kVoiceChannels && pick < 0; ++c)
-        if (!Mix_Playing(c)) pick = c;
+        if (!Playing(c)) pick = c;
     if (pick < 0) pick = static_cast<int>(std::min_element(m_startedAt, m_startedAt + kVoiceChannels) - m_startedAt);
     std::erase_if(m_voices, [&](auto& entry) { return entry.second == pick; });
     m_voices[voice] = pick;
@@ -200,12 +243,11 @@ void MixerAudio::Play(const void* voice, std::string_view clip, bool loop, float
         return;
     }
     if (m_output == AudioOutput::Silent) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
+    const std::vector<int16_t>* samples = ClipFor(clip);
+    if (!samples) return;
     int channel = ChannelFor(voice);
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixVolume(volume));
-    if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) >= 0) m_startedAt[channel] = ++m_starts;
+    StartOn(channel, *samples, loop, volume);
+    m_startedAt[channel] = ++m_starts;
 }
 
 void MixerAudio::Stop(const void* voice) {
@@ -214,7 +256,10 @@ void MixerAudio::Stop(const void* voice) {
         return;
     }
     if (m_output == AudioOutput::Silent) return;
-    if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_HaltChannel(it->second);
+    if (auto it = m_voices.find(voice); it != m_voices.end()) {
+        Locked lock(m_device);
+        m_channels[static_cast<size_t>(it->second)].playing = false;
+    }
 }
 
 void MixerAudio::SetVolume(const void* voice, float volume) {
@@ -224,7 +269,10 @@ void MixerAudio::SetVolume(const void* voice, float volume) {
         return;
     }
     if (m_output == AudioOutput::Silent) return;
-    if (auto it = m_voices.find(voice); it != m_voices.end()) Mix_Volume(it->second, MixVolume(volume));
+    if (auto it = m_voices.find(voice); it != m_voices.end()) {
+        Locked lock(m_device);
+        m_channels[static_cast<size_t>(it->second)].volume = MixVolume(volume);
+    }
 }
 
 void MixerAudio::OneShot(std::string_view clip, float volume) {
@@ -233,21 +281,30 @@ void MixerAudio::OneShot(std::string_view clip, float volume) {
         return;
     }
     if (m_output == AudioOutput::Silent) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(kShotGroup);
-    if (channel < 0) channel = Mix_GroupOldest(kShotGroup);
-    if (channel < 0) return;
-    // The volume is set before the sound starts, so its first samples are not too loud.
-    Mix_HaltChannel(channel);
-    Mix_Volume(channel, MixVolume(volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    const std::vector<int16_t>* samples = ClipFor(clip);
+    if (!samples) return;
+    // The first quiet channel of the one-shots', else the one playing longest (the later of a tie).
+    int channel = -1;
+    {
+        Locked lock(m_device);
+        int free = -1;
+        for (int c = kVoiceChannels; c < kVoiceChannels + kShotChannels && free < 0; ++c)
+            if (!m_channels[static_cast<size_t>(c)].playing) free = c;
+        uint64_t oldest = UINT64_MAX;
+        for (int c = kVoiceChannels; c < kVoiceChannels + kShotChannels && free < 0; ++c)
+            if (m_channels[static_cast<size_t>(c)].startedMs <= oldest) {
+                oldest = m_channels[static_cast<size_t>(c)].startedMs;
+                channel = c;
+            }
+        if (free >= 0) channel = free;
+    }
+    StartOn(channel, *samples, false, volume);
 }
 
 bool MixerAudio::VoicePlaying(const void* voice) {
     if (m_preparing) Finish();
     auto it = m_voices.find(voice);
-    return m_output != AudioOutput::Silent && it != m_voices.end() && Mix_Playing(it->second) != 0;
+    return m_output != AudioOutput::Silent && it != m_voices.end() && Playing(it->second);
 }
 
 }  // namespace platform::sdl

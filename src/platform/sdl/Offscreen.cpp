@@ -1,12 +1,11 @@
 #include "platform/sdl/Offscreen.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "host/Log.h"
 #include "host/Runtime.h"
 #include "platform/sdl/FontFinder.h"
+#include "platform/sdl/Png.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
@@ -84,8 +83,8 @@ uint64_t Offscreen::Fingerprint(host::Runtime& runtime) {
 
 bool Offscreen::Shot(host::Runtime& runtime, const std::string& pngPath) {
     if (!Render(runtime)) return false;
-    if (IMG_SavePNG(m_surface, pngPath.c_str()) != 0) {
-        Note("shot: cannot write " + pngPath + " (" + IMG_GetError() + ")");
+    if (std::string why; !WritePng(m_surface, pngPath, &why)) {
+        Note("shot: cannot write " + pngPath + " (" + why + ")");
         return false;
     }
     return true;

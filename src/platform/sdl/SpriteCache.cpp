@@ -1,7 +1,5 @@
 #include "platform/sdl/SpriteCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +11,7 @@
 
 #include "host/Log.h"
 #include "platform/assets/Manifest.h"
+#include "platform/sdl/Png.h"
 
 namespace platform::sdl {
 
@@ -70,25 +69,6 @@ std::optional<std::string> ScaledSvg(const std::string& svg, int factor) {
     return out;
 }
 
-// Whether no pixel lets anything under it show through.
-bool AllOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* format = surface->format;
-    if (format->Amask == 0) return true;
-    if (format->BytesPerPixel != 4) return false;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & format->Amask) != format->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 // A PNG's width and height from its header, without decoding it.
 std::optional<std::pair<int, int>> PngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -110,6 +90,25 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// SDL_image draws the SVGs. The pictures are PNGs prepared at build time, and an SVG is drawn only
+// when one is shown larger than its PNG (or none was prepared), so the library and the decoders it
+// brings are opened then, not at start.
+using LoadSvg = SDL_Surface* (*)(SDL_RWops*);
+LoadSvg SvgLoader() {
+#if defined(_WIN32)
+    static constexpr const char* kLibrary = "SDL2_image.dll";
+#elif defined(__APPLE__)
+    static constexpr const char* kLibrary = "libSDL2_image-2.0.0.dylib";
+#else
+    static constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
+#endif
+    static const LoadSvg load = []() -> LoadSvg {
+        void* library = SDL_LoadObject(kLibrary);
+        return library ? reinterpret_cast<LoadSvg>(SDL_LoadFunction(library, "IMG_LoadSVG_RW")) : nullptr;
+    }();
+    return load;
+}
+
 // Drawn this big, a picture of w x h output pixels still looks sharp.
 bool SharpEnough(int w, int h, int wantWidth, int wantHeight) {
     return static_cast<float>(w) * 1.25f >= static_cast<float>(wantWidth) &&
@@ -120,6 +119,23 @@ bool SharpEnough(int w, int h, int wantWidth, int wantHeight) {
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Manifest& manifest, host::Log* log)
     : m_renderer(renderer), m_manifest(manifest), m_log(log) {}
+
+void SpriteCache::Replace(Entry& entry, SDL_Texture* texture, const PictureShape& shape) {
+    if (entry.texture) {
+        m_shapes.erase(entry.texture);
+        SDL_DestroyTexture(entry.texture);
+        ++m_released;
+    }
+    entry.texture = texture;
+    const SDL_Rect& core = shape.core;
+    entry.opaque = core.x == 0 && core.y == 0 && core.w == shape.width && core.h == shape.height;
+    m_shapes[texture] = shape;
+}
+
+const PictureShape* SpriteCache::Shape(const SDL_Texture* texture) const {
+    auto it = m_shapes.find(texture);
+    return it == m_shapes.end() ? nullptr : &it->second;
+}
 
 SpriteCache::~SpriteCache() {
     for (auto& [name, entry] : m_entries) SDL_DestroyTexture(entry.texture);
@@ -159,22 +175,19 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     // SDL_image keeps (leaks) its copy of a file it cannot parse, so text that is plainly no SVG
     // never reaches it.
     if (!scaled || scaled->find("<svg") == std::string::npos) return false;
+    LoadSvg load = SvgLoader();
+    if (!load) return false;
     SDL_RWops* rw = SDL_RWFromConstMem(scaled->data(), static_cast<int>(scaled->size()));
-    SDL_Surface* surface = rw ? IMG_LoadSVG_RW(rw) : nullptr;
+    SDL_Surface* surface = rw ? load(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
-    bool opaque = AllOpaque(surface);
+    PictureShape shape = PictureShape::Of(surface);
     SDL_FreeSurface(surface);
     if (!texture) return false;
-    entry.opaque = opaque;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) {
-        SDL_DestroyTexture(entry.texture);
-        ++m_released;
-    }
-    entry.texture = texture;
+    Replace(entry, texture, shape);
     entry.width = w;
     entry.height = h;
     entry.factor = factor;
@@ -198,23 +211,19 @@ std::string SpriteCache::PrerenderedPath(const std::string& svgPath, std::string
     return m_pictureDir + relative + "@" + std::string(variant) + ".png";
 }
 
-bool SpriteCache::LoadPng(Entry& entry, const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
+bool SpriteCache::LoadPng(Entry& entry, const std::string& path, std::string* why) {
+    std::string ignored;
+    SDL_Surface* surface = ReadPng(path, why ? why : &ignored);
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
-    bool opaque = AllOpaque(surface);
+    PictureShape shape = PictureShape::Of(surface);
     SDL_FreeSurface(surface);
     if (!texture) return false;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) {
-        SDL_DestroyTexture(entry.texture);
-        ++m_released;
-    }
-    entry.texture = texture;
+    Replace(entry, texture, shape);
     entry.width = w;
     entry.height = h;
-    entry.opaque = opaque;
     return true;
 }
 
@@ -255,8 +264,8 @@ SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int 
             }
         }
     } else {
-        if (!LoadPng(entry, path)) {
-            Complain(name, "cannot load " + path + " (" + IMG_GetError() + ")");
+        if (std::string why; !LoadPng(entry, path, &why)) {
+            Complain(name, "cannot load " + path + " (" + why + ")");
             return nullptr;
         }
         entry.baseWidth = entry.width;
@@ -272,6 +281,7 @@ void SpriteCache::DropUnused(double seconds) {
     std::erase_if(m_entries, [&](auto& item) {
         const Entry& entry = item.second;
         if (now - entry.lastUsedMs < keep) return false;
+        m_shapes.erase(entry.texture);
         SDL_DestroyTexture(entry.texture);
         ++m_released;
         return true;

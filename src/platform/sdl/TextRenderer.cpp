@@ -55,7 +55,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, host::Log* log, const std::st
         Note("text: no installed font covers Cyrillic; no text is drawn");
         return;
     }
-    // Every size opens the font afresh from memory, which is cheaper than reading the file again.
+    // The file's bytes stay for the face, which reads its tables from them.
 #if FRAY_MAP_FILES
     if (int fd = open(fontPath.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
         struct stat st {};
@@ -94,8 +94,7 @@ void TextRenderer::Unmap() {
 
 TextRenderer::~TextRenderer() {
     m_cache.Clear();
-    for (auto& [size, entry] : m_fonts)
-        if (entry.font) TTF_CloseFont(entry.font);
+    if (m_face) TTF_CloseFont(m_face);
     Unmap();
     if (m_ttfStarted) TTF_Quit();  // SDL_ttf counts its starts
 }
@@ -110,15 +109,20 @@ void TextRenderer::Note(std::string_view line) {
 TTF_Font* TextRenderer::FontAt(int sizePx) {
     if (m_fontSize == 0) return nullptr;
     sizePx = std::clamp(sizePx, 1, core::kMaxTextPx);
-    auto it = m_fonts.find(sizePx);
-    if (it == m_fonts.end()) {
+    if (!m_face && !m_faceFailed) {
         SDL_RWops* rw = SDL_RWFromConstMem(m_font, static_cast<int>(m_fontSize));
-        TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, sizePx) : nullptr;
-        if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-        it = m_fonts.emplace(sizePx, CachedFont{font, m_cache.Now()}).first;
+        m_face = rw ? TTF_OpenFontRW(rw, 1, sizePx) : nullptr;
+        m_faceFailed = !m_face;
+        if (m_face) {
+            TTF_SetFontHinting(m_face, TTF_HINTING_LIGHT);
+            m_faceSize = sizePx;
+        }
     }
-    it->second.lastUsed = m_cache.Now();
-    return it->second.font;
+    if (!m_face) return nullptr;
+    // One face, sized for each use: a face per size would hold its own copy of the font's tables
+    // and shaping data, some 200 KiB each. A new size only drops the face's cache of glyphs.
+    if (sizePx != m_faceSize && TTF_SetFontSize(m_face, sizePx) == 0) m_faceSize = sizePx;
+    return m_faceSize == sizePx ? m_face : nullptr;
 }
 
 int TextRenderer::Width(std::string_view utf8, int sizePx) {
@@ -164,13 +168,6 @@ SDL_Texture* TextRenderer::Rasterise(const core::TextPicture& picture) {
     return texture;
 }
 
-void TextRenderer::Sweep(double nowSeconds) {
-    m_cache.Sweep(nowSeconds);
-    std::erase_if(m_fonts, [&](auto& entry) {
-        if (nowSeconds - entry.second.lastUsed <= kKeepSeconds) return false;
-        if (entry.second.font) TTF_CloseFont(entry.second.font);
-        return true;
-    });
-}
+void TextRenderer::Sweep(double nowSeconds) { m_cache.Sweep(nowSeconds); }
 
 }  // namespace platform::sdl

@@ -39,10 +39,10 @@ public:
         return m_cache.FitSize(text, boxWidth, boxHeight, minPx, maxPx, wrap);
     }
 
-    // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds, faces too.
+    // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds.
     void Sweep(double nowSeconds);
     size_t CachedBlocks() const { return m_cache.CachedBlocks(); }
-    size_t OpenFonts() const { return m_fonts.size(); }
+    size_t OpenFonts() const { return m_face ? 1 : 0; }
 
     static constexpr double kKeepSeconds = core::TextCache<SDL_Texture*>::kKeepSeconds;
 
@@ -53,13 +53,6 @@ public:
     void Release(SDL_Texture* texture) override { SDL_DestroyTexture(texture); }
 
 private:
-    // A face per pixel size; a label that grows in an animation passes through many sizes, so
-    // faces go unused too and are closed like the blocks.
-    struct CachedFont {
-        TTF_Font* font = nullptr;
-        double lastUsed = 0;
-    };
-
     TTF_Font* FontAt(int sizePx);
     void Unmap();
     void Note(std::string_view line);
@@ -73,7 +66,9 @@ private:
     size_t m_fontSize = 0;
     void* m_mapped = nullptr;
     std::vector<unsigned char> m_fontCopy;
-    std::map<int, CachedFont> m_fonts;
+    TTF_Font* m_face = nullptr;  // at m_faceSize pixels
+    int m_faceSize = 0;
+    bool m_faceFailed = false;
     std::string m_scratch;
     core::TextCache<SDL_Texture*> m_cache{*this};
 };
