@@ -71,18 +71,14 @@ void Affordable::Update() {
 
 void ChosenMark::Update() {
     host::PrefStore& store = Store();
-    if (m_resolvedOf != &store || m_resolved != Key) {
-        m_key = store.Resolve(Key);
-        m_resolved = Key;
-        m_resolvedOf = &store;
-    }
+    const host::PrefStore::Handle key = m_key.Name(Key).In(store);
     char digits[12];  // any int32 with its sign
     std::string_view current;
     if (IntKey) {
-        const auto written = std::to_chars(digits, digits + sizeof digits, store.ReadInt(m_key));
+        const auto written = std::to_chars(digits, digits + sizeof digits, store.ReadInt(key));
         current = std::string_view(digits, static_cast<size_t>(written.ptr - digits));
     } else {
-        current = store.ReadString(m_key);
+        current = store.ReadString(key);
     }
     if (current.empty()) current = Unset;
     // Only this step sets the marks; unchanged since, they are as this choice sets them.
@@ -148,8 +144,7 @@ bool NewMarks::CardsAsResolved() const {
     if (Seen.size() != Cards.size() || m_keys.size() != Cards.size()) return false;
     for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
         const FrayersID* card = Cards[i];
-        if (card && Marks[i] &&
-            (!m_keys[i].resolved || m_keys[i].tier != card->Rage || m_keys[i].number != card->FrayID))
+        if (card && Marks[i] && (!m_keys[i].named || m_keys[i].tier != card->Rage || m_keys[i].number != card->FrayID))
             return false;
     }
     return true;
@@ -176,11 +171,14 @@ bool NewMarks::Step() {
         host::Node* mark = Marks[i];
         if (!card || !mark) continue;
         CardKey& key = m_keys[i];
-        if (!key.resolved || key.tier != card->Rage || key.number != card->FrayID) {
-            key = {card->Rage, card->FrayID, store.Resolve(CharacterKey(card->Rage, card->FrayID, "Activate")), true};
+        if (!key.named || key.tier != card->Rage || key.number != card->FrayID) {
+            key.tier = card->Rage;
+            key.number = card->FrayID;
+            key.activate.Name(CharacterKey(card->Rage, card->FrayID, "Activate"));
+            key.named = true;
             changed = true;
         }
-        const int unlocked = store.ReadInt(key.activate) == 1 ? 1 : 0;
+        const int unlocked = store.ReadInt(key.activate.In(store)) == 1 ? 1 : 0;
         if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
         if (unlocked == 0) mark->SetActive(false);
         changed |= Seen[i] != unlocked;

@@ -65,10 +65,7 @@ public:
     void Update() override;
 
 private:
-    // Key, resolved: again whenever Key is set to another.
-    std::string m_resolved;
-    const host::PrefStore* m_resolvedOf = nullptr;
-    host::PrefStore::Handle m_key;
+    host::StoreKey m_key;  // Key, resolved again whenever Key is set to another
     // What the marks were last set from, and the shown/hidden epoch just after.
     std::string m_marked;
     size_t m_markedCount = 0;
@@ -160,11 +157,11 @@ private:
     bool m_settled = false;
     Inputs m_after;
 
-    // Each card's "<R>Activate", resolved for the character it last showed.
+    // Each card's "<R>Activate", named for the character it last showed.
     struct CardKey {
         int tier = 0, number = 0;
-        host::PrefStore::Handle activate;
-        bool resolved = false;
+        host::StoreKey activate;
+        bool named = false;
     };
     std::vector<CardKey> m_keys;
 };
