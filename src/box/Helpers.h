@@ -7,7 +7,6 @@
 
 #include "core/Widgets.h"
 #include "host/AudioSource.h"
-#include "host/Bits.h"
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/NumberFormat.h"
@@ -44,26 +43,6 @@ inline int Whole(float value) {
                ? static_cast<int>(value)
                : 0;
 }
-
-// A number's text as a label shows it, composed again only when the number changes: a label
-// written every frame costs a compare instead of a conversion. The label itself is still written
-// through SetText each frame, so a text changed from elsewhere is put right as before.
-class NumberText {
-public:
-    const std::string& Of(float value) {
-        if (!m_valid || m_bits != host::FloatBits(value)) {
-            m_valid = true;
-            m_bits = host::FloatBits(value);
-            m_text = host::FormatGeneral(value);
-        }
-        return m_text;
-    }
-
-private:
-    bool m_valid = false;
-    uint32_t m_bits = 0;
-    std::string m_text;
-};
 
 // The sprite of an empty result slot.
 inline constexpr std::string_view kEmptySlot = "StarLvl";

@@ -105,7 +105,7 @@ void OpenBox::Update() {
 
     UpdateRanges();
     if (OpBox >= 1 && PadarocRezer <= 0) PadarocRezer = Padaroc;
-    detail::SetText(PadrocTxt, m_giftsText.Of(Padaroc));
+    m_giftsText.Show(PadrocTxt, Padaroc, host::FormatGeneral);
     if (Taps == -1) Finish();
     detail::Show(But, OpBox >= 1 && (!Poitos || Poitos->RespecPoint <= 0));
     if (OpBox >= 1 && OpBox <= 3) RunBox(kKinds[static_cast<size_t>(OpBox - 1)]);
@@ -181,7 +181,7 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Spas1) Spas1->Spas = 0;
         detail::Show(LResurces, true);
         Scip = 0;
-        detail::SetText(ManiTxt, host::FormatGeneral(Gold));
+        m_coinsText.Show(ManiTxt, Gold, host::FormatGeneral);
         if (animator) animator->SetFloat(kind.parameter, 0);
         detail::Show(model, false);
         if (!m_keepOutcome) {
@@ -198,15 +198,12 @@ void OpenBox::RunBox(const Kind& kind) {
 
     if (Taps < 1 || Taps >= coins) return;
     const bool pointsOnly = TipLutta == 1;
-    const bool star = TipLutta == 7;
     switch (kind.id) {
     case 1:
         if (Taps == 2) {
             if (pointsOnly)
                 PointsGift(kind, 0);
-            else if (star)
-                StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6)
+            else
                 CharacterGift();
         }
         if (Taps == 1 && pointsOnly) PointsGift(kind, 1);
@@ -217,20 +214,13 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Taps == 1) {
             if (pointsOnly)
                 PointsGift(kind, 2);
-            else if (star)
-                StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6)
+            else
                 CharacterGift();
         }
         break;
     case 3:
         if (Taps >= 2) PointsGift(kind, static_cast<size_t>(8 - Taps));
-        if (Taps == 1) {
-            if (star)
-                StarGift();
-            else if (TipLutta >= 2 && TipLutta <= 6)
-                CharacterGift();
-        }
+        if (Taps == 1) CharacterGift();
         break;
     }
 }
@@ -267,21 +257,20 @@ void OpenBox::PointsGift(const Kind& kind, size_t slot) {
 }
 
 void OpenBox::CharacterGift() {
-    detail::Show(LResurces, false);
-    detail::Show(Lpoint, false);
-    detail::Show(LnewFray, true);
-    if (!everFray || kCharacterSlot >= Spritec.size() || kCharacterSlot >= Fray.size()) return;
-    Spritec[kCharacterSlot] = everFray->Icon ? everFray->Icon->sprite : nullptr;
-    Fray[kCharacterSlot] = everFray->Rande;
+    if (TipLutta == 7)
+        SlotGift(Lstar, StarFray);
+    else if (TipLutta >= 2 && TipLutta <= 6)
+        SlotGift(LnewFray, everFray);
 }
 
-void OpenBox::StarGift() {
+template <class Giver>
+void OpenBox::SlotGift(host::Node* panel, const Giver* giver) {
     detail::Show(LResurces, false);
     detail::Show(Lpoint, false);
-    detail::Show(Lstar, true);
-    if (!StarFray || kCharacterSlot >= Spritec.size() || kCharacterSlot >= Fray.size()) return;
-    Spritec[kCharacterSlot] = StarFray->Icon ? StarFray->Icon->sprite : nullptr;
-    Fray[kCharacterSlot] = StarFray->Rande;
+    detail::Show(panel, true);
+    if (!giver || kCharacterSlot >= Spritec.size() || kCharacterSlot >= Fray.size()) return;
+    Spritec[kCharacterSlot] = giver->Icon ? giver->Icon->sprite : nullptr;
+    Fray[kCharacterSlot] = giver->Rande;
 }
 
 void OpenBox::RunSummary() {
@@ -302,7 +291,7 @@ void OpenBox::RunSummary() {
         if (!card) continue;
         detail::SetSprite(card->icon, detail::At(Spritec, i));
         card->Rande = detail::At(Fray, i);
-        detail::SetText(card->PoitTxt, host::FormatGeneral(detail::At(Pointos, i)));
+        m_cardPoints[i].Show(card->PoitTxt, detail::At(Pointos, i), host::FormatGeneral);
     }
 }
 

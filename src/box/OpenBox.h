@@ -8,6 +8,7 @@
 #include "box/Helpers.h"
 #include "host/Behaviour.h"
 #include "host/PrefStore.h"
+#include "host/ShownText.h"
 #include "stats/LuckHistory.h"
 
 namespace host {
@@ -169,8 +170,11 @@ private:
     void RunBox(const Kind& kind);
     void Outcome();
     void PointsGift(const Kind& kind, size_t slot);
-    void CharacterGift();
-    void StarGift();
+    void CharacterGift();  // the last gift of an outcome above power points: a star power or a frayer
+    // A gift shown in the character slot: its panel comes up, and the slot takes the portrait and
+    // the tier the giving controller shows.
+    template <class Giver>
+    void SlotGift(host::Node* panel, const Giver* giver);
     void RunSummary();
     void RunCapsule();
     void PayCapsule(int shot);
@@ -200,7 +204,8 @@ private:
     const Keys& KeysFor(host::PrefStore& store);
 
     Keys m_keys;
-    detail::NumberText m_giftsText;
+    host::ShownText m_giftsText, m_coinsText;
+    std::array<host::ShownText, 7> m_cardPoints;  // the summary's power point cards
     bool m_resumed = false;
     int m_recordedTaps = 0;      // the step the record holds
     bool m_keepOutcome = false;  // a resumed coins step keeps the outcome rolled before the cut

@@ -107,15 +107,18 @@ void OpenBox::Checkpoint() {
     const Keys& k = KeysFor(store);  // written every frame of an opening
     if (OpBox == kCapsule) {
         // The capsule's result is rolled while it is closed and paid in the frame after the tap
-        // on its result: its roll and amounts are all there is to keep.
+        // on its result: its roll and amounts are all there is to keep. A closed capsule draws
+        // them again in every frame, a resumed one too before they are shown, so the record keeps
+        // them from the frame it opens on, and the store does not change in every closed frame.
         store.WriteInt(k.kind, OpBox);
         store.WriteInt(k.taps, Taps);
         m_recordedTaps = Taps;
-        store.WriteFloat(k.capsuleRoll, WatShot);
-        store.WriteFloat(k.capsuleCoins, CapGold);
-        store.WriteFloat(k.capsuleGems, CapGem);
-        store.WriteFloat(k.capsuleDoubler, CapJet);
-        store.WriteFloat(k.capsulePoints, CapOps);
+        const bool closed = Taps == 2;
+        store.WriteFloat(k.capsuleRoll, closed ? 0.0f : WatShot);
+        store.WriteFloat(k.capsuleCoins, closed ? 0.0f : CapGold);
+        store.WriteFloat(k.capsuleGems, closed ? 0.0f : CapGem);
+        store.WriteFloat(k.capsuleDoubler, closed ? 0.0f : CapJet);
+        store.WriteFloat(k.capsulePoints, closed ? 0.0f : CapOps);
         return;
     }
     if (OpBox < 1 || OpBox > 3) {
@@ -261,7 +264,8 @@ void OpenBox::Resume() {
     NextStep();
 }
 
-// A capsule closed or showing its result: the same roll is shown and paid on the next tap.
+// A capsule closed (it draws until it opens, as before the cut) or showing its result (the same
+// roll is shown and paid on the next tap).
 void OpenBox::ResumeCapsule() {
     host::PrefStore& store = Store();
     const int taps = store.ReadInt(kTaps);

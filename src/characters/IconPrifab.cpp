@@ -19,24 +19,8 @@ const host::Node* NodeOf(const std::vector<host::Image*>& icons, size_t index) {
 
 }  // namespace
 
-const std::vector<host::PrefStore::Handle>& IconPrifab::IconKeys(host::PrefStore& store) {
-    bool same = m_iconKeysOf == &store && m_iconKeysFor.size() == Icon.size();
-    for (size_t i = 0; same && i < Icon.size(); ++i) same = m_iconKeysFor[i] == NodeOf(Icon, i);
-    if (!same) {
-        m_iconKeys.assign(Icon.size(), {});
-        m_iconKeysFor.assign(Icon.size(), nullptr);
-        for (size_t i = 0; i < Icon.size(); ++i)
-            if (const host::Node* node = NodeOf(Icon, i)) {
-                m_iconKeys[i] = store.Resolve(node->Name());
-                m_iconKeysFor[i] = node;
-            }
-        m_iconKeysOf = &store;
-    }
-    return m_iconKeys;
-}
-
 void IconPrifab::Record(size_t icon) {
-    if (NodeOf(Icon, icon)) Store().WriteFloat(m_iconKeys[icon], 1.0f);
+    if (NodeOf(Icon, icon)) Store().WriteFloat(m_records[icon].In(Store()), 1.0f);
 }
 
 void IconPrifab::Update() {
@@ -58,9 +42,11 @@ void IconPrifab::Update() {
 
 void IconPrifab::Unlock() {
     host::PrefStore& store = Store();
-    const std::vector<host::PrefStore::Handle>& icons = IconKeys(store);
+    m_records.resize(Icon.size());
+    for (size_t i = 0; i < Icon.size(); ++i)
+        if (const host::Node* node = NodeOf(Icon, i)) m_records[i].Name(node->Name());
     // The first icon is free; an existing record, whatever its value, is the player's own.
-    if (NodeOf(Icon, 0) && !store.Contains(icons[0])) Record(0);
+    if (NodeOf(Icon, 0) && !store.Contains(m_records[0].In(store))) Record(0);
 
     const float level = store.ReadFloat(m_lvl.In(store));
     for (size_t i = 0; i < kLevels.size(); ++i)
@@ -75,7 +61,7 @@ void IconPrifab::Unlock() {
 
     m_unlocked.assign(Icon.size(), 0);
     for (size_t i = 1; i < Icon.size(); ++i)
-        if (NodeOf(Icon, i)) m_unlocked[i] = store.ReadFloat(icons[i]) == 1.0f;
+        if (NodeOf(Icon, i)) m_unlocked[i] = store.ReadFloat(m_records[i].In(store)) == 1.0f;
     m_version = store.Version();
     m_looked = true;
 }

@@ -55,14 +55,9 @@ public:
 private:
     void Record(size_t icon);
     void Unlock();
-    // Each icon's record, resolved for the store and the icons it was made for.
-    const std::vector<host::PrefStore::Handle>& IconKeys(host::PrefStore& store);
-
     host::StoreKey m_lvl{"Lvl"};
     RosterHandles m_activate{"Activate"};
-    std::vector<host::PrefStore::Handle> m_iconKeys;
-    std::vector<const host::Node*> m_iconKeysFor;
-    const host::PrefStore* m_iconKeysOf = nullptr;
+    std::vector<host::StoreKey> m_records;  // each icon's record, named as its image's node
 
     // What the last look at the store found, kept while nothing it depends on changes.
     std::vector<char> m_unlocked;

@@ -23,7 +23,7 @@ void GlobalLocal::Start() { GlobLoc = Store().ReadInt("Local"); }
 
 void GlobalLocal::Update() {
     host::PrefStore& store = Store();
-    if (!store.Contains("Local")) {
+    if (!store.Contains(m_local.In(store))) {
         GlobLoc = LanguageFor(Sys().Language());
         store.WriteInt("Local", GlobLoc);
     }

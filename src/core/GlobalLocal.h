@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace game {
 
@@ -23,6 +24,9 @@ public:
 
     // Russian for Russian, Ukrainian and Belarusian systems; English for all others and for none.
     static int LanguageFor(std::string_view systemLanguage);
+
+private:
+    host::StoreKey m_local{"Local"};
 };
 
 }  // namespace game

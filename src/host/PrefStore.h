@@ -190,12 +190,24 @@ inline void PrefStore::WriteFloat(Handle key, float v) {
     SetFloat(*key.m_entry, Revive(*key.m_entry), v);
 }
 
-// A fixed key a controller reads every frame, resolved on first use (and again for another
-// store), so each read is an array read:
+// A key a controller reads every frame, resolved on first use (and again for another store or
+// another key), so each read is an array read. It holds its own text, so a composed key is named
+// once and kept:
 //   host::StoreKey m_gems{"RealGems"};   ...   store.ReadFloat(m_gems.In(store))
+//   m_activate.Name(CharacterKey(tier, number, "Activate"));   // when the character changes
 class StoreKey {
 public:
-    explicit constexpr StoreKey(std::string_view key) : m_key(key) {}
+    StoreKey() = default;
+    explicit StoreKey(std::string_view key) : m_key(key) {}
+    // Names the key; another than the one named is resolved again at the next In.
+    StoreKey& Name(std::string_view key) {
+        if (key != m_key) {
+            m_key.assign(key);
+            m_store = nullptr;
+        }
+        return *this;
+    }
+    const std::string& Text() const { return m_key; }
     PrefStore::Handle In(PrefStore& store) {
         if (m_store != &store) [[unlikely]] {
             m_handle = store.Resolve(m_key);
@@ -205,7 +217,7 @@ public:
     }
 
 private:
-    std::string_view m_key;  // a literal: it outlives the controller
+    std::string m_key;
     const PrefStore* m_store = nullptr;
     PrefStore::Handle m_handle;
 };

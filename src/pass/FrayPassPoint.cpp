@@ -120,23 +120,13 @@ void FrayPassPoint::Badge(host::Node* badge, host::Image* image, int kind) {
     if (currency) SetPicture(image, At(ResurSprite, kind - pass::kCoins));
 }
 
-void FrayPassPoint::ResolveKeys(host::PrefStore& store) {
-    m_keys = Keys{};
-    m_keys.store = &store;
-    m_keys.season = store.Resolve("LvlFrayPass");
-    m_keys.level = store.Resolve("LvlRewardPass");
-    m_keys.freeAnims = store.Resolve("FreeAnims");
-    m_keys.passAnims = store.Resolve("PassAnims");
-    m_keys.pending = store.Resolve(pass::kPendingKey);
-}
-
-void FrayPassPoint::ResolveSeasonKeys(host::PrefStore& store, int season) {
-    m_keys.seasonResolved = true;
-    m_keys.forSeason = season;
-    m_keys.forCell = LvlReward;
-    m_keys.free = store.Resolve(StateKey(LvlReward, season, false));
-    m_keys.paid = store.Resolve(StateKey(LvlReward, season, true));
-    m_keys.gold = store.Resolve(host::Key("FrayPass", season, "Gold"));
+void FrayPassPoint::NameSeasonKeys(int season) {
+    if (m_keysSeason == season && m_keysCell == LvlReward) return;
+    m_keysSeason = season;
+    m_keysCell = LvlReward;
+    m_free.Name(StateKey(LvlReward, season, false));
+    m_paid.Name(StateKey(LvlReward, season, true));
+    m_gold.Name(host::Key("FrayPass", season, "Gold"));
 }
 
 FrayPassPoint::Snapshot FrayPassPoint::Take() {
@@ -229,16 +219,17 @@ bool FrayPassPoint::Step() {
     }
 
     // The keys are resolved once per store and season: 71 cells read them every frame.
-    LvlFrayPass = pass::ClampSeason(store.ReadInt(KeysFor(store).season));
-    const Keys& keys = KeysFor(store, LvlFrayPass);
-    LvlRewardPass = pass::ClampLevel(store.ReadInt(keys.level));
-    const int savedFree = store.ReadInt(keys.free);
-    const int savedPaid = store.ReadInt(keys.paid);
+    LvlFrayPass = pass::ClampSeason(store.ReadInt(m_season.In(store)));
+    NameSeasonKeys(LvlFrayPass);
+    const host::PrefStore::Handle free = m_free.In(store), paid = m_paid.In(store);
+    LvlRewardPass = pass::ClampLevel(store.ReadInt(m_level.In(store)));
+    const int savedFree = store.ReadInt(free);
+    const int savedPaid = store.ReadInt(paid);
     TipRewardStadionFree = ValidState(savedFree);
     TipRewardStadionPass = ValidState(savedPaid);
-    FrayPassActivGold = store.ReadInt(keys.gold);
-    PlayAnimsFree = store.ReadInt(keys.freeAnims);
-    PlayAnimsPass = store.ReadInt(keys.passAnims);
+    FrayPassActivGold = store.ReadInt(m_gold.In(store));
+    PlayAnimsFree = store.ReadInt(m_freeAnims.In(store));
+    PlayAnimsPass = store.ReadInt(m_passAnims.In(store));
 
     SetPicture(ImFree, At(FreeSprit, TipRewardStadionFree));
     SetPicture(ImPass, At(PassSprit, TipRewardStadionPass));
@@ -246,9 +237,9 @@ bool FrayPassPoint::Step() {
     const bool freeNext = PlayAnimsFree == N;
     const bool paidNext = PlayAnimsPass == N;
     Highlight(aniFree, freeNext && TipRewardStadionFree == kAvailable, "PsFree", "PsFreeStop");
-    if (freeNext && TipRewardStadionFree == kCollected) store.WriteInt(keys.freeAnims, PlayAnimsFree + 1);
+    if (freeNext && TipRewardStadionFree == kCollected) store.WriteInt(m_freeAnims.In(store), PlayAnimsFree + 1);
     Highlight(aniPass, paidNext && TipRewardStadionPass == kAvailable, "PsPass", "PsPassStop");
-    if (paidNext && TipRewardStadionPass == kCollected) store.WriteInt(keys.passAnims, PlayAnimsPass + 1);
+    if (paidNext && TipRewardStadionPass == kCollected) store.WriteInt(m_passAnims.In(store), PlayAnimsPass + 1);
     aniPassBuls = false;
 
     Size(PassTransform, TipRewardPass, true);
@@ -284,8 +275,8 @@ bool FrayPassPoint::Step() {
         Show(ObjPass, false);
         nextPaid = kCollected;
     }
-    if (nextFree != savedFree) store.WriteInt(keys.free, nextFree);
-    if (nextPaid != savedPaid) store.WriteInt(keys.paid, nextPaid);
+    if (nextFree != savedFree) store.WriteInt(free, nextFree);
+    if (nextPaid != savedPaid) store.WriteInt(paid, nextPaid);
 
     Badge(ObjPassResuc, ImPassResur, TipRewardPass);
     Badge(ObjFreeResuc, ImFreeReur, TipRewardFree);
@@ -309,7 +300,7 @@ bool FrayPassPoint::ReceiversIdle() const {
 // Only hands out: the receiver that credits the reward ends the mark in that same step.
 bool FrayPassPoint::KeepPending() {
     host::PrefStore& store = Store();
-    const int code = store.ReadInt(KeysFor(store).pending);
+    const int code = store.ReadInt(m_pending.In(store));
     // Almost every frame, no mark names this cell.
     if (code != pass::PendingCode(LvlReward, false) && code != pass::PendingCode(LvlReward, true)) return false;
     const pass::CellRewards* row = pass::CellAt(LvlReward);
@@ -317,12 +308,11 @@ bool FrayPassPoint::KeepPending() {
     for (const bool paid : {false, true}) {
         if (code != pass::PendingCode(LvlReward, paid) || m_handedOver[paid ? 1 : 0]) continue;
         const pass::Reward& reward = paid ? row->paid : row->free;
-        const int season = pass::ClampSeason(store.ReadInt(m_keys.season));
+        NameSeasonKeys(pass::ClampSeason(store.ReadInt(m_season.In(store))));
         // A mark the game never leaves (a kind the screens do not deliver, a reward not collected)
         // is dropped rather than followed.
-        const Keys& keys = KeysFor(store, season);
-        if (!ThroughTheRoad(reward.kind) || store.ReadInt(paid ? keys.paid : keys.free) != kCollected) {
-            store.WriteInt(keys.pending, 0);
+        if (!ThroughTheRoad(reward.kind) || store.ReadInt((paid ? m_paid : m_free).In(store)) != kCollected) {
+            store.WriteInt(m_pending.In(store), 0);
             return true;
         }
         if (!ReceiversIdle()) return true;

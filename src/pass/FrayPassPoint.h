@@ -6,6 +6,7 @@
 
 #include "host/Behaviour.h"
 #include "host/PrefStore.h"
+#include "pass/PassTables.h"
 
 namespace host {
 class Animation;
@@ -134,29 +135,13 @@ private:
     bool ReceiversIdle() const;
     bool KeepPending();
 
-    // The store keys the frame step reads, resolved for one store and one season of this cell.
-    struct Keys {
-        const host::PrefStore* store = nullptr;
-        host::PrefStore::Handle season, level, freeAnims, passAnims, pending;
-        bool seasonResolved = false;
-        int forSeason = 0;
-        int forCell = 0;
-        host::PrefStore::Handle free, paid, gold;
-    };
-    const Keys& KeysFor(host::PrefStore& store) {
-        if (m_keys.store != &store) ResolveKeys(store);
-        return m_keys;
-    }
-    const Keys& KeysFor(host::PrefStore& store, int season) {
-        KeysFor(store);
-        if (!m_keys.seasonResolved || m_keys.forSeason != season || m_keys.forCell != LvlReward)
-            ResolveSeasonKeys(store, season);
-        return m_keys;
-    }
-    void ResolveKeys(host::PrefStore& store);
-    void ResolveSeasonKeys(host::PrefStore& store, int season);
-
-    Keys m_keys;
+    // The store keys the frame step reads; the season's three named again when the season changes.
+    host::StoreKey m_season{"LvlFrayPass"}, m_level{"LvlRewardPass"}, m_freeAnims{"FreeAnims"},
+        m_passAnims{"PassAnims"}, m_pending{pass::kPendingKey};
+    host::StoreKey m_free, m_paid, m_gold;
+    void NameSeasonKeys(int season);
+    int m_keysSeason = -1;  // the season m_free, m_paid and m_gold name, for the cell m_keysCell
+    int m_keysCell = -1;
     bool m_lookedUp = false;
     bool m_handedOver[2] = {false, false};  // this launch handed out the pending reward of a side
     bool m_settled = false;                 // the last step changed nothing, and m_after is how it left things

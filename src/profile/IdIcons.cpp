@@ -14,7 +14,7 @@ HOST_DEFINE_FIELDS(IdIcons, Global, Sprit, Navig, Audio, Clip, Local, tex)
 HOST_DEFINE_HANDLERS(IdIcons, ButIcons)
 
 size_t IdIcons::ChosenIndex() const {
-    const int saved = Store().ReadInt("IdIconsTaps");
+    const int saved = Store().ReadInt(m_chosen.In(Store()));
     if (saved < 0 || static_cast<size_t>(saved) >= Sprit.size() || !Sprit[static_cast<size_t>(saved)]) return 0;
     return static_cast<size_t>(saved);
 }

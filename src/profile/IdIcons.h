@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class AudioSource;
@@ -42,6 +43,9 @@ public:
     // The icon shown as chosen: the saved index, or the first icon when the saved index names
     // none (a damaged store must not blank the picture or read past the grid).
     size_t ChosenIndex() const;
+
+private:
+    mutable host::StoreKey m_chosen{"IdIconsTaps"};
 };
 
 }  // namespace game

@@ -28,6 +28,12 @@ void CollectStores(host::Node& node, std::vector<Store*>& out) {
     for (auto& child : node.Children()) CollectStores(*child, out);
 }
 
+// The price pill of a tile bought with a currency; null for an advertisement's tile or none.
+host::Node* PricedPill(const Store& store) {
+    host::Node* pill = store.priceText && store.priceText->node() ? store.priceText->node()->Parent() : nullptr;
+    return pill && !store.AdBool && *Affordable::CurrencyOf(store.Tips) != 0 ? pill : nullptr;
+}
+
 // A small round badge at the top right of a tile or button.
 host::Node& Tick(host::Node& parent, float size) {
     const float w = parent.rect().size.x;
@@ -50,9 +56,9 @@ void BuildPriceTaps(Parts& parts, const Art& art, host::Node& feedback, const st
     taps.Audio = &taps.node()->Add<host::AudioSource>();
     taps.Clip = art.Clip("CantAfford");
     for (Store* store : stores) {
-        host::Node* pill = store->priceText && store->priceText->node() ? store->priceText->node()->Parent() : nullptr;
+        host::Node* pill = PricedPill(*store);
         host::Button* button = pill ? pill->Get<host::Button>() : nullptr;
-        if (!button || store->AdBool || *Affordable::CurrencyOf(store->Tips) == 0) continue;
+        if (!button) continue;
         CheckFirst(*button, taps, taps.Add(*pill, Affordable::CurrencyOf(store->Tips), &store->price));
     }
     if (parts.nav->FrayPass) {
@@ -109,8 +115,8 @@ void BuildFeedback(Parts& parts, const Art& art) {
     std::vector<Store*> stores;
     CollectStores(*parts.shell, stores);
     for (Store* store : stores) {
-        host::Node* pill = store->priceText && store->priceText->node() ? store->priceText->node()->Parent() : nullptr;
-        if (!pill || store->AdBool || *Affordable::CurrencyOf(store->Tips) == 0) continue;
+        host::Node* pill = PricedPill(*store);
+        if (!pill) continue;
         const host::Vec2 size = pill->rect().size;
         host::Node& tag = Child(*pill, "НеХватает", {size.x * 0.1f, size.y - 10, size.x * 0.8f, 36});
         Panel(tag, host::Rgb(0xe8365d), 22, 4, palette::kInk);

@@ -40,12 +40,17 @@ HOST_DEFINE_HANDLERS(PickContinue, Continue)
 HOST_DEFINE_FIELDS(SummaryLayout, Grid, Featured)
 HOST_DEFINE_NO_HANDLERS(SummaryLayout)
 
+int Affordable::CurrencyIndex(float tips) {
+    if (tips == 1 || tips == 3) return 0;
+    if (tips == 2) return 1;
+    if (tips == 4) return 2;
+    if (tips == 5) return 3;
+    return -1;
+}
+
 const char* Affordable::CurrencyOf(float tips) {
-    if (tips == 1 || tips == 3) return "RealJeton";
-    if (tips == 2) return "RealStarJeton";
-    if (tips == 4) return "RealGems";
-    if (tips == 5) return "RealMani";
-    return "";
+    const int index = CurrencyIndex(tips);
+    return index < 0 ? "" : kCurrencies[static_cast<size_t>(index)];
 }
 
 void Affordable::Update() {
@@ -54,12 +59,8 @@ void Affordable::Update() {
     for (size_t i = 0; i < Tiles.size(); ++i) {
         const game::Store* tile = Tiles[i];
         if (!tile) continue;
-        // CurrencyOf's keys, resolved.
-        host::StoreKey* currency = nullptr;
-        if (tile->Tips == 1 || tile->Tips == 3) currency = &m_jeton;
-        if (tile->Tips == 2) currency = &m_starJeton;
-        if (tile->Tips == 4) currency = &m_gems;
-        if (tile->Tips == 5) currency = &m_mani;
+        const int index = CurrencyIndex(tile->Tips);
+        host::StoreKey* currency = index < 0 ? nullptr : &m_currencies[static_cast<size_t>(index)];
         const bool priced = !tile->AdBool && currency && tile->price > 0;
         const bool affordable = priced && store.ReadFloat(currency->In(store)) >= tile->price;
         if (i < Short.size() && Short[i]) Short[i]->SetActive(priced && !affordable);
@@ -70,18 +71,14 @@ void Affordable::Update() {
 
 void ChosenMark::Update() {
     host::PrefStore& store = Store();
-    if (m_resolvedOf != &store || m_resolved != Key) {
-        m_key = store.Resolve(Key);
-        m_resolved = Key;
-        m_resolvedOf = &store;
-    }
+    const host::PrefStore::Handle key = m_key.Name(Key).In(store);
     char digits[12];  // any int32 with its sign
     std::string_view current;
     if (IntKey) {
-        const auto written = std::to_chars(digits, digits + sizeof digits, store.ReadInt(m_key));
+        const auto written = std::to_chars(digits, digits + sizeof digits, store.ReadInt(key));
         current = std::string_view(digits, static_cast<size_t>(written.ptr - digits));
     } else {
-        current = store.ReadString(m_key);
+        current = store.ReadString(key);
     }
     if (current.empty()) current = Unset;
     // Only this step sets the marks; unchanged since, they are as this choice sets them.
@@ -147,8 +144,7 @@ bool NewMarks::CardsAsResolved() const {
     if (Seen.size() != Cards.size() || m_keys.size() != Cards.size()) return false;
     for (size_t i = 0; i < Cards.size() && i < Marks.size(); ++i) {
         const FrayersID* card = Cards[i];
-        if (card && Marks[i] &&
-            (!m_keys[i].resolved || m_keys[i].tier != card->Rage || m_keys[i].number != card->FrayID))
+        if (card && Marks[i] && (!m_keys[i].named || m_keys[i].tier != card->Rage || m_keys[i].number != card->FrayID))
             return false;
     }
     return true;
@@ -175,11 +171,14 @@ bool NewMarks::Step() {
         host::Node* mark = Marks[i];
         if (!card || !mark) continue;
         CardKey& key = m_keys[i];
-        if (!key.resolved || key.tier != card->Rage || key.number != card->FrayID) {
-            key = {card->Rage, card->FrayID, store.Resolve(CharacterKey(card->Rage, card->FrayID, "Activate")), true};
+        if (!key.named || key.tier != card->Rage || key.number != card->FrayID) {
+            key.tier = card->Rage;
+            key.number = card->FrayID;
+            key.activate.Name(CharacterKey(card->Rage, card->FrayID, "Activate"));
+            key.named = true;
             changed = true;
         }
-        const int unlocked = store.ReadInt(key.activate) == 1 ? 1 : 0;
+        const int unlocked = store.ReadInt(key.activate.In(store)) == 1 ? 1 : 0;
         if (Seen[i] == 0 && unlocked == 1) mark->SetActive(true);
         if (unlocked == 0) mark->SetActive(false);
         changed |= Seen[i] != unlocked;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,12 @@ public:
     static const char* CurrencyOf(float tips);
 
 private:
-    host::StoreKey m_jeton{"RealJeton"}, m_starJeton{"RealStarJeton"}, m_gems{"RealGems"}, m_mani{"RealMani"};
+    static constexpr std::array<const char*, 4> kCurrencies{"RealJeton", "RealStarJeton", "RealGems", "RealMani"};
+    // A tile kind's place in kCurrencies; -1 for a tile paid with none.
+    static int CurrencyIndex(float tips);
+
+    std::array<host::StoreKey, 4> m_currencies{host::StoreKey{kCurrencies[0]}, host::StoreKey{kCurrencies[1]},
+                                               host::StoreKey{kCurrencies[2]}, host::StoreKey{kCurrencies[3]}};
 };
 
 // Marks the current choice in a picker: the mark at the index whose value equals the saved key.
@@ -59,10 +65,7 @@ public:
     void Update() override;
 
 private:
-    // Key, resolved: again whenever Key is set to another.
-    std::string m_resolved;
-    const host::PrefStore* m_resolvedOf = nullptr;
-    host::PrefStore::Handle m_key;
+    host::StoreKey m_key;  // Key, resolved again whenever Key is set to another
     // What the marks were last set from, and the shown/hidden epoch just after.
     std::string m_marked;
     size_t m_markedCount = 0;
@@ -154,11 +157,11 @@ private:
     bool m_settled = false;
     Inputs m_after;
 
-    // Each card's "<R>Activate", resolved for the character it last showed.
+    // Each card's "<R>Activate", named for the character it last showed.
     struct CardKey {
         int tier = 0, number = 0;
-        host::PrefStore::Handle activate;
-        bool resolved = false;
+        host::StoreKey activate;
+        bool named = false;
     };
     std::vector<CardKey> m_keys;
 };

@@ -108,7 +108,7 @@ void Navigation::Update() {
 void Navigation::ApplyScreen(int screen) {
     if (screen < 0 || screen > 9) return;
     const size_t column = static_cast<size_t>(screen);
-    const float startGame = Store().ReadFloat("StartGame");
+    const float startGame = Store().ReadFloat(m_startGame.In(Store()));
 
     auto apply = [&](host::Node* node, Cell cell) {
         switch (cell) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Image;
@@ -92,6 +93,7 @@ public:
 private:
     void ApplyScreen(int screen);
     std::array<host::Node*, 16> ShellNodes() const;
+    host::StoreKey m_startGame{"StartGame"};
 };
 
 }  // namespace game

@@ -79,7 +79,7 @@ void Setings::Update() {
     if (activPolitic == 0) Show(PoliticContent, false);
     if (activPolitic == 1) Show(PoliticContent, true);
 
-    const int language = store.ReadInt("Local");
+    const int language = store.ReadInt(m_local.In(store));
     if (LocButtonSprit.size() >= 2 && (language == 1 || language == 2)) {
         const bool russian = language == 1;
         if (host::Image* ru = At(LocButton, 0)) ru->sprite = LocButtonSprit[russian ? 0 : 1];

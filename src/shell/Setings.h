@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Animation;
@@ -73,6 +74,7 @@ public:
 
 private:
     void ChooseLanguage(int language);
+    host::StoreKey m_local{"Local"};
 };
 
 }  // namespace game

@@ -98,13 +98,8 @@ void AdRewards::UpdateSlot(size_t slot) {
 
     fill = elapsed / kCooldown;
     if (host::Image* ring = detail::At(AdBlock, slot)) ring->fillAmount = std::clamp(fill, 0.0f, 1.0f);
-    // Composed again only when the time changed; written whenever the label differs from it.
-    Shown& shown = m_shown[slot];
-    if (!shown.valid || shown.minutes != host::FloatBits(minutes) || shown.seconds != host::FloatBits(seconds)) {
-        shown = {true, host::FloatBits(minutes), host::FloatBits(seconds),
-                 host::FormatGeneral(minutes) + " : " + host::FormatGeneral(seconds)};
-    }
-    detail::SetText(text, shown.text);
+    m_shown[slot].Show(text, uint64_t{host::FloatBits(minutes)} << 32 | host::FloatBits(seconds),
+                       [&] { return host::FormatGeneral(minutes) + " : " + host::FormatGeneral(seconds); });
 
     if (lock == 1) {
         time = kCooldown;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace host {
 class Ads;
@@ -62,13 +63,8 @@ private:
     // rebuilt (a restart) answers into nothing instead of into a destroyed controller.
     std::shared_ptr<AdRewards*> m_self = std::make_shared<AdRewards*>(this);
 
-    // Each slot's countdown text as last composed, and the minutes and seconds it shows.
-    struct Shown {
-        bool valid = false;
-        uint32_t minutes = 0, seconds = 0;
-        std::string text;
-    };
-    std::array<Shown, 3> m_shown;
+    // Each slot's countdown, composed when its minutes or seconds change.
+    std::array<host::ShownText, 3> m_shown;
 };
 
 }  // namespace game

@@ -83,8 +83,8 @@ void Store::RefordActiv(std::string Clip) {
 }
 
 void Store::Update() {
-    if (ActovPrice) detail::SetText(priceText, m_priceText.Of(price));
-    if (ActovAll) detail::SetText(AllText, m_allText.Of(All));
+    if (ActovPrice) m_priceText.Show(priceText, price, host::FormatGeneral);
+    if (ActovAll) m_allText.Show(AllText, All, host::FormatGeneral);
     if (!AdBool || !ScriptsAd) return;
     AdRewards& ads = *ScriptsAd;
     if (ads.idAds.size() < 3 || ads.AdZabloc.size() < 3) return;

@@ -4,6 +4,7 @@
 
 #include "box/Helpers.h"
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace host {
 class AudioSource;
@@ -57,7 +58,7 @@ public:
 private:
     void StartOpening(int kind, int taps);
 
-    detail::NumberText m_priceText, m_allText;
+    host::ShownText m_priceText, m_allText;
 };
 
 }  // namespace game

@@ -528,9 +528,14 @@ void Player::Frame(double t, double dt) {
             m_driver.Execute("touch end");
             m_touching = false;
         }
+        // The advertisements shown since the last look were answered with the result set then.
+        for (const std::string& shown : m_driver.Host().Ads().TakeShown()) {
+            (void)shown;
+            ++(m_skipping ? m_adsSkipped : m_adsWatched);
+        }
         // Whether the next advertisement is watched to its end, drawn before anything may show one.
-        const bool skip = std::uniform_real_distribution<float>(0, 1)(m_random) < m_profile.skipAds;
-        m_driver.Host().Ads().SetResult(skip ? host::AdResult::Skipped : host::AdResult::Finished);
+        m_skipping = std::uniform_real_distribution<float>(0, 1)(m_random) < m_profile.skipAds;
+        m_driver.Host().Ads().SetResult(m_skipping ? host::AdResult::Skipped : host::AdResult::Finished);
         if (PressOverlay()) {
         } else if (m_next < m_plan.size()) {
             Step& step = m_plan[m_next];
@@ -575,18 +580,19 @@ void Player::Frame(double t, double dt) {
             Plan(act);
             m_planned = act;
         }
-        for (const std::string& shown : m_driver.Host().Ads().TakeShown()) {
-            (void)shown;
-            ++(skip ? m_adsSkipped : m_adsWatched);
-        }
     }
     if (!m_tap || !m_nav || m_nav->NavigationInt != 0 || (m_box && m_box->OpBox != 0) || m_next < m_plan.size()) {
         m_tapCredit = 0;
         return;
     }
     m_tapCredit += m_profile.tapsPerSecond * dt;
-    for (; m_tapCredit >= 1; m_tapCredit -= 1)
-        if (m_runtime->TapButton(*m_tap).result != host::Runtime::TapResult::Pressed) m_tapCredit = 0;
+    // A tap that does not reach the frayer ends this frame's taps and keeps no credit.
+    for (; m_tapCredit >= 1; m_tapCredit -= 1) {
+        if (m_runtime->TapButton(*m_tap).result != host::Runtime::TapResult::Pressed) {
+            m_tapCredit = 0;
+            break;
+        }
+    }
 }
 
 }  // namespace sim

@@ -178,6 +178,7 @@ private:
     std::array<double, 16> m_blocked{};  // by ActKind: not tried again before this time
     int m_scrolls = 0;
     bool m_touching = false;  // a finger rests on a list it scrolled
+    bool m_skipping = false;  // the result the advertisements shown from now on get
     int m_adsWatched = 0, m_adsSkipped = 0;
 };
 

@@ -56,7 +56,8 @@ void RewardTrofei::Update() {
     const bool boxOpen = OpBox && OpBox->OpBox != 0;
     const float trophies = TrofeiReturn ? TrofeiReturn->RealTrofei : 0;
 
-    if (!store.Contains("LvlReawerd")) LvlReawerd = 1;
+    const host::PrefStore::Handle level = m_level.In(store);
+    if (!store.Contains(level)) LvlReawerd = 1;
 
     if (!boxOpen) {
         Follow(ObjectFrayNew, Sobytie);
@@ -73,9 +74,9 @@ void RewardTrofei::Update() {
         Capsul = 0;
     }
 
-    if (LvlReawerd == 0) LvlReawerd = store.ReadFloat("LvlReawerd");
+    if (LvlReawerd == 0) LvlReawerd = store.ReadFloat(level);
     // Saved every frame: this is also how the deliverers' advances reach the store.
-    store.WriteFloat("LvlReawerd", LvlReawerd);
+    store.WriteFloat(level, LvlReawerd);
 
     detail::SetText(MaxTrofeiTxt, host::FormatGeneral(MaxTrofeiReaward));
     detail::Show(RewerdGo, trophies >= MaxTrofeiReaward && LvlReawerd <= kRoadLevels);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "host/Behaviour.h"
+#include "host/PrefStore.h"
 
 namespace host {
 class Image;
@@ -90,6 +91,7 @@ private:
     // The icon of the level last shown, looked up once a level.
     const RoadStep* m_iconOf = nullptr;
     const host::Sprite* m_icon = nullptr;
+    host::StoreKey m_level{"LvlReawerd"};
 };
 
 }  // namespace game

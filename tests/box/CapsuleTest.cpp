@@ -44,6 +44,48 @@ void OpenTo(BoxWorld& w, float roll) {
     ASSERT_TRUE(w.box->ShotReward->activeSelf());
 }
 
+// A closed capsule draws its roll in every frame and only the frame it opens in decides, so its
+// record keeps no roll before then and the store stays still. Cut while closed, it comes back
+// closed and pays the draw of the frame it opens in; cut again at its result, it shows the same.
+TEST(Capsule, TheClosedCapsuleLeavesTheStoreAloneAndAResumedOneShowsTheDrawThatOpenedIt) {
+    BoxWorld w;
+    w.box->OpBox = 4;
+    w.box->Taps = 2;
+    w.Step(2);
+    const uint64_t version = w.store->Version();
+    const float roll = w.box->WatShot;
+    w.Step(5);
+    ASSERT_NE(w.box->WatShot, roll) << "the closed capsule no longer draws in every frame";
+    EXPECT_EQ(w.store->Version(), version);
+
+    w.Restart();
+    w.Step();
+    ASSERT_EQ(w.box->OpBox, 4);
+    ASSERT_EQ(w.box->Taps, 2) << "resumed closed";
+    for (int i = 0; i < 300 && w.box->Taps == 2; ++i) {
+        w.Tap();
+        w.Step();
+    }
+    ASSERT_EQ(w.box->Taps, 1);
+    const float opened = w.box->WatShot;
+    const float amounts[4] = {w.box->CapGold, w.box->CapGem, w.box->CapJet, w.box->CapOps};
+    EXPECT_EQ(w.F("OpenBoxWatShot"), opened);
+    EXPECT_EQ(w.F("OpenBoxCapGold"), amounts[0]);
+    EXPECT_EQ(w.F("OpenBoxCapOps"), amounts[3]);
+    w.Step();
+    const int shot = game::OpenBox::CapsuleOutcome(opened);
+    EXPECT_EQ(w.box->Shot, shot);
+
+    w.Restart();
+    w.Step();
+    ASSERT_EQ(w.box->Taps, 1) << "resumed at its result";
+    EXPECT_EQ(w.box->Shot, shot);
+    EXPECT_TRUE(w.box->ShotReward->activeSelf());
+    if (shot >= 4) {
+        EXPECT_EQ(w.box->TextAll->text, std::to_string(static_cast<int>(amounts[shot - 4])));
+    }
+}
+
 TEST(Capsule, EachOutcomeShowsAndPaysOnce) {
     struct Case {
         float roll;

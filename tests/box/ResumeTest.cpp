@@ -219,7 +219,7 @@ TEST(Resume, ACapsuleCutAtAnyStepPaysOneOutcomeOnce) {
     int resumedClosed = 0, resumedResult = 0;
     for (int seed = 1; seed <= 4; ++seed) {
         for (Cut cut : {Cut::Quit, Cut::Kill}) {
-            for (int at : {1, 4, 40, 60, 75, 90}) {
+            for (int at : {1, 4, 30, 40, 60, 75, 90}) {  // 30: the frame after the capsule opens, at its result
                 SCOPED_TRACE(testing::Message()
                              << "seed " << seed << (cut == Cut::Quit ? ", quit" : ", kill") << " after frame " << at);
                 BoxWorld w;

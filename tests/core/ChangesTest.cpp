@@ -14,15 +14,20 @@ constexpr int kW = 64, kH = 48;
 constexpr int kOut = 1000;
 
 // A frame drawn by a toy painter: each call folds its number into the pixels it covers, so the
-// order of the calls over a pixel counts, as blending does.
+// order of the calls over a pixel counts, as blending does; where it hides what is under it, its
+// number replaces what was there.
 using Pixels = std::vector<uint64_t>;
+
+bool Inside(const PixelRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 void Paint(const std::vector<DrawnPart>& parts, Pixels& pixels, const PixelRect& area) {
     for (int y = area.y; y < area.y + area.h; ++y)
         for (int x = area.x; x < area.x + area.w; ++x) {
             uint64_t v = 1;
             for (const DrawnPart& p : parts)
-                if (x >= p.bounds.x && x < p.bounds.x + p.bounds.w && y >= p.bounds.y && y < p.bounds.y + p.bounds.h)
+                if (Inside(p.hides, x, y))
+                    v = p.print * 31;
+                else if (Inside(p.bounds, x, y))
                     v = v * 1099511628211ull ^ p.print;
             pixels[static_cast<size_t>(y * kW + x)] = v;
         }
@@ -38,7 +43,22 @@ DrawnPart Part(std::mt19937& random) {
     std::uniform_int_distribution<int> x(-4, kW), y(-4, kH), size(1, 12);
     int x0 = std::max(0, x(random)), y0 = std::max(0, y(random));
     PixelRect r{x0, y0, std::min(size(random), kW - x0), std::min(size(random), kH - y0)};
-    return {random(), r};
+    // Some hide what is under them, all of their rectangle or a part cut off one side.
+    PixelRect hides{};
+    switch (random() % 6) {
+    case 0:
+        hides = r;
+        break;
+    case 1:
+        hides = {r.x, r.y, r.w, r.h / 2};
+        break;
+    case 2:
+        hides = {r.x + r.w / 3, r.y, r.w - r.w / 3, r.h};
+        break;
+    default:
+        break;
+    }
+    return {random(), r, hides};
 }
 
 // Frame after frame of a drawing in which calls change, move, come and go: the last frame's
@@ -63,10 +83,13 @@ TEST(Changes, RedrawingOnlyTheRectanglesFoundGivesTheWholeFrame) {
             case 1:
                 now.erase(now.begin() + static_cast<std::ptrdiff_t>(at));
                 break;
-            case 2:  // the same call at another place
-                now[at].bounds.x = std::min(kW - now[at].bounds.w, now[at].bounds.x + 1);
-                now[at].print ^= 0x9e37;
+            case 2: {  // the same call at another place
+                int x = std::min(kW - now[at].bounds.w, now[at].bounds.x + 1);
+                now[at].hides.x += x - now[at].bounds.x;
+                now[at].bounds.x = x;
+                now[at].print = random();
                 break;
+            }
             default:
                 now[at].print = random();
             }
@@ -108,6 +131,7 @@ TEST_P(ChangesCase, FindsTheRectangles) {
 }
 
 const DrawnPart kBack{1, {0, 0, kOut, kOut}}, kA{2, {2, 2, 4, 4}}, kB{3, {400, 300, 8, 8}}, kTop{4, {10, 10, 6, 6}};
+const DrawnPart kCover{5, {1, 0, 20, 20}, {1, 0, 20, 20}}, kC{6, {700, 700, 4, 4}}, kNew{13, {2, 2, 4, 4}};
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, ChangesCase,
@@ -126,7 +150,27 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a call gone from the middle", {kBack, kA, kB, kTop}, {kBack, kA, kTop}, true, {{400, 300, 8, 8}}},
         Case{"a call come at the end", {kBack, kA}, {kBack, kA, kB}, true, {{400, 300, 8, 8}}},
         Case{"the backdrop changed: the whole output", {kBack, kA}, {{5, kBack.bounds}, kA}, false, {}},
-        Case{"the first frame", {}, {kBack, kA}, false, {}}));
+        Case{"the first frame", {}, {kBack, kA}, false, {}},
+        Case{"a change under a later call that hides it: nothing",
+             {kBack, kA, kCover},
+             {kBack, {9, {3, 2, 4, 4}}, kCover},
+             true,
+             {}},
+        Case{"a change half under it: the side that shows",
+             {kBack, kA, kCover},
+             {kBack, {9, {0, 2, 4, 4}}, kCover},
+             true,
+             {{0, 2, 1, 4}}},
+        Case{"a hiding call that changed hides nothing",
+             {kBack, kA, kCover},
+             {kBack, {9, {3, 2, 4, 4}}, {11, kCover.bounds, kCover.hides}},
+             true,
+             {{1, 0, 20, 20}}},
+        Case{"a call come at the start and one changed at the end: the calls between lined up",
+             {kBack, kA, kB, kC, kTop},
+             {kBack, kNew, kA, kB, {12, kC.bounds}, kTop},
+             true,
+             {{700, 700, 4, 4}, {2, 2, 4, 4}}}));
 
 }  // namespace
 }  // namespace platform::core::draw

@@ -167,8 +167,8 @@ TEST(AdvertAnswer, AVideoStillShowingWhenTheSceneIsRebuiltAnswersIntoNothing) {
 
 namespace {
 
-// The store's labels keep their last composed text and compose again only when a value changes:
-// a value the driver sets shows in the very next frame.
+// The store's and the box's number labels keep their last composed text and compose again only
+// when a value changes: a value the driver sets shows in the very next frame.
 TEST_F(Adverts, WhatTheDriverSetsShowsOnTheStoreInTheNextFrame) {
     struct Case {
         const char* set;
@@ -180,6 +180,8 @@ TEST_F(Adverts, WhatTheDriverSetsShowsOnTheStoreInTheNextFrame) {
         {"setf Store[Tips=5,All=55].All 12.5", "text Store[Tips=5,All=12.5].AllText", "12.5"},
         {"setf AdRewards.AdTimeMin[2] 7\nsetf AdRewards.AdTimeSec[2] 12", "text AdRewards.AdText[2]", "7 : 12"},
         {"setf AdRewards.AdTimeMin[2] 3", "text AdRewards.AdText[2]", "3 : 12"},
+        {"setf OpenBox.Padaroc 3", "text OpenBox.PadrocTxt", "3"},
+        {"setf OpenBox.Padaroc 2.5", "text OpenBox.PadrocTxt", "2.5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);

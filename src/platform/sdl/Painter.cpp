@@ -204,6 +204,10 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, const host::Rec
     op.whole = source == nullptr;
     if (source) op.source = *source;
     op.dest = {o.x, o.y, o.w, o.h};
+    if (const PictureShape* shape = m_sprites.Shape(texture)) {
+        op.shaped = true;
+        op.shape = *shape;
+    }
     if (rotation != 0) {
         host::Vec2 p = ToOutput(pivot);
         // SDL turns clockwise; the tree's rotation is counter-clockwise.
@@ -299,21 +303,50 @@ void Painter::Note(Op& op) {
             const SDL_FPoint& p = m_vertices[op.firstVertex + i].position;
             take(p.x, p.y, i == 0);
         }
-    } else if (op.angle != 0) {
-        // Turned either way about its centre: the box holds both.
-        float cx = op.dest.x + op.centre.x, cy = op.dest.y + op.centre.y;
-        double radians = op.angle * 3.14159265358979323846 / 180;
-        float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
-        bool first = true;
-        for (float sign : {1.0f, -1.0f})
-            for (float dx : {op.dest.x - cx, op.dest.x + op.dest.w - cx})
-                for (float dy : {op.dest.y - cy, op.dest.y + op.dest.h - cy}) {
-                    take(cx + dx * cs - sign * dy * sn, cy + sign * dx * sn + dy * cs, first);
-                    first = false;
-                }
     } else if (op.kind != Op::Kind::Clear) {
-        take(op.dest.x, op.dest.y, true);
-        take(op.dest.x + op.dest.w, op.dest.y + op.dest.h, false);
+        // A picture's transparent margins are not drawn.
+        SDL_FRect shows = Shows(op);
+        if (!(shows.w > 0 && shows.h > 0)) return;
+        if (op.angle == 0) {
+            take(shows.x, shows.y, true);
+            take(shows.x + shows.w, shows.y + shows.h, false);
+        } else {
+            // Turned either way about its centre: the box holds both. A whole picture also stays within the circle its
+            // texels reach from its centre, which for a round one is the tighter box.
+            float cx = op.dest.x + op.centre.x, cy = op.dest.y + op.centre.y;
+            double radians = op.angle * 3.14159265358979323846 / 180;
+            float cs = static_cast<float>(std::cos(radians)), sn = static_cast<float>(std::sin(radians));
+            bool round = op.shaped && op.whole && op.shape.width > 0 && op.shape.height > 0;
+            float reach = 0;
+            if (round)
+                reach = (op.shape.reach + 1) * std::max(op.dest.w / static_cast<float>(op.shape.width),
+                                                        op.dest.h / static_cast<float>(op.shape.height));
+            float mx = op.dest.x + op.dest.w / 2 - cx, my = op.dest.y + op.dest.h / 2 - cy;
+            bool first = true;
+            for (float sign : {1.0f, -1.0f}) {
+                float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
+                bool corner = true;
+                for (float dx : {shows.x - cx, shows.x + shows.w - cx})
+                    for (float dy : {shows.y - cy, shows.y + shows.h - cy}) {
+                        float x = cx + dx * cs - sign * dy * sn, y = cy + sign * dx * sn + dy * cs;
+                        bx0 = corner ? x : std::min(bx0, x);
+                        by0 = corner ? y : std::min(by0, y);
+                        bx1 = corner ? x : std::max(bx1, x);
+                        by1 = corner ? y : std::max(by1, y);
+                        corner = false;
+                    }
+                if (round) {
+                    float x = cx + mx * cs - sign * my * sn, y = cy + sign * mx * sn + my * cs;
+                    bx0 = std::max(bx0, x - reach);
+                    by0 = std::max(by0, y - reach);
+                    bx1 = std::min(bx1, x + reach);
+                    by1 = std::min(by1, y + reach);
+                }
+                take(bx0, by0, first);
+                take(bx1, by1, false);
+                first = false;
+            }
+        }
     }
     SDL_Rect output{0, 0, m_frameW, m_frameH};
     if (everywhere || !(std::fabs(x0) < 1e7f && std::fabs(y0) < 1e7f && std::fabs(x1) < 1e7f && std::fabs(y1) < 1e7f)) {
@@ -360,23 +393,81 @@ uint64_t Painter::Identity(SDL_Texture* texture, bool opaque) {
     return id;
 }
 
+SDL_FRect Painter::Shows(const Op& op) const {
+    if (op.kind != Op::Kind::Copy || !op.shaped) return op.dest;
+    const PictureShape& shape = op.shape;
+    SDL_Rect source = op.whole ? SDL_Rect{0, 0, shape.width, shape.height} : op.source;
+    if (source.w <= 0 || source.h <= 0) return op.dest;
+    SDL_Rect seen;
+    if (!SDL_IntersectRect(&shape.content, &source, &seen)) return {};
+    // A texel beyond the content is blended into the pixels next to it.
+    float kx = op.dest.w / static_cast<float>(source.w), ky = op.dest.h / static_cast<float>(source.h);
+    float x0 = op.dest.x + static_cast<float>(seen.x - 1 - source.x) * kx;
+    float y0 = op.dest.y + static_cast<float>(seen.y - 1 - source.y) * ky;
+    float x1 = op.dest.x + static_cast<float>(seen.x + seen.w + 1 - source.x) * kx;
+    float y1 = op.dest.y + static_cast<float>(seen.y + seen.h + 1 - source.y) * ky;
+    x0 = std::max(x0, op.dest.x);
+    y0 = std::max(y0, op.dest.y);
+    x1 = std::min(x1, op.dest.x + op.dest.w);
+    y1 = std::min(y1, op.dest.y + op.dest.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect Painter::Hides(const Op& op) {
+    // A fill, or an unturned copy at full alpha of texels that are all opaque, paints its pixels with no see-through.
+    SDL_Rect none{0, 0, 0, 0};
+    if (op.angle != 0 || op.color.a != 255) return none;
+    SDL_Rect hides = none;
+    if (op.kind == Op::Kind::Clear) {
+        hides = {0, 0, m_frameW, m_frameH};
+    } else if (op.kind == Op::Kind::Fill || op.kind == Op::Kind::Copy) {
+        // The pixels wholly inside the destination; for a copy, those whose centre samples only opaque texels.
+        double x0 = op.dest.x, y0 = op.dest.y, x1 = op.dest.x + op.dest.w, y1 = op.dest.y + op.dest.h;
+        if (op.kind == Op::Kind::Copy) {
+            const PictureShape* shape = op.shaped ? &op.shape : nullptr;
+            bool opaque = Identity(op.texture) & 1;
+            SDL_Rect core = shape ? shape->core : opaque ? SDL_Rect{0, 0, 1 << 20, 1 << 20} : none;
+            if (core.w <= 0 || core.h <= 0) return none;
+            SDL_Rect source = op.source;
+            if (op.whole) {
+                int w = 0, h = 0;
+                if (shape) {
+                    w = shape->width;
+                    h = shape->height;
+                } else if (SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h) != 0) {
+                    return none;
+                }
+                source = {0, 0, w, h};
+                if (!shape) core = source;
+            }
+            if (source.w <= 0 || source.h <= 0) return none;
+            int texW = shape ? shape->width : core.x + core.w, texH = shape ? shape->height : core.y + core.h;
+            // Blended between texels, a pixel takes the ones within half a texel of where it samples; nearest, the one
+            // it falls in. Beyond the texture's edge the edge texel repeats.
+            bool nearest = shape && shape->nearest;
+            double margin = nearest ? 0 : 0.5, tiny = 1e-3;
+            double lo[2] = {core.x == 0 ? -1e9 : core.x + margin, core.y == 0 ? -1e9 : core.y + margin};
+            double hi[2] = {core.x + core.w == texW ? 1e9 : core.x + core.w - margin - (nearest ? tiny : 0),
+                            core.y + core.h == texH ? 1e9 : core.y + core.h - margin - (nearest ? tiny : 0)};
+            double kx = op.dest.w / source.w, ky = op.dest.h / source.h;
+            // A pixel's centre at x samples source.x + (x - dest.x) / kx.
+            x0 = std::max(x0, op.dest.x + (lo[0] - source.x) * kx - 0.5);
+            x1 = std::min(x1, op.dest.x + (hi[0] - source.x) * kx + 0.5);
+            y0 = std::max(y0, op.dest.y + (lo[1] - source.y) * ky - 0.5);
+            y1 = std::min(y1, op.dest.y + (hi[1] - source.y) * ky + 0.5);
+        }
+        double lx = std::max(std::ceil(x0 - 1e-4), -1e6), ly = std::max(std::ceil(y0 - 1e-4), -1e6);
+        double rx = std::min(std::floor(x1 + 1e-4), 1e6), ry = std::min(std::floor(y1 + 1e-4), 1e6);
+        if (!(rx > lx && ry > ly)) return none;
+        hides = {static_cast<int>(lx), static_cast<int>(ly), static_cast<int>(rx - lx), static_cast<int>(ry - ly)};
+    }
+    if (op.clipped && !SDL_IntersectRect(&op.clip, &hides, &hides)) return none;
+    return hides;
+}
+
 bool Painter::Covers(const Op& op, const SDL_Rect& area) {
-    // Everything before a call that paints every pixel of the rectangle with no see-through is
-    // hidden by it: a fill or an unturned opaque picture at full alpha over all of it.
-    if (op.angle != 0 || op.color.a != 255) return false;
-    if (op.kind == Op::Kind::Copy) {
-        if (!(Identity(op.texture) & 1)) return false;
-    } else if (op.kind != Op::Kind::Fill && op.kind != Op::Kind::Clear) {
-        return false;
-    }
-    if (op.clipped) {
-        SDL_Rect inside;
-        if (!SDL_IntersectRect(&op.clip, &area, &inside) || !SDL_RectEquals(&inside, &area)) return false;
-    }
-    if (op.kind == Op::Kind::Clear) return true;
-    return op.dest.x <= static_cast<float>(area.x) && op.dest.y <= static_cast<float>(area.y) &&
-           op.dest.x + op.dest.w >= static_cast<float>(area.x + area.w) &&
-           op.dest.y + op.dest.h >= static_cast<float>(area.y + area.h);
+    SDL_Rect hides = Hides(op), inside;
+    return SDL_IntersectRect(&hides, &area, &inside) && SDL_RectEquals(&inside, &area);
 }
 
 uint64_t Painter::Released() const { return m_sprites.Released() + m_panels.Released(); }
@@ -435,7 +526,8 @@ bool Painter::FinishComposing() {
     m_now.resize(m_ops.size());
     for (size_t i = 0; i < m_ops.size(); ++i) {
         const SDL_Rect& b = m_ops[i].bounds;
-        m_now[i] = {m_ops[i].print, {b.x, b.y, b.w, b.h}};
+        SDL_Rect hides = Hides(m_ops[i]);
+        m_now[i] = {m_ops[i].print, {b.x, b.y, b.w, b.h}, {hides.x, hides.y, hides.w, hides.h}};
     }
     bool whole = !m_frameValid || !m_changes.Find(m_last, m_now, w, h);
     m_dirty.clear();
@@ -534,6 +626,8 @@ bool Painter::FillPanel(const core::draw::PanelLook& panel) {
         op.whole = false;
         op.source = source[i];
         op.dest = out[i];
+        op.shaped = true;
+        op.shape = texture.shape;
         Note(op);
     }
     return true;

@@ -14,6 +14,7 @@
 #include "platform/core/Mesh.h"
 #include "platform/core/Painter.h"
 #include "platform/sdl/PanelCache.h"
+#include "platform/sdl/PictureShape.h"
 
 namespace platform::sdl {
 
@@ -113,6 +114,8 @@ private:
         SDL_Rect clip{};
         SDL_Rect bounds{};  // every output pixel it may touch
         uint64_t print = 0;
+        bool shaped = false;  // where its texture shows and hides is known:
+        PictureShape shape;
     };
     void Note(Op& op);
     void Issue(const Op& op);
@@ -120,8 +123,12 @@ private:
     // A number for a texture that no later texture shares, even one made at the same address;
     // `opaque` is noted with it the first time it is seen.
     uint64_t Identity(SDL_Texture* texture, bool opaque = false);
-    // Whether the call paints every pixel of the rectangle, hiding what was drawn before.
+    // The output pixels the call paints over, hiding what was drawn before (may be empty).
+    SDL_Rect Hides(const Op& op);
+    // Whether it paints every pixel of the rectangle so.
     bool Covers(const Op& op, const SDL_Rect& area);
+    // Where a copy's texture shows, in output pixels before turning.
+    SDL_FRect Shows(const Op& op) const;
     uint64_t Released() const;
 
     void ApplyClip(const Clip* clip) override;

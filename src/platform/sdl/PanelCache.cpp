@@ -100,7 +100,8 @@ PanelCache::Panel PanelCache::Get(const Look& asked) {
     // One panel may take half the budget; a bigger one is drawn as geometry and not kept.
     if (bytes > m_budget / 2) return {};
     MakeRoom(bytes);
-    Panel panel{Make(look, capX, capY), capX, capY};
+    Panel panel{nullptr, capX, capY, {}};
+    panel.texture = Make(look, capX, capY, panel.shape);
     if (!panel.texture) return {};
     m_entries.emplace(key, Entry{panel, bytes, m_clock});
     m_bytes += bytes;
@@ -161,7 +162,7 @@ void PanelCache::MakeRoom(size_t bytes) {
 // Inside, the border meets the body over one pixel, so its inner curve is as smooth as the outer.
 // With caps, texture column k < capX is the panel's column k, column capX one of its middle ones and
 // the rest its last capX columns; the same for rows.
-SDL_Texture* PanelCache::Make(const Look& look, int capX, int capY) {
+SDL_Texture* PanelCache::Make(const Look& look, int capX, int capY, PictureShape& shape) {
     const int pad = Pad(look);
     const int fullW = look.width + 2 * pad, fullH = look.height + 2 * pad;
     const int tw = capX ? 2 * capX + 1 : fullW, th = capY ? 2 * capY + 1 : fullH;
@@ -196,6 +197,8 @@ SDL_Texture* PanelCache::Make(const Look& look, int capX, int capY) {
     SDL_Texture* texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, tw, th);
     if (!texture) return nullptr;
     SDL_UpdateTexture(texture, nullptr, m_pixels.data(), tw * 4);
+    shape = PictureShape::Of(m_pixels.data(), tw * 4, tw, th, 0xff000000u);
+    shape.nearest = true;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
     // A big scratch is not kept for the small panels that follow.

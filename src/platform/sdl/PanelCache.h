@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/PictureShape.h"
+
 namespace platform::sdl {
 
 // Rounded, bordered and gradient panels rasterised once into textures, so a still screen costs a
@@ -48,6 +50,7 @@ public:
     struct Panel {
         SDL_Texture* texture = nullptr;
         int capX = 0, capY = 0;
+        PictureShape shape;  // of the texture
     };
     // Null texture when it cannot be made or would not fit the budget, for the caller to draw the panel another way.
     Panel Get(const Look& look);
@@ -81,7 +84,7 @@ private:
     };
 
     static Key KeyOf(const Look& look);
-    SDL_Texture* Make(const Look& look, int capX, int capY);
+    SDL_Texture* Make(const Look& look, int capX, int capY, PictureShape& shape);
     void MakeRoom(size_t bytes);
 
     SDL_Renderer* m_renderer;

@@ -69,25 +69,6 @@ std::optional<std::string> ScaledSvg(const std::string& svg, int factor) {
     return out;
 }
 
-// Whether no pixel lets anything under it show through.
-bool AllOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* format = surface->format;
-    if (format->Amask == 0) return true;
-    if (format->BytesPerPixel != 4) return false;
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & format->Amask) != format->Amask) {
-                opaque = false;
-                break;
-            }
-    }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    return opaque;
-}
-
 // A PNG's width and height from its header, without decoding it.
 std::optional<std::pair<int, int>> PngSize(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -139,6 +120,23 @@ bool SharpEnough(int w, int h, int wantWidth, int wantHeight) {
 SpriteCache::SpriteCache(SDL_Renderer* renderer, const Manifest& manifest, host::Log* log)
     : m_renderer(renderer), m_manifest(manifest), m_log(log) {}
 
+void SpriteCache::Replace(Entry& entry, SDL_Texture* texture, const PictureShape& shape) {
+    if (entry.texture) {
+        m_shapes.erase(entry.texture);
+        SDL_DestroyTexture(entry.texture);
+        ++m_released;
+    }
+    entry.texture = texture;
+    const SDL_Rect& core = shape.core;
+    entry.opaque = core.x == 0 && core.y == 0 && core.w == shape.width && core.h == shape.height;
+    m_shapes[texture] = shape;
+}
+
+const PictureShape* SpriteCache::Shape(const SDL_Texture* texture) const {
+    auto it = m_shapes.find(texture);
+    return it == m_shapes.end() ? nullptr : &it->second;
+}
+
 SpriteCache::~SpriteCache() {
     for (auto& [name, entry] : m_entries) SDL_DestroyTexture(entry.texture);
     if (m_placeholder) SDL_DestroyTexture(m_placeholder);
@@ -185,16 +183,11 @@ bool SpriteCache::Rasterise(Entry& entry, int factor) {
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
-    bool opaque = AllOpaque(surface);
+    PictureShape shape = PictureShape::Of(surface);
     SDL_FreeSurface(surface);
     if (!texture) return false;
-    entry.opaque = opaque;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) {
-        SDL_DestroyTexture(entry.texture);
-        ++m_released;
-    }
-    entry.texture = texture;
+    Replace(entry, texture, shape);
     entry.width = w;
     entry.height = h;
     entry.factor = factor;
@@ -224,18 +217,13 @@ bool SpriteCache::LoadPng(Entry& entry, const std::string& path, std::string* wh
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
-    bool opaque = AllOpaque(surface);
+    PictureShape shape = PictureShape::Of(surface);
     SDL_FreeSurface(surface);
     if (!texture) return false;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    if (entry.texture) {
-        SDL_DestroyTexture(entry.texture);
-        ++m_released;
-    }
-    entry.texture = texture;
+    Replace(entry, texture, shape);
     entry.width = w;
     entry.height = h;
-    entry.opaque = opaque;
     return true;
 }
 
@@ -293,6 +281,7 @@ void SpriteCache::DropUnused(double seconds) {
     std::erase_if(m_entries, [&](auto& item) {
         const Entry& entry = item.second;
         if (now - entry.lastUsedMs < keep) return false;
+        m_shapes.erase(entry.texture);
         SDL_DestroyTexture(entry.texture);
         ++m_released;
         return true;

@@ -5,8 +5,11 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <SDL.h>
+
+#include "platform/sdl/PictureShape.h"
 
 namespace host {
 class Log;
@@ -48,6 +51,8 @@ public:
     float Aspect(std::string_view name);
     // Whether every pixel of the picture is fully opaque, so nothing drawn under it can show.
     bool Opaque(std::string_view name);
+    // Where a picture's texture shows and hides what is under it; null for a texture not (or no longer) its own.
+    const PictureShape* Shape(const SDL_Texture* texture) const;
 
     // Lets go of the pictures nothing has asked for in the last `seconds` (a screen left behind,
     // the logo); they are loaded again when asked for.
@@ -72,6 +77,8 @@ private:
     };
 
     Entry* Load(std::string_view name, int wantWidth, int wantHeight);
+    // Gives the entry a new texture, letting its old one go.
+    void Replace(Entry& entry, SDL_Texture* texture, const PictureShape& shape);
     bool Rasterise(Entry& entry, int factor);
     bool LoadPng(Entry& entry, const std::string& path, std::string* why = nullptr);
     std::string PrerenderedPath(const std::string& svgPath, std::string_view variant) const;
@@ -83,6 +90,7 @@ private:
     host::Log* m_log;
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_failed;
+    std::unordered_map<const SDL_Texture*, PictureShape> m_shapes;
     SDL_Texture* m_placeholder = nullptr;
     std::string m_assetDir, m_pictureDir;
 };
