@@ -552,6 +552,22 @@ async function rowsAtSafeEdges(page, metrics, notch, what) {
   check(!(await page.shown(STORE)), `${what}: taps land on the store's button and on the back arrow`);
 }
 
+// The settings slide in as one piece, their cross clear of the notch as the screen is now.
+async function settingsClearOfTheNotch(page, notch, what) {
+  const CROSS = '/Canvas/Overlays/Setings/Слайд/Окно/Закрыть';
+  await page.tap(MENU + '/НастройкиКнопка');
+  let last = null, now = null;
+  for (const end = Date.now() + 20000; Date.now() < end; last = now) {
+    now = await page.probe(CROSS);
+    if (last && now.top === last.top && now.top > 0) break;
+    await sleep(200);
+  }
+  check(now.top >= notch.top - 1 && now.top - notch.top < 40,
+        `${what}: the settings' cross is clear of the notch (${now.top.toFixed(0)} of ${notch.top})`);
+  await page.tap(CROSS);
+  await page.waitShown('/Canvas/Overlays/Setings/Bloc', 15, false);
+}
+
 // The screen changes under the game (another phone's shape and notch, a browser bar shown, the
 // phone on its side and upright again): the game reads the safe area again and places its rows
 // anew each time.
@@ -572,6 +588,7 @@ async function placesAgain(page) {
     await page.frames(4);
     if (shot) await page.shot(shot);
     if (what) await rowsAtSafeEdges(page, metrics, insets, what);
+    if (what === 'another phone') await settingsClearOfTheNotch(page, insets, what);
   }
 }
 
