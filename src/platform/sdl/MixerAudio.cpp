@@ -212,7 +212,7 @@ void MixerAudio::StartOn(int channel, const std::vector<int16_t>& clip, bool loo
     c.loop = loop;
     c.playing = !clip.empty();
     c.volume = MixVolume(volume);
-    c.startedMs = SDL_GetTicks64();
+    c.started = ++m_starts;
 }
 
 bool MixerAudio::Playing(int channel) {
@@ -230,7 +230,12 @@ int MixerAudio::ChannelFor(const void* voice) {
     // More voices than channels: take the one that has been quiet, else the longest playing.
     for (int c = 0; c < kVoiceChannels && pick < 0; ++c)
         if (!Playing(c)) pick = c;
-    if (pick < 0) pick = static_cast<int>(std::min_element(m_startedAt, m_startedAt + kVoiceChannels) - m_startedAt);
+    if (pick < 0) {
+        Locked lock(m_device);
+        auto earlier = [](const Channel& a, const Channel& b) { return a.started < b.started; };
+        pick = static_cast<int>(std::min_element(m_channels.begin(), m_channels.begin() + kVoiceChannels, earlier) -
+                                m_channels.begin());
+    }
     std::erase_if(m_voices, [&](auto& entry) { return entry.second == pick; });
     m_voices[voice] = pick;
     return pick;
@@ -247,7 +252,6 @@ void MixerAudio::Play(const void* voice, std::string_view clip, bool loop, float
     if (!samples) return;
     int channel = ChannelFor(voice);
     StartOn(channel, *samples, loop, volume);
-    m_startedAt[channel] = ++m_starts;
 }
 
 void MixerAudio::Stop(const void* voice) {
@@ -283,20 +287,18 @@ void MixerAudio::OneShot(std::string_view clip, float volume) {
     if (m_output == AudioOutput::Silent) return;
     const std::vector<int16_t>* samples = ClipFor(clip);
     if (!samples) return;
-    // The first quiet channel of the one-shots', else the one playing longest (the later of a tie).
-    int channel = -1;
+    // The first quiet channel of the one-shots', else the one started longest ago.
+    int channel = kVoiceChannels;
     {
         Locked lock(m_device);
-        int free = -1;
-        for (int c = kVoiceChannels; c < kVoiceChannels + kShotChannels && free < 0; ++c)
-            if (!m_channels[static_cast<size_t>(c)].playing) free = c;
-        uint64_t oldest = UINT64_MAX;
-        for (int c = kVoiceChannels; c < kVoiceChannels + kShotChannels && free < 0; ++c)
-            if (m_channels[static_cast<size_t>(c)].startedMs <= oldest) {
-                oldest = m_channels[static_cast<size_t>(c)].startedMs;
+        for (int c = kVoiceChannels; c < kVoiceChannels + kShotChannels; ++c) {
+            const Channel& candidate = m_channels[static_cast<size_t>(c)];
+            if (!candidate.playing) {
                 channel = c;
+                break;
             }
-        if (free >= 0) channel = free;
+            if (candidate.started < m_channels[static_cast<size_t>(channel)].started) channel = c;
+        }
     }
     StartOn(channel, *samples, false, volume);
 }

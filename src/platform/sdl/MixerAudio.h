@@ -65,7 +65,7 @@ public:
         bool playing = false;
         bool loop = false;
         int volume = SDL_MIX_MAXVOLUME;  // 0..SDL_MIX_MAXVOLUME
-        uint64_t startedMs = 0;
+        uint64_t started = 0;            // the start's number: the smallest started longest ago
     };
     // Adds the playing channels, in order, into `out` (silence first), each at its volume with
     // clipping after each one; a channel at its clip's end stops, or starts over when it loops.
@@ -101,8 +101,7 @@ public:
     std::map<std::string, std::vector<int16_t>, std::less<>> m_clips;  // one channel, as the device
     std::array<Channel, kVoiceChannels + kShotChannels> m_channels;    // under the device's lock once open
     std::map<const void*, int> m_voices;
-    uint64_t m_starts = 0;
-    uint64_t m_startedAt[kVoiceChannels] = {};
+    uint64_t m_starts = 0;  // channels started so far, numbering each start
     // The preparation's thread owns everything above until it has finished. An SDL thread, because
     // SDL keeps per-thread state for the audio it opens and frees it only for threads of its own.
     SDL_Thread* m_preparing = nullptr;
