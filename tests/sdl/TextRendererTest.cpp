@@ -107,7 +107,6 @@ TEST_F(TextRendererTest, UnusedBlocksAreDroppedAfterAFewSeconds) {
     EXPECT_EQ(text.CachedBlocks(), 2u);
     text.Sweep(100 + TextRenderer::kKeepSeconds + 0.5);
     EXPECT_EQ(text.CachedBlocks(), 1u);  // only the recent one is left
-    EXPECT_EQ(text.OpenFonts(), 1u);     // and only the size it uses stays open
 }
 
 struct RealFitCase {

@@ -42,7 +42,6 @@ public:
     // Starts a frame at a wall-clock time and drops what went unused for kKeepSeconds.
     void Sweep(double nowSeconds);
     size_t CachedBlocks() const { return m_cache.CachedBlocks(); }
-    size_t OpenFonts() const { return m_face ? 1 : 0; }
 
     static constexpr double kKeepSeconds = core::TextCache<SDL_Texture*>::kKeepSeconds;
 
