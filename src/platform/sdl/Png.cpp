@@ -5,10 +5,13 @@
 namespace platform::sdl {
 
 SDL_Surface* ReadPng(const std::string& path, std::string* why) {
+    auto fail = [why](const char* reason) {
+        if (why) *why = reason;
+    };
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        *why = image.message;
+        fail(image.message);
         return nullptr;
     }
     const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
@@ -18,12 +21,14 @@ SDL_Surface* ReadPng(const std::string& path, std::string* why) {
                                        alpha ? 32 : 24, alpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24);
     if (!surface) {
         png_image_free(&image);
-        *why = SDL_GetError();
+        fail(SDL_GetError());
         return nullptr;
     }
+    // A 16-bit file without gAMA or sRGB is taken as sRGB, as SDL_image did, not as linear (lighter).
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     // Rows are as far apart as the surface's pitch (one byte a component).
     if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
-        *why = image.message;
+        fail(image.message);
         SDL_FreeSurface(surface);
         return nullptr;
     }

@@ -94,7 +94,11 @@ std::string ReadFile(const std::string& path) {
 // when one is shown larger than its PNG (or none was prepared), so the library and the decoders it
 // brings are opened then, not at start.
 using LoadSvg = SDL_Surface* (*)(SDL_RWops*);
-LoadSvg SvgLoader() {
+struct SvgLibrary {
+    LoadSvg load = nullptr;
+    std::string why;  // SDL's reason when it could not be opened
+};
+const SvgLibrary& OpenSvgLibrary() {
 #if defined(_WIN32)
     static constexpr const char* kLibrary = "SDL2_image.dll";
 #elif defined(__APPLE__)
@@ -102,11 +106,14 @@ LoadSvg SvgLoader() {
 #else
     static constexpr const char* kLibrary = "libSDL2_image-2.0.so.0";
 #endif
-    static const LoadSvg load = []() -> LoadSvg {
-        void* library = SDL_LoadObject(kLibrary);
-        return library ? reinterpret_cast<LoadSvg>(SDL_LoadFunction(library, "IMG_LoadSVG_RW")) : nullptr;
+    static const SvgLibrary library = [] {
+        SvgLibrary opened;
+        void* object = SDL_LoadObject(kLibrary);
+        if (object) opened.load = reinterpret_cast<LoadSvg>(SDL_LoadFunction(object, "IMG_LoadSVG_RW"));
+        if (!opened.load) opened.why = SDL_GetError();
+        return opened;
     }();
-    return load;
+    return library;
 }
 
 // Drawn this big, a picture of w x h output pixels still looks sharp.
@@ -169,14 +176,18 @@ SDL_Texture* SpriteCache::Placeholder() {
     return m_placeholder;
 }
 
-bool SpriteCache::Rasterise(Entry& entry, int factor) {
+bool SpriteCache::Rasterise(Entry& entry, int factor, std::string* why) {
     std::optional<std::string> scaled =
         factor == 1 ? std::optional<std::string>(entry.svg) : ScaledSvg(entry.svg, factor);
     // SDL_image keeps (leaks) its copy of a file it cannot parse, so text that is plainly no SVG
     // never reaches it.
     if (!scaled || scaled->find("<svg") == std::string::npos) return false;
-    LoadSvg load = SvgLoader();
-    if (!load) return false;
+    const SvgLibrary& library = OpenSvgLibrary();
+    if (!library.load) {
+        if (why) *why = library.why;
+        return false;
+    }
+    LoadSvg load = library.load;
     SDL_RWops* rw = SDL_RWFromConstMem(scaled->data(), static_cast<int>(scaled->size()));
     SDL_Surface* surface = rw ? load(rw) : nullptr;
     if (rw) SDL_RWclose(rw);
@@ -212,8 +223,7 @@ std::string SpriteCache::PrerenderedPath(const std::string& svgPath, std::string
 }
 
 bool SpriteCache::LoadPng(Entry& entry, const std::string& path, std::string* why) {
-    std::string ignored;
-    SDL_Surface* surface = ReadPng(path, why ? why : &ignored);
+    SDL_Surface* surface = ReadPng(path, why);
     if (!surface) return false;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
     int w = surface->w, h = surface->h;
@@ -249,17 +259,18 @@ SpriteCache::Entry* SpriteCache::Load(std::string_view name, int wantWidth, int 
             entry.baseWidth = size->first;
             entry.baseHeight = size->second;
             if (SharpEnough(size->first / 2, size->second / 2, wantWidth, wantHeight) &&
-                LoadPng(entry, PrerenderedPath(path, "half"))) {
+                LoadPng(entry, PrerenderedPath(path, "half"), nullptr)) {
                 entry.fullPng = full;
                 ready = true;
             } else {
-                ready = LoadPng(entry, full);
+                ready = LoadPng(entry, full, nullptr);
             }
         }
         if (!ready) {
             entry.svg = ReadFile(path);
-            if (entry.svg.empty() || !Rasterise(entry, 1)) {
-                Complain(name, "cannot draw " + path + (entry.svg.empty() ? " (missing or empty)" : ""));
+            std::string why = entry.svg.empty() ? "missing or empty" : "";
+            if (entry.svg.empty() || !Rasterise(entry, 1, &why)) {
+                Complain(name, "cannot draw " + path + (why.empty() ? "" : " (" + why + ")"));
                 return nullptr;
             }
         }
@@ -292,7 +303,7 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int wantWidth, int wantHeig
     Entry* entry = Load(name, wantWidth, wantHeight);
     if (!entry) return Placeholder();
     if (SharpEnough(entry->width, entry->height, wantWidth, wantHeight)) return entry->texture;
-    if (!entry->fullPng.empty()) LoadPng(*entry, std::exchange(entry->fullPng, {}));
+    if (!entry->fullPng.empty()) LoadPng(*entry, std::exchange(entry->fullPng, {}), nullptr);
     if (!entry->svgPath.empty() && entry->baseWidth > 0 && entry->baseHeight > 0 &&
         !SharpEnough(entry->width, entry->height, wantWidth, wantHeight)) {
         // Redraw in doubling steps once the picture is shown clearly larger than it is drawn, so a
@@ -306,7 +317,7 @@ SDL_Texture* SpriteCache::Get(std::string_view name, int wantWidth, int wantHeig
         if (factor != entry->factor) {
             if (entry->svg.empty()) entry->svg = ReadFile(entry->svgPath);
             // A picture that cannot be drawn larger keeps its texture and is not tried again.
-            if (!Rasterise(*entry, factor)) {
+            if (!Rasterise(*entry, factor, nullptr)) {
                 entry->svgPath.clear();
                 entry->svg.clear();
             }

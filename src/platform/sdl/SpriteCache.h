@@ -79,8 +79,10 @@ private:
     Entry* Load(std::string_view name, int wantWidth, int wantHeight);
     // Gives the entry a new texture, letting its old one go.
     void Replace(Entry& entry, SDL_Texture* texture, const PictureShape& shape);
-    bool Rasterise(Entry& entry, int factor);
-    bool LoadPng(Entry& entry, const std::string& path, std::string* why = nullptr);
+    // False with the reason in `why` (unless null) when SDL_image cannot be opened.
+    bool Rasterise(Entry& entry, int factor, std::string* why);
+    // False with the reason in `why` (unless null) when the file cannot be read.
+    bool LoadPng(Entry& entry, const std::string& path, std::string* why);
     std::string PrerenderedPath(const std::string& svgPath, std::string_view variant) const;
     void Complain(std::string_view name, const std::string& why);
 
