@@ -413,13 +413,14 @@ TEST_F(BrowserBackupTest, ABackupNeverCostsTheSaveItsRoom) {
     EXPECT_FALSE(Held(1));
     EXPECT_TRUE(Held(2) && Held(3));
     EXPECT_EQ(lines("could not back up"), 1u);
-    // While the save cannot be written, no backup is made (the backups there make way for it,
-    // to no avail); once it can, one is.
+    // While the save cannot be written, no backup is made (the older backups make way for it,
+    // to no avail, the newest stays); once it can, one is.
     storage.capacity = SIZE_MAX;
     storage.full = true;
     Play(launch, 2000, 5);
     EXPECT_TRUE(launch.backend.Failing());
-    EXPECT_FALSE(Held(1) || Held(2) || Held(3));
+    EXPECT_FALSE(Held(1) || Held(2));
+    EXPECT_EQ(Held(3), std::optional(std::pair(1400.0, 3))) << "the newest stays";
     storage.full = false;
     Play(launch, 2010, 6);
     EXPECT_FALSE(launch.backend.Failing());

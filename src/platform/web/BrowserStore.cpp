@@ -76,6 +76,7 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
 bool BrowserStore::DropOldestBackup() {
     std::vector<std::optional<Backup>> slots = ScanBackups();
     std::optional<int> first;
+    int ours = 0;
     for (int n = 1; n <= m_backups.count; ++n) {
         bool failed = false;
         const std::optional<Backup>& slot = slots[static_cast<size_t>(n - 1)];
@@ -84,8 +85,12 @@ bool BrowserStore::DropOldestBackup() {
             first = n;
             break;
         }
+        ++ours;
         if (!first || slot->madeAt < slots[static_cast<size_t>(*first - 1)]->madeAt) first = n;
     }
+    // The newest backup stays whatever the save needs: where the backups live apart from the
+    // save (the page's database), dropping it frees no room for the save anyway.
+    if (first && slots[static_cast<size_t>(*first - 1)] && ours < 2) return false;
     return first && m_storage.Remove(BackupKey(*first));
 }
 

@@ -50,10 +50,11 @@ public:
 // interval (counted across launches from the newest backup's time), the save just written is
 // copied into one of a few entries (`<key>.backup-1..N`, each headed by the time it was made),
 // over the oldest one, then read back and checked whole; one that does not read back whole is
-// removed. A backup never costs the save its room: none is made while writing fails or after a
-// write that needed room, a backup the browser refuses is dropped, and a save the browser refuses
-// drops the oldest backups, one at a time, until it fits. A damaged save, once kept aside, and a
-// save gone while its backups are still there, make way for the newest backup that reads whole.
+// removed. A backup gives way to the save: none is made while writing fails or after a write
+// that needed room, a backup the browser refuses is dropped, and a save the browser refuses drops
+// the oldest backups, one at a time, until it fits; the newest stays, so a refused save never
+// leaves none. A damaged save, once kept aside, and a save gone while its backups are still
+// there, make way for the newest backup that reads whole.
 class BrowserStore final : public host::StoreBackend {
 public:
     static constexpr std::string_view kKey = "fray-boxes/save";
@@ -99,7 +100,8 @@ private:
     void MaybeBackUp(const std::string& save);
     // The backups by slot as they read now (nullopt: empty, or not a backup of ours).
     std::vector<std::optional<Backup>> ScanBackups();
-    // Removes the backup that goes first (one not of ours, else the oldest); false when none can go.
+    // Removes the backup that goes first (one not of ours, else the oldest, never the last of
+    // ours); false when none can go.
     bool DropOldestBackup();
 
     TextStorage& m_storage;

@@ -155,6 +155,8 @@
             tx.objectStore('entries').delete(key);
             storage.issued++;
             tx.oncomplete = () => { storage.written++; };
+            // The room a backup leaves is the database's: the save goes there again next.
+            if (BACKUP.test(key)) storage.failed = false;
           } catch (e) {
             ok = false;
           }
