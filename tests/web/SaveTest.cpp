@@ -317,11 +317,47 @@ TEST_F(BrowserBackupTest, BackupsAreMadeAnIntervalApartOverTheOldestAcrossLaunch
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// The backups keep the order they were made in whatever the clock says: a clock set back neither
+// hides the newest backup behind older ones stamped later nor keeps those for ever.
+TEST_F(BrowserBackupTest, AClockSetBackKeepsTheBackupsInTheOrderTheyWereMade) {
+    using Kept = std::optional<std::pair<double, int>>;
+    {
+        Launch launch(storage, &log, now);
+        Play(launch, 5000, 1);
+        Play(launch, 5200, 2);
+        Play(launch, 5400, 3);
+        Play(launch, 1000, 4);  // the clock set back: at once, over the oldest
+        Play(launch, 1200, 5);  // over the next oldest, not over the one just made
+    }
+    EXPECT_EQ(Held(1), Kept(std::pair(1000.0, 4)));
+    EXPECT_EQ(Held(2), Kept(std::pair(1200.0, 5)));
+    EXPECT_EQ(Held(3), Kept(std::pair(5400.0, 3)));
+    // A damaged save comes back from the backup made last, not from the one stamped latest.
+    {
+        FakeStorage damaged = storage;
+        damaged.entries[Key()] = "garbage";
+        Launch restored(damaged, &log, now);
+        EXPECT_EQ(restored.backend.Outcome(), BrowserStore::Loaded::Restored);
+        EXPECT_EQ(restored.store.ReadInt("Lvl"), 5);
+    }
+    // The next launch counts the interval from the backup made last.
+    Launch again(storage, &log, now);
+    Play(again, 1250, 6);
+    EXPECT_EQ(Held(3), Kept(std::pair(5400.0, 3)));
+    // A refused save drops the backups made first; the one made last stays.
+    storage.full = true;
+    Play(again, 1400, 7);
+    EXPECT_FALSE(Held(1) || Held(3));
+    EXPECT_EQ(Held(2), Kept(std::pair(1200.0, 5)));
+    EXPECT_TRUE(again.backend.Failing());
+}
+
 // What a launch finds in the save's entry and its backups, what it plays on, what it tells.
 TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup) {
     using Loaded = BrowserStore::Loaded;
     auto save = [](int lvl) { return SaveText::Encode({{"Lvl", StoreValue::Int(lvl)}}); };
-    auto backup = [&](double at, int lvl) { return BrowserStore::BackupText(at, save(lvl)); };
+    // (Numbered in the order of their times here.)
+    auto backup = [&](double at, int lvl) { return BrowserStore::BackupText(at, uint64_t(at), save(lvl)); };
     const std::string cut = save(9).substr(0, save(9).size() - 3);
     const std::string repeated = "fray-boxes save 1\ni\tLvl\t1\ni\tLvl\t2\nend\t2\n";
     struct Case {
@@ -336,13 +372,13 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
         {cut, {{1, backup(100, 5)}, {2, backup(200, 6)}}, false, Loaded::Restored, 6, "cut short: the newest"},
         {save(4) + std::string("\0", 1), {{3, backup(300, 7)}}, false, Loaded::Restored, 7, "a NUL inside"},
         {"garbage",
-         {{1, BrowserStore::BackupText(300, cut)}, {2, backup(200, 6)}},
+         {{1, BrowserStore::BackupText(300, 300, cut)}, {2, backup(200, 6)}},
          false,
          Loaded::Restored,
          6,
          "the newest backup cut short: the one before"},
         {cut,
-         {{1, BrowserStore::BackupText(300, repeated)}, {2, backup(100, 5)}},
+         {{1, BrowserStore::BackupText(300, 300, repeated)}, {2, backup(100, 5)}},
          false,
          Loaded::Restored,
          5,
@@ -353,6 +389,12 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
          Loaded::SetAside,
          0,
          "no backup of ours whole: afresh"},
+        {cut,
+         {{1, "fray-boxes backup 900000\n" + save(5)}, {2, backup(100, 6)}},
+         false,
+         Loaded::Restored,
+         6,
+         "a backup made before they were numbered is older than any numbered one"},
         {cut, {}, false, Loaded::SetAside, 0, "no backups: afresh"},
         {std::nullopt, {{2, backup(200, 6)}}, false, Loaded::Restored, 6, "gone beside its backups"},
         {std::nullopt, {}, false, Loaded::Fresh, 0, "a first launch"},

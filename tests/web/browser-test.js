@@ -599,13 +599,13 @@ async function backupComesBack(page, url) {
   const slots = [];
   for (let n = 1; n <= 3; n++) {
     const text = await page.stored(SAVE_KEY + '.backup-' + n);
-    const m = text && /^fray-boxes backup (\d+)\n/.exec(text);
-    if (m) slots.push({n, at: Number(m[1]), save: text.slice(m[0].length)});
+    const m = text && /^fray-boxes backup (\d+) (\d+)\n/.exec(text);
+    if (m) slots.push({n, seq: Number(m[2]), save: text.slice(m[0].length)});
   }
   const sizes = {save: (await page.save()).length, backups: slots.map((b) => b.save.length)};
   log(`figure: the save's entry ${sizes.save} characters, its backups ${sizes.backups.join(', ')}`);
   if (!check(slots.length > 0, `the browser keeps backups of the save (${slots.length})`)) return;
-  const newest = slots.reduce((a, b) => (b.at > a.at ? b : a));
+  const newest = slots.reduce((a, b) => (b.seq > a.seq ? b : a));  // numbered as they are made
   const broken = 'fray-boxes save 1\ni\tLvl\t3\n';  // cut short
   await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
   await page.until('the site to open', 'document.readyState === "complete"');

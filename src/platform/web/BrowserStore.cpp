@@ -13,6 +13,20 @@ namespace {
 
 constexpr int kMaxAsideTries = 1000;
 
+// Made before the other: by their numbers, which only grow, whatever the clock said (a clock set
+// back would otherwise keep a stale backup newest for ever); the time only for backups made
+// before they were numbered.
+bool Older(const BrowserStore::Backup& a, const BrowserStore::Backup& b) {
+    return a.seq != b.seq ? a.seq < b.seq : a.madeAt < b.madeAt;
+}
+
+const BrowserStore::Backup* Newest(const std::vector<std::optional<BrowserStore::Backup>>& slots) {
+    const BrowserStore::Backup* newest = nullptr;
+    for (const std::optional<BrowserStore::Backup>& slot : slots)
+        if (slot && (!newest || Older(*newest, *slot))) newest = &*slot;
+    return newest;
+}
+
 }  // namespace
 
 BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key, Backups backups)
@@ -20,9 +34,11 @@ BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key
 
 std::string BrowserStore::BackupKey(int n) const { return m_key + ".backup-" + std::to_string(n); }
 
-std::string BrowserStore::BackupText(double madeAt, std::string_view save) {
+std::string BrowserStore::BackupText(double madeAt, uint64_t seq, std::string_view save) {
     std::string text(kBackupHeader);
     text += std::to_string(std::llround(madeAt * 1000));
+    text += ' ';
+    text += std::to_string(seq);
     text += '\n';
     text += save;
     return text;
@@ -33,10 +49,14 @@ std::optional<BrowserStore::Backup> BrowserStore::ReadBackup(std::string_view en
     entry.remove_prefix(kBackupHeader.size());
     size_t end = entry.find('\n');
     if (end == std::string_view::npos || end == 0) return std::nullopt;
+    const char* const stop = entry.data() + end;
     int64_t ms = 0;
-    auto res = std::from_chars(entry.data(), entry.data() + end, ms);
-    if (res.ec != std::errc() || res.ptr != entry.data() + end) return std::nullopt;
-    return Backup{static_cast<double>(ms) / 1000, std::string(entry.substr(end + 1))};
+    auto res = std::from_chars(entry.data(), stop, ms);
+    if (res.ec != std::errc()) return std::nullopt;
+    uint64_t seq = 0;  // none: made before backups were numbered
+    if (res.ptr != stop && *res.ptr == ' ') res = std::from_chars(res.ptr + 1, stop, seq);
+    if (res.ec != std::errc() || res.ptr != stop) return std::nullopt;
+    return Backup{static_cast<double>(ms) / 1000, seq, std::string(entry.substr(end + 1))};
 }
 
 std::vector<std::optional<BrowserStore::Backup>> BrowserStore::ScanBackups() {
@@ -55,7 +75,7 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
     for (size_t i = 0; i < slots.size(); ++i)
         if (slots[i]) newestFirst.push_back(i);
     std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [&](size_t a, size_t b) { return slots[a]->madeAt > slots[b]->madeAt; });
+                     [&](size_t a, size_t b) { return Older(*slots[b], *slots[a]); });
     for (size_t i : newestFirst) {
         const std::string name = BackupKey(static_cast<int>(i) + 1);
         SaveText::Decoded decoded = SaveText::Decode(slots[i]->save);
@@ -86,7 +106,7 @@ bool BrowserStore::DropOldestBackup() {
             break;
         }
         ++ours;
-        if (!first || slot->madeAt < slots[static_cast<size_t>(*first - 1)]->madeAt) first = n;
+        if (!first || Older(*slot, *slots[static_cast<size_t>(*first - 1)])) first = n;
     }
     // The newest backup stays whatever the save needs: where the backups live apart from the
     // save (the page's database), dropping it frees no room for the save anyway.
@@ -97,32 +117,36 @@ bool BrowserStore::DropOldestBackup() {
 void BrowserStore::MaybeBackUp(const std::string& save) {
     if (!m_backups.clock || m_backups.count <= 0 || m_failing) return;
     const double now = m_backups.clock();
+    std::optional<std::vector<std::optional<Backup>>> slots;
     if (!m_lastBackup) {
         // The interval runs across launches: a player who starts the game often gets a backup
         // every interval, not one a launch pushing the older ones out.
-        for (const std::optional<Backup>& slot : ScanBackups())
-            if (slot && (!m_lastBackup || slot->madeAt > *m_lastBackup)) m_lastBackup = slot->madeAt;
+        slots = ScanBackups();
+        if (const Backup* newest = Newest(*slots)) m_lastBackup = newest->madeAt;
     }
     // (A clock set back makes one now.)
     if (m_lastBackup && now >= *m_lastBackup && now - *m_lastBackup < m_backups.intervalSeconds) return;
     m_lastBackup = now;  // a failed backup waits for the next interval too
 
+    if (!slots) slots = ScanBackups();
+    const std::vector<std::optional<Backup>>& held = *slots;
+    const Backup* newest = Newest(held);
+    const uint64_t seq = newest ? newest->seq + 1 : 1;
     // Over an empty slot, else one not of ours, else the oldest.
-    std::vector<std::optional<Backup>> slots = ScanBackups();
     int target = 0;
     for (int n = 1; n <= m_backups.count && target == 0; ++n) {
         bool failed = false;
-        if (!slots[static_cast<size_t>(n - 1)] && !m_storage.Read(BackupKey(n), failed) && !failed) target = n;
+        if (!held[static_cast<size_t>(n - 1)] && !m_storage.Read(BackupKey(n), failed) && !failed) target = n;
     }
     for (int n = 1; n <= m_backups.count && target == 0; ++n)
-        if (!slots[static_cast<size_t>(n - 1)]) target = n;
+        if (!held[static_cast<size_t>(n - 1)]) target = n;
     if (target == 0) {
         target = 1;
         for (int n = 2; n <= m_backups.count; ++n)
-            if (slots[static_cast<size_t>(n - 1)]->madeAt < slots[static_cast<size_t>(target - 1)]->madeAt) target = n;
+            if (Older(*held[static_cast<size_t>(n - 1)], *held[static_cast<size_t>(target - 1)])) target = n;
     }
     const std::string name = BackupKey(target);
-    const std::string text = BackupText(now, save);
+    const std::string text = BackupText(now, seq, save);
     std::string why;
     if (!m_storage.Write(name, text)) {
         // No room for it: the slot's old backup, the oldest, goes too, so the save keeps its room.

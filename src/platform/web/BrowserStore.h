@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,9 +49,10 @@ public:
 //
 // Given a clock, it keeps backups as the window does: after a batch is written, at most once an
 // interval (counted across launches from the newest backup's time), the save just written is
-// copied into one of a few entries (`<key>.backup-1..N`, each headed by the time it was made),
-// over the oldest one, then read back and checked whole; one that does not read back whole is
-// removed. A backup gives way to the save: none is made while writing fails or after a write
+// copied into one of a few entries (`<key>.backup-1..N`, each headed by the time it was made and
+// a number one past the newest's, which orders them whatever the clock does), over the oldest
+// one, then read back and checked whole; one that does not read back whole is removed. A backup
+// gives way to the save: none is made while writing fails or after a write
 // that needed room, a backup the browser refuses is dropped, and a save the browser refuses drops
 // the oldest backups, one at a time, until it fits; the newest stays, so a refused save never
 // leaves none. A damaged save, once kept aside, and a save gone while its backups are still
@@ -82,10 +84,12 @@ public:
     bool Failing() const { return m_failing; }
 
     std::string BackupKey(int n) const;
-    // A backup entry's text: its header with the time, then the save.
-    static std::string BackupText(double madeAt, std::string_view save);
+    // A backup entry's text: its header with the time and its number, then the save.
+    static std::string BackupText(double madeAt, uint64_t seq, std::string_view save);
     struct Backup {
         double madeAt = 0;
+        // One more than the newest backup's when it was made: backups go by it, not by the clock.
+        uint64_t seq = 0;
         std::string save;  // the save's text as SaveText wrote it
     };
     // Only the header is checked here: the save in it is checked whole when it is used.
