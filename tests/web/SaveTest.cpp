@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -350,6 +351,50 @@ TEST_F(BrowserBackupTest, AClockSetBackKeepsTheBackupsInTheOrderTheyWereMade) {
     EXPECT_FALSE(Held(1) || Held(3));
     EXPECT_EQ(Held(2), Kept(std::pair(1200.0, 5)));
     EXPECT_TRUE(again.backend.Failing());
+}
+
+// Which slot a new backup takes: an empty one, else one that holds no backup of ours, else the
+// oldest; and what a save the storage refuses leaves: the slots cleared in that order (empty
+// ones aside), down to the newest backup of ours, which stays.
+TEST_F(BrowserBackupTest, TheSlotThatGoesFirst) {
+    auto backup = [](uint64_t seq) { return BrowserStore::BackupText(900, seq, SaveText::Encode({})); };
+    const std::string foreign = "another program's";
+    struct Case {
+        std::map<int, std::string> slots;
+        int backedUpInto;
+        std::set<int> leftByARefusedSave;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {{{1, backup(1)}, {3, foreign}}, 2, {1}, "an empty one first, then one not ours"},
+        {{{1, backup(2)}, {2, foreign}, {3, backup(1)}}, 2, {1}, "one not ours before the oldest"},
+        {{{1, backup(2)}, {2, backup(3)}, {3, backup(1)}}, 3, {2}, "the oldest, then the next oldest"},
+        {{{2, backup(5)}}, 1, {2}, "the only backup stays"},
+        {{{2, foreign}}, 1, {}, "nothing of ours to keep"},
+    };
+    for (const Case& c : cases) {
+        for (bool refused : {false, true}) {
+            storage = FakeStorage();
+            storage.entries[Key()] = SaveText::Encode({{"Lvl", StoreValue::Int(1)}});
+            for (auto& [n, text] : c.slots) storage.entries[Slot(n)] = text;
+            Launch launch(storage, &log, now);
+            storage.full = refused;
+            Play(launch, 2000, 7);
+            for (int n = 1; n <= 3; ++n) {
+                auto it = storage.entries.find(Slot(n));
+                if (refused) {
+                    EXPECT_EQ(it != storage.entries.end(), c.leftByARefusedSave.contains(n)) << c.why << ", slot " << n;
+                } else if (n == c.backedUpInto) {
+                    EXPECT_EQ(Held(n), std::optional(std::pair(2000.0, 7))) << c.why;
+                } else {
+                    auto was = c.slots.find(n);
+                    EXPECT_EQ(it == storage.entries.end() ? std::nullopt : std::optional(it->second),
+                              was == c.slots.end() ? std::nullopt : std::optional(was->second))
+                        << c.why << ", slot " << n << " as it was";
+                }
+            }
+        }
+    }
 }
 
 // What a launch finds in the save's entry and its backups, what it plays on, what it tells.

@@ -621,8 +621,9 @@ async function backupComesBack(page, url) {
     const kept = await page.stored(SAVE_KEY + '.damaged-' + n);
     if (kept === broken) aside = n;
   }
-  // (The income moves the tokens on from the moment the game plays again.)
-  const was = saved(newest.save, 'RealJeton'), is = saved(now, 'RealJeton');
+  // (The income moves the tokens on from the moment the game plays again; a backup of a game
+  // before its first token holds none.)
+  const was = saved(newest.save, 'RealJeton') || 0, is = saved(now, 'RealJeton') || 0;
   check(saved(now, 'PlayerName') === saved(newest.save, 'PlayerName') && is >= was - 0.01 && is < was + 20 &&
         aside !== null,
         `the newest backup (${newest.n}) is the save again (${was} -> ${is} tokens), the damaged one kept aside ` +

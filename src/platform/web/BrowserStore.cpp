@@ -20,13 +20,6 @@ bool Older(const BrowserStore::Backup& a, const BrowserStore::Backup& b) {
     return a.seq != b.seq ? a.seq < b.seq : a.madeAt < b.madeAt;
 }
 
-const BrowserStore::Backup* Newest(const std::vector<std::optional<BrowserStore::Backup>>& slots) {
-    const BrowserStore::Backup* newest = nullptr;
-    for (const std::optional<BrowserStore::Backup>& slot : slots)
-        if (slot && (!newest || Older(*newest, *slot))) newest = &*slot;
-    return newest;
-}
-
 }  // namespace
 
 BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key, Backups backups)
@@ -59,26 +52,39 @@ std::optional<BrowserStore::Backup> BrowserStore::ReadBackup(std::string_view en
     return Backup{static_cast<double>(ms) / 1000, seq, std::string(entry.substr(end + 1))};
 }
 
-std::vector<std::optional<BrowserStore::Backup>> BrowserStore::ScanBackups() {
-    std::vector<std::optional<Backup>> slots;
+std::vector<BrowserStore::Slot> BrowserStore::ScanBackups() {
+    std::vector<Slot> slots;
     for (int n = 1; n <= m_backups.count; ++n) {
         bool failed = false;
         std::optional<std::string> entry = m_storage.Read(BackupKey(n), failed);
-        slots.push_back(entry && !failed ? ReadBackup(*entry) : std::nullopt);
+        slots.push_back({entry || failed, entry && !failed ? ReadBackup(*entry) : std::nullopt});
     }
     return slots;
 }
 
+std::optional<size_t> BrowserStore::SlotToReplace(const std::vector<Slot>& slots, bool taken) {
+    auto rank = [](const Slot& slot) { return !slot.present ? 0 : !slot.backup ? 1 : 2; };
+    std::optional<size_t> first;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (taken && !slot.present) continue;
+        if (!first || rank(slot) < rank(slots[*first]) ||
+            (rank(slot) == 2 && rank(slots[*first]) == 2 && Older(*slot.backup, *slots[*first].backup)))
+            first = i;
+    }
+    return first;
+}
+
 std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
-    std::vector<std::optional<Backup>> slots = ScanBackups();
+    std::vector<Slot> slots = ScanBackups();
     std::vector<size_t> newestFirst;
     for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i]) newestFirst.push_back(i);
+        if (slots[i].backup) newestFirst.push_back(i);
     std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [&](size_t a, size_t b) { return Older(*slots[b], *slots[a]); });
+                     [&](size_t a, size_t b) { return Older(*slots[b].backup, *slots[a].backup); });
     for (size_t i : newestFirst) {
         const std::string name = BackupKey(static_cast<int>(i) + 1);
-        SaveText::Decoded decoded = SaveText::Decode(slots[i]->save);
+        SaveText::Decoded decoded = SaveText::Decode(slots[i].backup->save);
         if (!decoded.error.empty()) {
             Note("the backup " + name + " is not usable either (" + decoded.error + ")");
             continue;
@@ -94,72 +100,53 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
 }
 
 bool BrowserStore::DropOldestBackup() {
-    std::vector<std::optional<Backup>> slots = ScanBackups();
-    std::optional<int> first;
-    int ours = 0;
-    for (int n = 1; n <= m_backups.count; ++n) {
-        bool failed = false;
-        const std::optional<Backup>& slot = slots[static_cast<size_t>(n - 1)];
-        if (!slot && !m_storage.Read(BackupKey(n), failed) && !failed) continue;  // empty
-        if (!slot) {                                                              // not one of ours: it goes first
-            first = n;
-            break;
-        }
-        ++ours;
-        if (!first || Older(*slot, *slots[static_cast<size_t>(*first - 1)])) first = n;
-    }
+    std::vector<Slot> slots = ScanBackups();
+    std::optional<size_t> first = SlotToReplace(slots, true);
+    if (!first) return false;
     // The newest backup stays whatever the save needs: where the backups live apart from the
     // save (the page's database), dropping it frees no room for the save anyway.
-    if (first && slots[static_cast<size_t>(*first - 1)] && ours < 2) return false;
-    return first && m_storage.Remove(BackupKey(*first));
+    if (slots[*first].backup &&
+        std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.backup.has_value(); }) < 2)
+        return false;
+    return m_storage.Remove(BackupKey(static_cast<int>(*first) + 1));
 }
 
 void BrowserStore::MaybeBackUp(const std::string& save) {
     if (!m_backups.clock || m_backups.count <= 0 || m_failing) return;
     const double now = m_backups.clock();
-    std::optional<std::vector<std::optional<Backup>>> slots;
+    std::vector<Slot> slots;
+    const Backup* newest = nullptr;
+    auto scan = [&] {
+        slots = ScanBackups();
+        newest = nullptr;
+        for (const Slot& slot : slots)
+            if (slot.backup && (!newest || Older(*newest, *slot.backup))) newest = &*slot.backup;
+    };
     if (!m_lastBackup) {
         // The interval runs across launches: a player who starts the game often gets a backup
         // every interval, not one a launch pushing the older ones out.
-        slots = ScanBackups();
-        if (const Backup* newest = Newest(*slots)) m_lastBackup = newest->madeAt;
+        scan();
+        if (newest) m_lastBackup = newest->madeAt;
     }
     // (A clock set back makes one now.)
     if (m_lastBackup && now >= *m_lastBackup && now - *m_lastBackup < m_backups.intervalSeconds) return;
     m_lastBackup = now;  // a failed backup waits for the next interval too
+    if (slots.empty()) scan();
 
-    if (!slots) slots = ScanBackups();
-    const std::vector<std::optional<Backup>>& held = *slots;
-    const Backup* newest = Newest(held);
-    const uint64_t seq = newest ? newest->seq + 1 : 1;
-    // Over an empty slot, else one not of ours, else the oldest.
-    int target = 0;
-    for (int n = 1; n <= m_backups.count && target == 0; ++n) {
-        bool failed = false;
-        if (!held[static_cast<size_t>(n - 1)] && !m_storage.Read(BackupKey(n), failed) && !failed) target = n;
-    }
-    for (int n = 1; n <= m_backups.count && target == 0; ++n)
-        if (!held[static_cast<size_t>(n - 1)]) target = n;
-    if (target == 0) {
-        target = 1;
-        for (int n = 2; n <= m_backups.count; ++n)
-            if (Older(*held[static_cast<size_t>(n - 1)], *held[static_cast<size_t>(target - 1)])) target = n;
-    }
-    const std::string name = BackupKey(target);
-    const std::string text = BackupText(now, seq, save);
+    const std::string name = BackupKey(static_cast<int>(*SlotToReplace(slots, false)) + 1);
     std::string why;
-    if (!m_storage.Write(name, text)) {
+    switch (WriteChecked(name, BackupText(now, newest ? newest->seq + 1 : 1, save))) {
+    case Checked::Whole:
+        return;
+    case Checked::Refused:
         // No room for it: the slot's old backup, the oldest, goes too, so the save keeps its room.
-        m_storage.Remove(name);
         why = "the browser refused it; the oldest backup was dropped";
-    } else {
-        bool failed = false;
-        std::optional<std::string> back = m_storage.Read(name, failed);
-        std::optional<Backup> read = back ? ReadBackup(*back) : std::nullopt;
-        if (read && read->save == save && SaveText::Decode(read->save).error.empty()) return;
-        m_storage.Remove(name);
+        break;
+    case Checked::NotWhole:
         why = "it did not read back whole";
+        break;
     }
+    m_storage.Remove(name);
     if (!m_backupFailureReported)
         Note("could not back up the save (" + why + "); the game goes on and tries again later");
     m_backupFailureReported = true;
@@ -167,6 +154,13 @@ void BrowserStore::MaybeBackUp(const std::string& save) {
 
 void BrowserStore::Note(const std::string& line) {
     if (m_log) m_log->Write("save: " + line);
+}
+
+BrowserStore::Checked BrowserStore::WriteChecked(const std::string& name, const std::string& text) {
+    if (!m_storage.Write(name, text)) return Checked::Refused;
+    bool failed = false;
+    std::optional<std::string> back = m_storage.Read(name, failed);
+    return back && !failed && *back == text ? Checked::Whole : Checked::NotWhole;
 }
 
 std::optional<std::string> BrowserStore::SetAside(const std::string& text, std::string_view kind) {
@@ -177,10 +171,7 @@ std::optional<std::string> BrowserStore::SetAside(const std::string& text, std::
             if (failed) return std::nullopt;
             continue;  // taken: an earlier copy stays as it is
         }
-        if (!m_storage.Write(aside, text)) return std::nullopt;
-        // Only a copy that reads back whole counts as kept.
-        std::optional<std::string> back = m_storage.Read(aside, failed);
-        if (!back || *back != text) return std::nullopt;
+        if (WriteChecked(aside, text) != Checked::Whole) return std::nullopt;
         return aside;
     }
     return std::nullopt;

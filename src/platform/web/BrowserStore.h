@@ -96,16 +96,27 @@ public:
     static std::optional<Backup> ReadBackup(std::string_view entry);
 
 private:
+    // A backup entry as it reads now: there or not, and whether it is a backup of ours.
+    struct Slot {
+        bool present = false;  // an entry of any kind, or one that cannot be read
+        std::optional<Backup> backup;
+    };
+    enum class Checked { Refused, NotWhole, Whole };
+
+    // Writes an entry and reads it back: only one that reads back as written counts.
+    Checked WriteChecked(const std::string& name, const std::string& text);
     std::optional<std::string> SetAside(const std::string& text, std::string_view kind);
     void Persist();
     void Note(const std::string& line);
     // The newest backup whose save reads whole, as the entries; its name, or nullopt when none is.
     std::optional<std::string> Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded);
     void MaybeBackUp(const std::string& save);
-    // The backups by slot as they read now (nullopt: empty, or not a backup of ours).
-    std::vector<std::optional<Backup>> ScanBackups();
-    // Removes the backup that goes first (one not of ours, else the oldest, never the last of
-    // ours); false when none can go.
+    std::vector<Slot> ScanBackups();
+    // The slot that goes first: an empty one (unless `taken`), else one not of ours, else the
+    // oldest; nullopt when none is left.
+    static std::optional<size_t> SlotToReplace(const std::vector<Slot>& slots, bool taken);
+    // Removes the slot that goes first among those taken, never the last backup of ours; false
+    // when none can go.
     bool DropOldestBackup();
 
     TextStorage& m_storage;
