@@ -11,7 +11,7 @@ HOST_DEFINE_FIELDS(FinalMonet, MonTxt, Oper, Fins, Audio, Clips)
 HOST_DEFINE_HANDLERS(FinalMonet, Stats, pisk)
 
 void FinalMonet::Update() {
-    if (Oper) detail::SetText(MonTxt, host::FormatGeneral(Oper->Gold));
+    if (Oper) m_coins.Show(MonTxt, Oper->Gold, host::FormatGeneral);
 }
 
 void FinalMonet::Stats() {

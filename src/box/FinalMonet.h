@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace host {
 class AudioSource;
@@ -28,6 +29,9 @@ public:
     void Update() override;
     void Stats();
     void pisk();
+
+private:
+    host::ShownText m_coins;
 };
 
 }  // namespace game

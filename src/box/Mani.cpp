@@ -19,7 +19,7 @@ void Mani::Update() {
     if (!reward) return;
     if (reward->SobytieMani > 0) {
         if (But) But->interactable = true;
-        detail::SetText(ManiTxt, host::FormatGeneral(reward->Mani));
+        m_coins.Show(ManiTxt, reward->Mani, host::FormatGeneral);
     } else if (But) {
         But->interactable = false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Behaviour.h"
+#include "host/ShownText.h"
 
 namespace host {
 class AudioSource;
@@ -30,6 +31,9 @@ public:
     void RewardMonet();
     void PuskVoid();
     void pusk();
+
+private:
+    host::ShownText m_coins;
 };
 
 }  // namespace game

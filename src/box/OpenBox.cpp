@@ -181,7 +181,7 @@ void OpenBox::RunBox(const Kind& kind) {
         if (Spas1) Spas1->Spas = 0;
         detail::Show(LResurces, true);
         Scip = 0;
-        detail::SetText(ManiTxt, host::FormatGeneral(Gold));
+        m_coinsText.Show(ManiTxt, Gold, host::FormatGeneral);
         if (animator) animator->SetFloat(kind.parameter, 0);
         detail::Show(model, false);
         if (!m_keepOutcome) {
@@ -291,7 +291,7 @@ void OpenBox::RunSummary() {
         if (!card) continue;
         detail::SetSprite(card->icon, detail::At(Spritec, i));
         card->Rande = detail::At(Fray, i);
-        detail::SetText(card->PoitTxt, host::FormatGeneral(detail::At(Pointos, i)));
+        m_cardPoints[i].Show(card->PoitTxt, detail::At(Pointos, i), host::FormatGeneral);
     }
 }
 

@@ -204,7 +204,8 @@ private:
     const Keys& KeysFor(host::PrefStore& store);
 
     Keys m_keys;
-    host::ShownText m_giftsText;
+    host::ShownText m_giftsText, m_coinsText;
+    std::array<host::ShownText, 7> m_cardPoints;  // the summary's power point cards
     bool m_resumed = false;
     int m_recordedTaps = 0;      // the step the record holds
     bool m_keepOutcome = false;  // a resumed coins step keeps the outcome rolled before the cut

@@ -65,13 +65,39 @@ FrayersID::Snapshot FrayersID::Take() {
     return s;
 }
 
+FrayersID::OwnValues FrayersID::ReadOwn() {
+    OwnValues own;
+    const host::PrefStore& store = Store();
+    const host::PrefStore::Handle keys[] = {m_keys.activate, m_keys.trofei,   m_keys.lvlTrofei, m_keys.lvl,
+                                            m_keys.rang,     m_keys.realOpet, m_keys.jet,       m_keys.man,
+                                            m_keys.gem,      m_keys.maxOpet,  m_keys.star};
+    static_assert(std::size(keys) == std::size(OwnValues{}.ints));
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        own.present[i] = store.Contains(keys[i]) ? 1 : 0;
+        own.ints[i] = static_cast<uint32_t>(store.ReadInt(keys[i]));
+        own.floats[i] = host::FloatBits(store.ReadFloat(keys[i]));
+    }
+    return own;
+}
+
 void FrayersID::Update() {
     const Snapshot before = Take();
-    const bool skip = m_settled && before == m_after;
+    bool skip = m_settled && before == m_after;
+    if (!skip && m_settled && m_keys.store == &Store()) {
+        // The store changed: the card is still quiet if nothing but the version moved and its own
+        // keys hold what its last step left.
+        Snapshot versionAside = before;
+        versionAside.version = m_after.version;
+        if (versionAside == m_after && ReadOwn() == m_ownAfter) {
+            skip = true;
+            m_after.version = before.version;
+        }
+    }
     if (skip && host::QuietSteps::Skip()) return;
     Step();
     m_after = Take();
     m_settled = m_after == before;
+    if (m_settled) m_ownAfter = ReadOwn();
     assert((!skip || m_settled) && "a card's step changed something while all it reads stayed the same");
 }
 

@@ -114,6 +114,13 @@ private:
         bool operator==(const Snapshot& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
     };
     Snapshot Take();
+    // The card's own keys as the store holds them (presence, int and float of each): a step reads
+    // the store only through them, so a change elsewhere leaves a quiet card quiet.
+    struct OwnValues {
+        uint32_t present[11] = {}, ints[11] = {}, floats[11] = {};
+        bool operator==(const OwnValues& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
+    };
+    OwnValues ReadOwn();
     void Step();
     const Keys& KeysFor(std::string_view key);
     void DrawUnlocked(const Keys& keys);
@@ -128,6 +135,7 @@ private:
     bool m_needLookedUp = false;
     bool m_settled = false;  // the last step changed nothing, and m_after is how it left things
     Snapshot m_after;
+    OwnValues m_ownAfter;  // the card's keys as its last step left them
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "CharacterWorld.h"
 #include "characters/localFray.h"
+#include "host/QuietSteps.h"
 #include "host/Slider.h"
 #include "host/Text.h"
 
@@ -301,39 +302,50 @@ TEST(Card, ProgressSurvivesARestart) {
 // changes, so each change must still reach its labels: written by another part, set on the card
 // itself, wiped with the whole save, or unlocked again after the wipe.
 TEST(Card, LabelsFollowEveryChangeOfTheSavedValues) {
-    CharacterWorld w;
-    w.Own(2, 1, 3, 4);
-    w.Go(game::kCharacterList);
-    const std::string key = game::RosterKey(2, 1);
-    FrayersID& card = w.Card(2, 1);
-    auto labels = [&] { return std::vector<std::string>{card.LvlTxt->text, card.RangTxt->text, card.TrofeiTxt->text}; };
-    struct Step {
-        const char* what;
-        std::function<void()> change;
-        std::vector<std::string> shown;
-    };
-    const Step steps[] = {
-        {"as saved", [] {}, {"3", "4", "0"}},
-        {"level", [&] { w.Set(key + "Lvl", 5); }, {"5", "4", "0"}},
-        {"rank and trophies", [&] { w.Set(key + "Rang", 7), w.Set(key + "Trofei", 125.5f); }, {"5", "7", "125.5"}},
-        {"the same again", [&] { w.Set(key + "Lvl", 5); }, {"5", "7", "125.5"}},
-        // A quiet card skips its step; a field set from outside (the driver's setf) is still seen.
-        {"a field set from outside", [&] { card.Jeton = 123; }, {"5", "7", "125.5"}},
-        {"wiped and unlocked anew",
-         [&] {
-             w.store->EraseAll();
-             w.store->WriteFloat("StartGame", 1);
-             w.store->WriteInt(key + "Activate", 1);
-         },
-         {"1", "1", "0"}},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.change();
-        w.Frames(2);
-        EXPECT_EQ(labels(), step.shown);
-        EXPECT_EQ(card.Lvl, w.Get(key + "Lvl"));
-        EXPECT_EQ(card.Jeton, w.Get(key + "Jet"));
+    // With the debug build's check of a quiet card's skip, and with the real skip.
+    for (const bool real : {false, true}) {
+        SCOPED_TRACE(real ? "skipped for real" : "stepped and checked");
+        const host::QuietSteps::Real skips(real);
+        CharacterWorld w;
+        w.Own(2, 1, 3, 4);
+        w.Go(game::kCharacterList);
+        const std::string key = game::RosterKey(2, 1);
+        FrayersID& card = w.Card(2, 1);
+        auto labels = [&] {
+            return std::vector<std::string>{card.LvlTxt->text, card.RangTxt->text, card.TrofeiTxt->text};
+        };
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+            std::vector<std::string> shown;
+        };
+        const Step steps[] = {
+            {"as saved", [] {}, {"3", "4", "0"}},
+            {"level", [&] { w.Set(key + "Lvl", 5); }, {"5", "4", "0"}},
+            {"rank and trophies", [&] { w.Set(key + "Rang", 7), w.Set(key + "Trofei", 125.5f); }, {"5", "7", "125.5"}},
+            {"the same again", [&] { w.Set(key + "Lvl", 5); }, {"5", "7", "125.5"}},
+            // A quiet card skips its step; a field set from outside (the driver's setf) is still seen.
+            {"a field set from outside", [&] { card.Jeton = 123; }, {"5", "7", "125.5"}},
+            // A store changed elsewhere leaves the card quiet; its own keys written are still seen.
+            {"another character's values", [&] { w.Set(game::RosterKey(2, 2) + "Lvl", 6); }, {"5", "7", "125.5"}},
+            {"its rate written from outside", [&] { w.Set(key + "Jet", 999); }, {"5", "7", "125.5"}},
+            {"its trophies written from outside", [&] { w.Set(key + "Trofei", 40); }, {"5", "7", "40"}},
+            {"wiped and unlocked anew",
+             [&] {
+                 w.store->EraseAll();
+                 w.store->WriteFloat("StartGame", 1);
+                 w.store->WriteInt(key + "Activate", 1);
+             },
+             {"1", "1", "0"}},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            step.change();
+            w.Frames(2);
+            EXPECT_EQ(labels(), step.shown);
+            EXPECT_EQ(card.Lvl, w.Get(key + "Lvl"));
+            EXPECT_EQ(card.Jeton, w.Get(key + "Jet"));
+        }
     }
 }
 

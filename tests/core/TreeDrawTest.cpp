@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -109,8 +110,12 @@ public:
     bool BeginLayer(size_t index) override {
         if (!layers) return false;
         ops.push_back({"begin", "layer " + std::to_string(index), {}, {}, m_clip});
+        held.insert(index);
         return true;
     }
+    bool HasLayer(size_t index) const override { return held.contains(index); }
+    void ReleaseLayer(size_t index) override { held.erase(index); }
+    std::set<size_t> held;  // the layers it keeps a picture of
     void EndLayer() override { ops.push_back({"end", "end", {}, {}, m_clip}); }
     void DrawLayer(size_t index) override {
         ops.push_back({"layer", "layer " + std::to_string(index), {}, {}, m_clip});
@@ -427,10 +432,13 @@ protected:
             Picture(Add(*front, name.c_str(), {10.0f * static_cast<float>(i), 10, 5, 5}), "part");
         }
     }
-    // The next frame, the wave a little further on.
+    // The next frame, the wave a little further on. Every other frame is fingerprinted first, as
+    // the window does before it draws, and its walk reuses the numbers that made.
     std::vector<std::string> Frame() {
         wave->worldRect.x += 10;
-        Draw(m_time += 0.2);
+        m_time += 0.2;
+        if (++m_frames % 2) tree.Fingerprint(root, box, m_time);
+        Draw(m_time);
         std::vector<std::string> drawn = painter.Drawn();
         std::erase(drawn, "part");
         return drawn;
@@ -440,6 +448,7 @@ protected:
     host::Node* front = nullptr;
     host::Image* card = nullptr;
     double m_time = 0;
+    int m_frames = 0;
 };
 
 TEST_F(LayersTest, AStillScreenIsKeptAsALayerWhileTheBackgroundMoves) {
@@ -459,6 +468,11 @@ TEST_F(LayersTest, AStillScreenIsKeptAsALayerWhileTheBackgroundMoves) {
          i < TreeDraw::kStillFrames && drawn != Names{"back", "wave", "layer 0", "card", "hint", "end", "layer 0"}; ++i)
         drawn = Frame();
     EXPECT_EQ(drawn, (Names{"back", "wave", "layer 0", "card", "hint", "end", "layer 0"}));
+    EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0"}));
+
+    // The painter lost its layers (its device reset): the layer is drawn again, not laid over empty.
+    painter.held.clear();
+    EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0", "card", "hint", "end", "layer 0"}));
     EXPECT_EQ(Frame(), (Names{"back", "wave", "layer 0"}));
 
     card->color = {1, 0, 0, 1};

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/Button.h"
+#include "host/Fnv.h"
 #include "host/Image.h"
 #include "host/InputField.h"
 #include "host/MeshModifier.h"
@@ -26,10 +27,7 @@ namespace {
 class Hash {
 public:
     explicit Hash(float pixelsPerCanvasPixel) : m_scale(pixelsPerCanvasPixel) {}
-    void Bytes(const void* data, size_t size) {
-        auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) m_value = (m_value ^ p[i]) * 1099511628211ull;
-    }
+    void Bytes(const void* data, size_t size) { m_fnv.Bytes(data, size); }
     template <class T>
     void Add(const T& value) {
         Bytes(&value, sizeof value);
@@ -62,17 +60,20 @@ public:
         Add(s.size());
         Bytes(s.data(), s.size());
     }
-    uint64_t Value() const { return m_value; }
+    uint64_t Value() const { return m_fnv.value; }
+    Hash Fresh() const { return Hash(m_scale); }
 
 private:
     float m_scale;
-    uint64_t m_value = 14695981039346656037ull;
+    host::Fnv1a m_fnv;
 };
 
 // What lies under `cover` in drawing order is hidden by it; it is walked past, not hashed.
 struct Walk {
     const host::Node* cover;
     bool caretOn;
+    const host::Node* branch = nullptr;
+    std::vector<uint64_t>* branchPrints = nullptr;
 };
 
 void AddNode(Hash& hash, const host::Node& node, Walk& walk) {
@@ -139,17 +140,34 @@ void AddNode(Hash& hash, const host::Node& node, Walk& walk) {
         }
     }
     hash.Add(node.Children().size());
-    for (auto& child : node.Children()) AddNode(hash, *child, walk);
+    if (&node != walk.branch) {
+        for (auto& child : node.Children()) AddNode(hash, *child, walk);
+        return;
+    }
+    for (auto& child : node.Children()) {
+        Hash own = hash.Fresh();
+        AddNode(own, *child, walk);
+        walk.branchPrints->push_back(own.Value());
+        hash.Add(own.Value());
+    }
 }
 
 }  // namespace
 
 uint64_t TreeFingerprint(const host::Node& root, float pixelsPerCanvasPixel, const host::Rect& canvasArea, bool caretOn,
-                         const host::Node* cover) {
+                         const host::Node* cover, const host::Node* branch, std::vector<uint64_t>* branchPrints) {
     Hash hash(pixelsPerCanvasPixel);
     hash.Add(canvasArea);
-    Walk walk{cover, caretOn};
+    if (branchPrints) branchPrints->clear();
+    Walk walk{cover, caretOn, branchPrints ? branch : nullptr, branchPrints};
     AddNode(hash, root, walk);
+    return hash.Value();
+}
+
+uint64_t NodeFingerprint(const host::Node& node, float pixelsPerCanvasPixel, bool caretOn) {
+    Hash hash(pixelsPerCanvasPixel);
+    Walk walk{nullptr, caretOn};
+    AddNode(hash, node, walk);
     return hash.Value();
 }
 

@@ -100,6 +100,9 @@ public:
     virtual bool BeginLayer(size_t index);
     virtual void EndLayer() {}
     virtual void DrawLayer(size_t index);
+    // Whether it still holds layer `index`'s picture: a backend may lose them all (its device
+    // reset, or a later layer it could not make), and a kept layer is then drawn again.
+    virtual bool HasLayer(size_t) const { return false; }
     // Lets a layer's picture go while no frame uses it.
     virtual void ReleaseLayer(size_t) {}
 

@@ -56,7 +56,12 @@ void TreeDraw::Draw(host::Node& root, const Letterbox& box, double time) {
 }
 
 uint64_t TreeDraw::Fingerprint(host::Node& root, const Letterbox& box, double time) {
-    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), m_covers.Find(root));
+    // Where layers run, the walk that follows compares the branch's children by the numbers made
+    // on the way here, so the tree is hashed once a frame.
+    host::Node* branch = m_layersOn && m_motion && !m_audit ? Branch(root) : nullptr;
+    m_printed = {branch, time, box.Scale(), box.CanvasArea()};
+    uint64_t picture = TreeFingerprint(root, box.Scale(), box.CanvasArea(), CaretOn(time), m_covers.Find(root), branch,
+                                       branch ? &m_branchPrints : nullptr);
     return Moving(picture, m_moving, time);
 }
 
@@ -148,10 +153,14 @@ void TreeDraw::DrawLayered(host::Node& node, size_t depth, const Letterbox& box)
     const host::Node* holder = m_cover;
     while (holder && holder->Parent() != &node) holder = holder->Parent();
     bool seen = m_children.size() == n;
+    const host::Rect& area = box.CanvasArea();
+    bool printed = m_printed.branch == &node && m_printed.time == m_time && m_printed.scale == box.Scale() &&
+                   m_printed.area.x == area.x && m_printed.area.y == area.y && m_printed.area.w == area.w &&
+                   m_printed.area.h == area.h && m_branchPrints.size() == n;
     m_nextChildren.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const host::Node* child = children[i].get();
-        uint64_t print = TreeFingerprint(*child, box.Scale(), box.CanvasArea(), caret);
+        uint64_t print = printed ? m_branchPrints[i] : NodeFingerprint(*child, box.Scale(), caret);
         bool same = seen && m_children[i].node == child && m_children[i].print == print && !m_children[i].moved;
         // A slow drift that moves a pixel every few frames is not worth a layer.
         int still = same ? m_children[i].still + 1 : 0;
@@ -187,7 +196,7 @@ void TreeDraw::DrawLayered(host::Node& node, size_t depth, const Letterbox& box)
         }
         if (layer >= kMaxLayers || parts < kLayerParts) {
             direct(i, end);
-        } else if (m_layers[layer].valid && m_layers[layer].key == key) {
+        } else if (m_layers[layer].valid && m_layers[layer].key == key && m_painter.HasLayer(layer)) {
             for (size_t k = i; k < end; ++k) {
                 Keep(*children[k]);
                 if (children[k].get() == holder) m_covered = false;

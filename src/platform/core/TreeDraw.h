@@ -160,6 +160,14 @@ private:
     bool m_layersOn = true;
     size_t m_layersDrawn = 0, m_layersKept = 0;
     size_t m_partsDrawn = 0;  // pictures and labels drawn so far this frame
+    // The branch's children's numbers from the last fingerprint, and what it was taken of.
+    std::vector<uint64_t> m_branchPrints;
+    struct Printed {
+        const host::Node* branch = nullptr;
+        double time = -1;
+        float scale = 0;
+        host::Rect area{};
+    } m_printed;
 };
 
 }  // namespace platform::core::draw

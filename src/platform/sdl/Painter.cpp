@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/Fnv.h"
 #include "platform/sdl/SpriteCache.h"
 #include "platform/sdl/TextRenderer.h"
 
@@ -18,24 +19,6 @@ Uint8 Channel(float v) {
 }
 
 int64_t Area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
-
-// FNV-style over 32-bit words: everything an op holds is made of them.
-struct Hasher {
-    uint64_t value = 14695981039346656037ull;
-    void Words(const void* data, size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i + 4 <= bytes; i += 4) {
-            uint32_t word = 0;
-            std::memcpy(&word, p + i, 4);
-            value = (value ^ word) * 1099511628211ull;
-        }
-        for (size_t i = bytes & ~size_t{3}; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void Add(const T& v) {
-        Words(&v, sizeof v);
-    }
-};
 
 }  // namespace
 
@@ -364,7 +347,7 @@ void Painter::Note(Op& op) {
         if (!SDL_IntersectRect(&op.bounds, &m_clip, &inside)) return;
         op.bounds = inside;
     }
-    Hasher print;
+    host::Fnv1a print;
     print.Add(op.kind);
     print.Add(Identity(op.texture));
     print.Add(op.color);
@@ -377,8 +360,8 @@ void Painter::Note(Op& op) {
     if (op.clipped) print.Add(op.clip);
     print.Add(op.bounds);
     if (op.vertices) {
-        print.Words(m_vertices.data() + op.firstVertex, op.vertices * sizeof(SDL_Vertex));
-        print.Words(m_indices.data() + op.firstIndex, op.indices * sizeof(int));
+        print.Bytes(m_vertices.data() + op.firstVertex, op.vertices * sizeof(SDL_Vertex));
+        print.Bytes(m_indices.data() + op.firstIndex, op.indices * sizeof(int));
     }
     op.print = print.value;
     m_ops.push_back(op);

@@ -78,6 +78,7 @@ public:
     bool BeginLayer(size_t index) override;
     void EndLayer() override;
     void DrawLayer(size_t index) override;
+    bool HasLayer(size_t index) const override { return index < m_layers.size() && m_layers[index].texture; }
     void ReleaseLayer(size_t index) override;
     // Forgets the layers' and the composed picture, for when the renderer lost its target textures.
     void DropLayers();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "host/Fnv.h"
 #include "platform/store/Handles.h"
 
 namespace platform {
@@ -77,13 +78,9 @@ std::optional<StoreValue> ReadRow(sqlite3_stmt* stmt) {
     return std::nullopt;
 }
 
-// FNV-1a, 64 bits.
 struct Hasher {
-    uint64_t h = 0xcbf29ce484222325ull;
-    void Bytes(const void* data, size_t size) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t n = 0; n < size; ++n) h = (h ^ p[n]) * 0x100000001b3ull;
-    }
+    host::Fnv1a fnv;
+    void Bytes(const void* data, size_t size) { fnv.Bytes(data, size); }
     void Number(uint64_t v) { Bytes(&v, sizeof v); }
     void Text(std::string_view text) {
         Number(text.size());
@@ -108,7 +105,7 @@ uint64_t RowSeal(std::string_view key, const StoreValue& value) {
         hasher.Text(value.s);
         break;
     }
-    return hasher.h;
+    return hasher.fnv.value;
 }
 
 bool HasDatabaseHeader(const std::string& path) {

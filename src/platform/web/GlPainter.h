@@ -49,6 +49,7 @@ public:
     bool BeginLayer(size_t index) override;
     void EndLayer() override;
     void DrawLayer(size_t index) override;
+    bool HasLayer(size_t index) const override { return index < m_layers.size() && m_layers[index]; }
     void ReleaseLayer(size_t index) override;
 
     core::TextMeasure& Measure() override;
