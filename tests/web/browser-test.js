@@ -630,7 +630,10 @@ async function backupComesBack(page, url) {
         `(damaged-${aside})`);
   await page.tap(SAVE_ALERT);
   await page.waitShown(SAVE_ALERT, 10, false);
-  check(await page.shown(MENU), `the game plays on the backup (${saved(now, 'PlayerName')})`);
+  // (A backup made before the player was named goes on to naming.)
+  const named = saved(newest.save, 'PlayerName') !== undefined;
+  check(await page.shown(named ? MENU : EDITOR),
+        `the game plays on the backup (${named ? saved(now, 'PlayerName') : 'not named yet'})`);
 }
 
 // The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
