@@ -44,6 +44,10 @@ public:
         entries.erase(std::string(key));
         return true;
     }
+    std::optional<std::string> ReadOther(std::string_view key) override {
+        auto it = others.find(std::string(key));
+        return it == others.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     size_t Used() const {
         size_t used = 0;
         for (const auto& [key, value] : entries) used += value.size();
@@ -51,6 +55,7 @@ public:
     }
 
     std::map<std::string, std::string> entries;
+    std::map<std::string, std::string> others;  // an older copy of an entry, as the page keeps
     bool unreadable = false;
     bool full = false;
     size_t capacity = SIZE_MAX;  // bytes of all values together
@@ -468,6 +473,42 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
         if (c.outcome == Loaded::NotRead) {
             EXPECT_EQ(storage.entries, before) << c.why;
         }
+        log.Take();
+    }
+}
+
+// The page keeps the save twice; where the copy read is damaged (cut short as the page was
+// killed), a whole other copy comes back before any backup, and a damaged one is kept aside too.
+TEST_F(BrowserBackupTest, ADamagedSaveComesBackFromItsOtherCopyBeforeAnyBackup) {
+    auto save = [](int lvl) { return SaveText::Encode({{"Lvl", StoreValue::Int(lvl)}}); };
+    const std::string cut = save(9).substr(0, save(9).size() - 3);
+    struct Case {
+        std::optional<std::string> other;
+        int lvl;
+        const char* from;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {save(8), 8, "its other copy", "a whole other copy"},
+        {"garbage", 6, "the backup", "the other copy damaged too: the backup"},
+        {std::nullopt, 6, "the backup", "no other copy: the backup"},
+    };
+    for (const Case& c : cases) {
+        storage = FakeStorage();
+        storage.entries[Key()] = cut;
+        storage.entries[Slot(1)] = BrowserStore::BackupText(200, 1, save(6));
+        if (c.other) storage.others[Key()] = *c.other;
+        Launch launch(storage, &log, now);
+        EXPECT_EQ(launch.backend.Outcome(), BrowserStore::Loaded::Restored) << c.why;
+        EXPECT_EQ(launch.store.ReadInt("Lvl"), c.lvl) << c.why;
+        EXPECT_EQ(storage.entries[Key()], save(c.lvl)) << c.why << ": written back at once";
+        EXPECT_EQ(storage.entries[Key() + ".damaged-1"], cut) << c.why;
+        if (c.other && *c.other != save(c.lvl)) {
+            EXPECT_EQ(storage.entries[Key() + ".damaged-2"], *c.other) << c.why << ": kept aside too";
+        }
+        ASSERT_FALSE(log.Lines().empty()) << c.why;
+        EXPECT_NE(log.Lines().back().find(std::string(c.from)), std::string::npos)
+            << c.why << ": " << log.Lines().back();
         log.Take();
     }
 }

@@ -75,6 +75,23 @@ std::optional<size_t> BrowserStore::SlotToReplace(const std::vector<Slot>& slots
     return first;
 }
 
+bool BrowserStore::RestoreOtherCopy(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
+    std::optional<std::string> other = m_storage.ReadOther(m_key);
+    if (!other) return false;
+    SaveText::Decoded decoded = SaveText::Decode(*other);
+    if (!decoded.error.empty()) {
+        // The next write goes over it too: kept first where it can be.
+        std::optional<std::string> aside = SetAside(*other, "damaged");
+        Note("the save's other copy is damaged too (" + decoded.error + "); " +
+             (aside ? "kept as " + *aside : std::string("it cannot be kept aside")));
+        return false;
+    }
+    m_entries.clear();
+    for (auto& [key, value] : decoded.entries) m_entries.emplace(key, value);
+    loaded = std::move(decoded.entries);
+    return true;
+}
+
 std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
     std::vector<Slot> slots = ScanBackups();
     std::vector<size_t> newestFirst;
@@ -214,9 +231,14 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
         m_known = std::move(text);  // kept, so the fresh save may take its place
         m_writable = true;
         std::vector<std::pair<std::string, host::StoreValue>> loaded;
-        if (std::optional<std::string> backup = Restore(loaded)) {
-            Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", and the backup " +
-                 *backup + " came back");
+        std::optional<std::string> from;
+        if (RestoreOtherCopy(loaded))
+            from = "its other copy";
+        else if (std::optional<std::string> backup = Restore(loaded))
+            from = "the backup " + *backup;
+        if (from) {
+            Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", and " + *from +
+                 " came back");
             m_outcome = Loaded::Restored;
             Persist();
             return loaded;

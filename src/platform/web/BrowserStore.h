@@ -34,6 +34,12 @@ public:
     virtual bool Write(std::string_view key, std::string_view value) = 0;
     // False when the entry may still be there.
     virtual bool Remove(std::string_view key) = 0;
+    // Another copy of the entry, older than the one Read gives (nullopt: none, or not readable):
+    // the page keeps the save twice, and a copy cut short must not hide a whole one.
+    virtual std::optional<std::string> ReadOther(std::string_view key) {
+        (void)key;
+        return std::nullopt;
+    }
 };
 
 // The save of the browser game: the whole store as one SaveText entry, rewritten with each batch,
@@ -51,12 +57,15 @@ public:
 // interval (counted across launches from the newest backup's time), the save just written is
 // copied into one of a few entries (`<key>.backup-1..N`, each headed by the time it was made and
 // a number one past the newest's, which orders them whatever the clock does), over the oldest
-// one, then read back and checked whole; one that does not read back whole is removed. A backup
+// one, then read back and checked whole (in the page that reads the page's own copy of the entry,
+// so it finds one refused or mangled on the way, not one the database loses later); one that
+// does not read back whole is removed. A backup
 // gives way to the save: none is made while writing fails or after a write
 // that needed room, a backup the browser refuses is dropped, and a save the browser refuses drops
 // the oldest backups, one at a time, until it fits; the newest stays, so a refused save never
-// leaves none. A damaged save, once kept aside, and a save gone while its backups are still
-// there, make way for the newest backup that reads whole.
+// leaves none. A damaged save, once kept aside, makes way for the storage's other copy of it when
+// that reads whole (a damaged one is kept aside too), else, as does a save gone while its backups
+// are still there, for the newest backup that reads whole.
 class BrowserStore final : public host::StoreBackend {
 public:
     static constexpr std::string_view kKey = "fray-boxes/save";
@@ -76,7 +85,7 @@ public:
     bool Replace(const SaveText::Entries& entries);
 
     // How the last LoadAll went, for the notice the player gets.
-    // Restored: damaged (kept aside) or gone, and the newest whole backup came back.
+    // Restored: damaged (kept aside) or gone, and its other copy or the newest whole backup came back.
     enum class Loaded { Fresh, Whole, SetAside, Restored, NotRead };
     Loaded Outcome() const { return m_outcome; }
     // Whether batches reach the storage (false before loading or when the old entry had to stay).
@@ -108,6 +117,8 @@ private:
     std::optional<std::string> SetAside(const std::string& text, std::string_view kind);
     void Persist();
     void Note(const std::string& line);
+    // The storage's other copy of the save when it reads whole, as the entries; false when none does.
+    bool RestoreOtherCopy(std::vector<std::pair<std::string, host::StoreValue>>& loaded);
     // The newest backup whose save reads whole, as the entries; its name, or nullopt when none is.
     std::optional<std::string> Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded);
     void MaybeBackUp(const std::string& save);
