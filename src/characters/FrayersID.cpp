@@ -31,14 +31,14 @@ using namespace widgets;
 
 FrayersID::Snapshot FrayersID::Take() {
     static_assert(std::has_unique_object_representations_v<Snapshot>);
-    auto address = [](const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); };
     Snapshot s;
     const host::PrefStore& store = Store();
-    s.store = address(&store);
+    s.store = host::AddressBits(&store);
     s.version = store.Version();
     s.activeEpoch = host::Node::ActiveEpoch();
     const host::Image* images[] = {IconFrayllers, FonsRage, StarLvl, RangImg, FonOpet, SOpet};
-    for (size_t i = 0; i < std::size(images); ++i) s.sprites[i] = address(images[i] ? images[i]->sprite : nullptr);
+    for (size_t i = 0; i < std::size(images); ++i)
+        s.sprites[i] = host::AddressBits(images[i] ? images[i]->sprite : nullptr);
     const int ints[] = {ActivFray, Rage, FrayID, Block, Nav ? Nav->NavigationInt : -1};
     std::copy(std::begin(ints), std::end(ints), s.ints);
     const float floats[] = {Trofei,

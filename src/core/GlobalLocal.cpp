@@ -25,7 +25,7 @@ void GlobalLocal::Update() {
     host::PrefStore& store = Store();
     if (!store.Contains(m_local.In(store))) {
         GlobLoc = LanguageFor(Sys().Language());
-        store.WriteInt("Local", GlobLoc);
+        store.WriteInt(m_local.In(store), GlobLoc);
     }
     if (!Navi || Navi->NavigationInt != kCharacterList || !Navi->NaimenNavigator) return;
     const std::string owned = host::FormatGeneral(allFray ? allFray->AllFray : 0.0f);

@@ -13,6 +13,9 @@ inline uint32_t FloatBits(float f) {
     return bits;
 }
 
+// An address as a number, for snapshots compared byte for byte.
+inline uint64_t AddressBits(const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); }
+
 inline float FloatFromBits(uint32_t bits) {
     float f = 0;
     std::memcpy(&f, &bits, sizeof f);

@@ -10,6 +10,7 @@
 #include "core/Game.h"
 #include "host/Animation.h"
 #include "host/AudioSource.h"
+#include "host/Bits.h"
 #include "host/Image.h"
 #include "host/Node.h"
 #include "host/Outline.h"
@@ -131,17 +132,17 @@ void FrayPassPoint::NameSeasonKeys(int season) {
 
 FrayPassPoint::Snapshot FrayPassPoint::Take() {
     static_assert(std::has_unique_object_representations_v<Snapshot>);
-    auto address = [](const void* p) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)); };
     Snapshot s;
     const host::PrefStore& store = Store();
-    s.store = address(&store);
+    s.store = host::AddressBits(&store);
     s.version = store.Version();
     s.activeEpoch = host::Node::ActiveEpoch();
     const host::Image* images[] = {ImFree, ImPass, ImPassReward, ImFreeReward, ImPoint, ImPassResur, ImFreeReur};
     static_assert(std::size(images) == std::size(Snapshot{}.pictures));
-    for (size_t i = 0; i < std::size(images); ++i) s.pictures[i] = address(images[i] ? images[i]->sprite : nullptr);
-    s.clips[0] = address(aniFree ? aniFree->Current() : nullptr);
-    s.clips[1] = address(aniPass ? aniPass->Current() : nullptr);
+    for (size_t i = 0; i < std::size(images); ++i)
+        s.pictures[i] = host::AddressBits(images[i] ? images[i]->sprite : nullptr);
+    s.clips[0] = host::AddressBits(aniFree ? aniFree->Current() : nullptr);
+    s.clips[1] = host::AddressBits(aniPass ? aniPass->Current() : nullptr);
     const int flags = (m_lookedUp ? 1 : 0) | (m_handedOver[0] ? 2 : 0) | (m_handedOver[1] ? 4 : 0) |
                       (PassActiv ? 8 : 0) | (aniFreeBuls ? 16 : 0) | (aniPassBuls ? 32 : 0) |
                       (Input().KeyHeld(host::KeyCode::LeftControl) ? 64 : 0);

@@ -82,13 +82,14 @@ void ChosenMark::Update() {
     }
     if (current.empty()) current = Unset;
     // Only this step sets the marks; unchanged since, they are as this choice sets them.
-    const bool same =
-        m_markedEpoch == host::Node::ActiveEpoch() && m_markedCount == Marks.size() && m_marked == current;
+    const bool same = m_markedEpoch == host::Node::ActiveEpoch() && m_markedCount == Marks.size() &&
+                      m_marked == current && m_markedValues == Values;
     if (same && host::QuietSteps::Skip()) return;
     for (size_t i = 0; i < Marks.size(); ++i)
         if (Marks[i]) Marks[i]->SetActive(i < Values.size() && Values[i] == current);
     assert((!same || m_markedEpoch == host::Node::ActiveEpoch()) && "a chosen mark moved while its choice stayed");
     m_marked.assign(current);
+    m_markedValues = Values;
     m_markedCount = Marks.size();
     m_markedEpoch = host::Node::ActiveEpoch();
 }
@@ -152,10 +153,11 @@ bool NewMarks::CardsAsResolved() const {
 
 void NewMarks::Update() {
     const Inputs before = Take();
-    const bool skip = m_settled && before == m_after && CardsAsResolved();
+    const bool skip = m_settled && before == m_after && Seen == m_seenAfter && CardsAsResolved();
     if (skip && host::QuietSteps::Skip()) return;
     const bool changed = Step();
     m_after = Take();
+    m_seenAfter = Seen;
     m_settled = !changed && m_after == before;
     assert((!skip || m_settled) && "the new marks changed while all they read stayed the same");
 }

@@ -60,14 +60,16 @@ public:
     std::vector<std::string> Values;
     std::vector<host::Node*> Marks;
 
-    // The marks are set again only when the current choice reads otherwise or anything was shown
-    // or hidden since they were set; a debug build sets them anyway and checks that nothing moved.
+    // The marks are set again only when the current choice reads otherwise, the values were set to
+    // others (the driver's `set`) or anything was shown or hidden since they were set; a debug
+    // build sets them anyway and checks that nothing moved.
     void Update() override;
 
 private:
     host::StoreKey m_key;  // Key, resolved again whenever Key is set to another
     // What the marks were last set from, and the shown/hidden epoch just after.
     std::string m_marked;
+    std::vector<std::string> m_markedValues;
     size_t m_markedCount = 0;
     uint64_t m_markedEpoch = 0;
 };
@@ -156,6 +158,7 @@ private:
     bool CardsAsResolved() const;
     bool m_settled = false;
     Inputs m_after;
+    std::vector<int> m_seenAfter;  // Seen as the last step left it: the driver may set it
 
     // Each card's "<R>Activate", named for the character it last showed.
     struct CardKey {

@@ -1,6 +1,8 @@
 // The marks the screens show on top of the game's rules follow the saved state and change nothing.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "CharacterWorld.h"
 #include "host/Animation.h"
 #include "host/QuietSteps.h"
@@ -81,6 +83,9 @@ TEST(Feedback, QuietMarksFollowTheStoreAndPutBackAMarkShownFromOutside) {
         for (host::Node* mark : colour->Marks) mark->SetActive(true);
         w.Frames(1);
         EXPECT_EQ(marked(), other);
+        std::swap(colour->Values[0], colour->Values[1]);  // the values set from outside, as `set` does
+        w.Frames(1);
+        EXPECT_EQ(marked(), other);
 
         auto& marks = w.Find<game::NewMarks>();
         host::Node* locked = nullptr;
@@ -94,6 +99,15 @@ TEST(Feedback, QuietMarksFollowTheStoreAndPutBackAMarkShownFromOutside) {
         w.Own(1, 3, 1);
         w.Frames(2);
         EXPECT_TRUE(locked->activeSelf()) << "unlocked in this launch";
+        size_t first = 0;
+        while (first < marks.Cards.size() && !(marks.Cards[first]->Rage == 1 && marks.Cards[first]->FrayID == 1))
+            ++first;
+        ASSERT_LT(first, marks.Cards.size());
+        w.Frames(3);
+        EXPECT_FALSE(marks.Marks[first]->activeSelf());
+        marks.Seen[first] = 0;  // as the driver's `set` of the field
+        w.Frames(1);
+        EXPECT_TRUE(marks.Marks[first]->activeSelf()) << "seen locked, now unlocked: new";
     }
 }
 

@@ -562,6 +562,18 @@ void Painter::Present() {
         return;
     }
     SDL_RenderFlush(m_renderer);
+    // The back buffer takes a new window size only after a swap (a frame or two late): a copy of
+    // the new size out of the old buffer is refused by the server, and the game with it. So the
+    // first frames of a new size are swapped, each leaving the buffer undefined for the next.
+    if (m_frameW != m_bufferW || m_frameH != m_bufferH) m_swaps = kSwapsAfterResize;
+    if (m_swaps > 0) {
+        --m_swaps;
+        SDL_RenderPresent(m_renderer);
+        m_bufferW = m_frameW;
+        m_bufferH = m_frameH;
+        m_frameValid = false;
+        return;
+    }
     if (m_presentAll) {
         m_partial->Show(0, 0, m_frameW, m_frameH);
     } else {

@@ -61,6 +61,9 @@ public:
     // (GLX's copy of a part of the back buffer), the composed frame is drawn in place and only
     // its changed rectangles are shown; anywhere else the output is presented as usual.
     void Present();
+    // After a resize the first frames are presented whole, so they must be drawn even on a still
+    // screen.
+    bool WantsFrame() const { return m_swaps > 0; }
     // The window lost what it showed (exposed, resized, restored): the next frame is drawn and
     // shown whole.
     void LostPicture();
@@ -170,7 +173,10 @@ private:
     bool m_replaying = false;
     SDL_Texture* m_frame = nullptr;  // the composed output
     int m_frameW = 0, m_frameH = 0;
-    bool m_frameValid = false;  // it shows the frame m_last describes
+    static constexpr int kSwapsAfterResize = 3;
+    int m_bufferW = 0, m_bufferH = 0;  // the window's size at the last swap
+    int m_swaps = 0;                   // frames still to be swapped whole
+    bool m_frameValid = false;         // it shows the frame m_last describes
     std::vector<Op> m_ops;
     std::vector<SDL_Vertex> m_vertices;
     std::vector<int> m_indices;

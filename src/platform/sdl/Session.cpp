@@ -130,6 +130,7 @@ void Session::Draw(host::Node& root, double time) {
     m_draw.Draw(root, time);
     m_ads.Draw(m_draw);
     m_draw.Paint().Present();
+    if (m_draw.Paint().WantsFrame()) m_frames.Invalidate();
 }
 
 // SDL sends text only while text input is on; it is on exactly while a field has the focus, so

@@ -39,26 +39,40 @@ std::optional<BrowserStore::Backup> BrowserStore::ReadBackup(std::string_view en
     return Backup{static_cast<double>(ms) / 1000, std::string(entry.substr(end + 1))};
 }
 
-std::vector<std::optional<BrowserStore::Backup>> BrowserStore::ScanBackups() {
-    std::vector<std::optional<Backup>> slots;
+std::vector<BrowserStore::Slot> BrowserStore::ScanBackups() {
+    std::vector<Slot> slots;
     for (int n = 1; n <= m_backups.count; ++n) {
         bool failed = false;
         std::optional<std::string> entry = m_storage.Read(BackupKey(n), failed);
-        slots.push_back(entry && !failed ? ReadBackup(*entry) : std::nullopt);
+        slots.push_back({entry.has_value() || failed, entry && !failed ? ReadBackup(*entry) : std::nullopt});
     }
     return slots;
 }
 
+int BrowserStore::SlotToGo(const std::vector<Slot>& slots, bool emptyFirst) {
+    for (int pass = emptyFirst ? 0 : 1; pass < 2; ++pass) {
+        for (size_t i = 0; i < slots.size(); ++i) {
+            const bool empty = !slots[i].taken, foreign = slots[i].taken && !slots[i].backup;
+            if (pass == 0 ? empty : foreign) return static_cast<int>(i) + 1;
+        }
+    }
+    int oldest = 0;
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (slots[i].backup && (oldest == 0 || slots[i].backup->madeAt < slots[oldest - 1].backup->madeAt))
+            oldest = static_cast<int>(i) + 1;
+    return oldest;
+}
+
 std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
-    std::vector<std::optional<Backup>> slots = ScanBackups();
+    std::vector<Slot> slots = ScanBackups();
     std::vector<size_t> newestFirst;
     for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i]) newestFirst.push_back(i);
+        if (slots[i].backup) newestFirst.push_back(i);
     std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [&](size_t a, size_t b) { return slots[a]->madeAt > slots[b]->madeAt; });
+                     [&](size_t a, size_t b) { return slots[a].backup->madeAt > slots[b].backup->madeAt; });
     for (size_t i : newestFirst) {
         const std::string name = BackupKey(static_cast<int>(i) + 1);
-        SaveText::Decoded decoded = SaveText::Decode(slots[i]->save);
+        SaveText::Decoded decoded = SaveText::Decode(slots[i].backup->save);
         if (!decoded.error.empty()) {
             Note("the backup " + name + " is not usable either (" + decoded.error + ")");
             continue;
@@ -74,19 +88,8 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
 }
 
 bool BrowserStore::DropOldestBackup() {
-    std::vector<std::optional<Backup>> slots = ScanBackups();
-    std::optional<int> first;
-    for (int n = 1; n <= m_backups.count; ++n) {
-        bool failed = false;
-        const std::optional<Backup>& slot = slots[static_cast<size_t>(n - 1)];
-        if (!slot && !m_storage.Read(BackupKey(n), failed) && !failed) continue;  // empty
-        if (!slot) {                                                              // not one of ours: it goes first
-            first = n;
-            break;
-        }
-        if (!first || slot->madeAt < slots[static_cast<size_t>(*first - 1)]->madeAt) first = n;
-    }
-    return first && m_storage.Remove(BackupKey(*first));
+    const int slot = SlotToGo(ScanBackups(), false);
+    return slot > 0 && m_storage.Remove(BackupKey(slot));
 }
 
 void BrowserStore::MaybeBackUp(const std::string& save) {
@@ -95,27 +98,15 @@ void BrowserStore::MaybeBackUp(const std::string& save) {
     if (!m_lastBackup) {
         // The interval runs across launches: a player who starts the game often gets a backup
         // every interval, not one a launch pushing the older ones out.
-        for (const std::optional<Backup>& slot : ScanBackups())
-            if (slot && (!m_lastBackup || slot->madeAt > *m_lastBackup)) m_lastBackup = slot->madeAt;
+        for (const Slot& slot : ScanBackups())
+            if (slot.backup && (!m_lastBackup || slot.backup->madeAt > *m_lastBackup))
+                m_lastBackup = slot.backup->madeAt;
     }
     // (A clock set back makes one now.)
     if (m_lastBackup && now >= *m_lastBackup && now - *m_lastBackup < m_backups.intervalSeconds) return;
     m_lastBackup = now;  // a failed backup waits for the next interval too
 
-    // Over an empty slot, else one not of ours, else the oldest.
-    std::vector<std::optional<Backup>> slots = ScanBackups();
-    int target = 0;
-    for (int n = 1; n <= m_backups.count && target == 0; ++n) {
-        bool failed = false;
-        if (!slots[static_cast<size_t>(n - 1)] && !m_storage.Read(BackupKey(n), failed) && !failed) target = n;
-    }
-    for (int n = 1; n <= m_backups.count && target == 0; ++n)
-        if (!slots[static_cast<size_t>(n - 1)]) target = n;
-    if (target == 0) {
-        target = 1;
-        for (int n = 2; n <= m_backups.count; ++n)
-            if (slots[static_cast<size_t>(n - 1)]->madeAt < slots[static_cast<size_t>(target - 1)]->madeAt) target = n;
-    }
+    const int target = SlotToGo(ScanBackups(), true);
     const std::string name = BackupKey(target);
     const std::string text = BackupText(now, save);
     std::string why;

@@ -97,9 +97,16 @@ private:
     // The newest backup whose save reads whole, as the entries; its name, or nullopt when none is.
     std::optional<std::string> Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded);
     void MaybeBackUp(const std::string& save);
-    // The backups by slot as they read now (nullopt: empty, or not a backup of ours).
-    std::vector<std::optional<Backup>> ScanBackups();
-    // Removes the backup that goes first (one not of ours, else the oldest); false when none can go.
+    struct Slot {
+        bool taken = false;            // something is there (or it cannot be read)
+        std::optional<Backup> backup;  // a backup of ours
+    };
+    // The backup slots as they read now.
+    std::vector<Slot> ScanBackups();
+    // The slot a backup goes into or that makes room (1-based; 0: none): an empty one when asked
+    // for, else one not of ours, else the oldest backup's.
+    static int SlotToGo(const std::vector<Slot>& slots, bool emptyFirst);
+    // Removes what SlotToGo gives without empty ones; false when nothing can go.
     bool DropOldestBackup();
 
     TextStorage& m_storage;
