@@ -5,6 +5,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ public:
         entries.erase(std::string(key));
         return true;
     }
+    std::optional<std::string> ReadOther(std::string_view key) override {
+        auto it = others.find(std::string(key));
+        return it == others.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
     size_t Used() const {
         size_t used = 0;
         for (const auto& [key, value] : entries) used += value.size();
@@ -50,6 +55,7 @@ public:
     }
 
     std::map<std::string, std::string> entries;
+    std::map<std::string, std::string> others;  // an older copy of an entry, as the page keeps
     bool unreadable = false;
     bool full = false;
     size_t capacity = SIZE_MAX;  // bytes of all values together
@@ -317,11 +323,91 @@ TEST_F(BrowserBackupTest, BackupsAreMadeAnIntervalApartOverTheOldestAcrossLaunch
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// The backups keep the order they were made in whatever the clock says: a clock set back neither
+// hides the newest backup behind older ones stamped later nor keeps those for ever.
+TEST_F(BrowserBackupTest, AClockSetBackKeepsTheBackupsInTheOrderTheyWereMade) {
+    using Kept = std::optional<std::pair<double, int>>;
+    {
+        Launch launch(storage, &log, now);
+        Play(launch, 5000, 1);
+        Play(launch, 5200, 2);
+        Play(launch, 5400, 3);
+        Play(launch, 1000, 4);  // the clock set back: at once, over the oldest
+        Play(launch, 1200, 5);  // over the next oldest, not over the one just made
+    }
+    EXPECT_EQ(Held(1), Kept(std::pair(1000.0, 4)));
+    EXPECT_EQ(Held(2), Kept(std::pair(1200.0, 5)));
+    EXPECT_EQ(Held(3), Kept(std::pair(5400.0, 3)));
+    // A damaged save comes back from the backup made last, not from the one stamped latest.
+    {
+        FakeStorage damaged = storage;
+        damaged.entries[Key()] = "garbage";
+        Launch restored(damaged, &log, now);
+        EXPECT_EQ(restored.backend.Outcome(), BrowserStore::Loaded::Restored);
+        EXPECT_EQ(restored.store.ReadInt("Lvl"), 5);
+    }
+    // The next launch counts the interval from the backup made last.
+    Launch again(storage, &log, now);
+    Play(again, 1250, 6);
+    EXPECT_EQ(Held(3), Kept(std::pair(5400.0, 3)));
+    // A refused save drops the backups made first; the one made last stays.
+    storage.full = true;
+    Play(again, 1400, 7);
+    EXPECT_FALSE(Held(1) || Held(3));
+    EXPECT_EQ(Held(2), Kept(std::pair(1200.0, 5)));
+    EXPECT_TRUE(again.backend.Failing());
+}
+
+// Which slot a new backup takes: an empty one, else one that holds no backup of ours, else the
+// oldest; and what a save the storage refuses leaves: the slots cleared in that order (empty
+// ones aside), down to the newest backup of ours, which stays.
+TEST_F(BrowserBackupTest, TheSlotThatGoesFirst) {
+    auto backup = [](uint64_t seq) { return BrowserStore::BackupText(900, seq, SaveText::Encode({})); };
+    const std::string foreign = "another program's";
+    struct Case {
+        std::map<int, std::string> slots;
+        int backedUpInto;
+        std::set<int> leftByARefusedSave;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {{{1, backup(1)}, {3, foreign}}, 2, {1}, "an empty one first, then one not ours"},
+        {{{1, backup(2)}, {2, foreign}, {3, backup(1)}}, 2, {1}, "one not ours before the oldest"},
+        {{{1, backup(2)}, {2, backup(3)}, {3, backup(1)}}, 3, {2}, "the oldest, then the next oldest"},
+        {{{2, backup(5)}}, 1, {2}, "the only backup stays"},
+        {{{2, foreign}}, 1, {}, "nothing of ours to keep"},
+    };
+    for (const Case& c : cases) {
+        for (bool refused : {false, true}) {
+            storage = FakeStorage();
+            storage.entries[Key()] = SaveText::Encode({{"Lvl", StoreValue::Int(1)}});
+            for (auto& [n, text] : c.slots) storage.entries[Slot(n)] = text;
+            Launch launch(storage, &log, now);
+            storage.full = refused;
+            Play(launch, 2000, 7);
+            for (int n = 1; n <= 3; ++n) {
+                auto it = storage.entries.find(Slot(n));
+                if (refused) {
+                    EXPECT_EQ(it != storage.entries.end(), c.leftByARefusedSave.contains(n)) << c.why << ", slot " << n;
+                } else if (n == c.backedUpInto) {
+                    EXPECT_EQ(Held(n), std::optional(std::pair(2000.0, 7))) << c.why;
+                } else {
+                    auto was = c.slots.find(n);
+                    EXPECT_EQ(it == storage.entries.end() ? std::nullopt : std::optional(it->second),
+                              was == c.slots.end() ? std::nullopt : std::optional(was->second))
+                        << c.why << ", slot " << n << " as it was";
+                }
+            }
+        }
+    }
+}
+
 // What a launch finds in the save's entry and its backups, what it plays on, what it tells.
 TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup) {
     using Loaded = BrowserStore::Loaded;
     auto save = [](int lvl) { return SaveText::Encode({{"Lvl", StoreValue::Int(lvl)}}); };
-    auto backup = [&](double at, int lvl) { return BrowserStore::BackupText(at, save(lvl)); };
+    // (Numbered in the order of their times here.)
+    auto backup = [&](double at, int lvl) { return BrowserStore::BackupText(at, uint64_t(at), save(lvl)); };
     const std::string cut = save(9).substr(0, save(9).size() - 3);
     const std::string repeated = "fray-boxes save 1\ni\tLvl\t1\ni\tLvl\t2\nend\t2\n";
     struct Case {
@@ -336,13 +422,13 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
         {cut, {{1, backup(100, 5)}, {2, backup(200, 6)}}, false, Loaded::Restored, 6, "cut short: the newest"},
         {save(4) + std::string("\0", 1), {{3, backup(300, 7)}}, false, Loaded::Restored, 7, "a NUL inside"},
         {"garbage",
-         {{1, BrowserStore::BackupText(300, cut)}, {2, backup(200, 6)}},
+         {{1, BrowserStore::BackupText(300, 300, cut)}, {2, backup(200, 6)}},
          false,
          Loaded::Restored,
          6,
          "the newest backup cut short: the one before"},
         {cut,
-         {{1, BrowserStore::BackupText(300, repeated)}, {2, backup(100, 5)}},
+         {{1, BrowserStore::BackupText(300, 300, repeated)}, {2, backup(100, 5)}},
          false,
          Loaded::Restored,
          5,
@@ -353,6 +439,12 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
          Loaded::SetAside,
          0,
          "no backup of ours whole: afresh"},
+        {cut,
+         {{1, "fray-boxes backup 900000\n" + save(5)}, {2, backup(100, 6)}},
+         false,
+         Loaded::Restored,
+         6,
+         "a backup made before they were numbered is older than any numbered one"},
         {cut, {}, false, Loaded::SetAside, 0, "no backups: afresh"},
         {std::nullopt, {{2, backup(200, 6)}}, false, Loaded::Restored, 6, "gone beside its backups"},
         {std::nullopt, {}, false, Loaded::Fresh, 0, "a first launch"},
@@ -385,6 +477,42 @@ TEST_F(BrowserBackupTest, ADamagedOrMissingSaveComesBackFromTheNewestWholeBackup
     }
 }
 
+// The page keeps the save twice; where the copy read is damaged (cut short as the page was
+// killed), a whole other copy comes back before any backup, and a damaged one is kept aside too.
+TEST_F(BrowserBackupTest, ADamagedSaveComesBackFromItsOtherCopyBeforeAnyBackup) {
+    auto save = [](int lvl) { return SaveText::Encode({{"Lvl", StoreValue::Int(lvl)}}); };
+    const std::string cut = save(9).substr(0, save(9).size() - 3);
+    struct Case {
+        std::optional<std::string> other;
+        int lvl;
+        const char* from;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {save(8), 8, "its other copy", "a whole other copy"},
+        {"garbage", 6, "the backup", "the other copy damaged too: the backup"},
+        {std::nullopt, 6, "the backup", "no other copy: the backup"},
+    };
+    for (const Case& c : cases) {
+        storage = FakeStorage();
+        storage.entries[Key()] = cut;
+        storage.entries[Slot(1)] = BrowserStore::BackupText(200, 1, save(6));
+        if (c.other) storage.others[Key()] = *c.other;
+        Launch launch(storage, &log, now);
+        EXPECT_EQ(launch.backend.Outcome(), BrowserStore::Loaded::Restored) << c.why;
+        EXPECT_EQ(launch.store.ReadInt("Lvl"), c.lvl) << c.why;
+        EXPECT_EQ(storage.entries[Key()], save(c.lvl)) << c.why << ": written back at once";
+        EXPECT_EQ(storage.entries[Key() + ".damaged-1"], cut) << c.why;
+        if (c.other && *c.other != save(c.lvl)) {
+            EXPECT_EQ(storage.entries[Key() + ".damaged-2"], *c.other) << c.why << ": kept aside too";
+        }
+        ASSERT_FALSE(log.Lines().empty()) << c.why;
+        EXPECT_NE(log.Lines().back().find(std::string(c.from)), std::string::npos)
+            << c.why << ": " << log.Lines().back();
+        log.Take();
+    }
+}
+
 TEST_F(BrowserBackupTest, ABackupNeverCostsTheSaveItsRoom) {
     Launch launch(storage, &log, now);
     Play(launch, 1000, 1);
@@ -413,13 +541,14 @@ TEST_F(BrowserBackupTest, ABackupNeverCostsTheSaveItsRoom) {
     EXPECT_FALSE(Held(1));
     EXPECT_TRUE(Held(2) && Held(3));
     EXPECT_EQ(lines("could not back up"), 1u);
-    // While the save cannot be written, no backup is made (the backups there make way for it,
-    // to no avail); once it can, one is.
+    // While the save cannot be written, no backup is made (the older backups make way for it,
+    // to no avail, the newest stays); once it can, one is.
     storage.capacity = SIZE_MAX;
     storage.full = true;
     Play(launch, 2000, 5);
     EXPECT_TRUE(launch.backend.Failing());
-    EXPECT_FALSE(Held(1) || Held(2) || Held(3));
+    EXPECT_FALSE(Held(1) || Held(2));
+    EXPECT_EQ(Held(3), std::optional(std::pair(1400.0, 3))) << "the newest stays";
     storage.full = false;
     Play(launch, 2010, 6);
     EXPECT_FALSE(launch.backend.Failing());

@@ -6,7 +6,8 @@
 // the caret with Home; a damaged save is set aside, not overwritten; a save the storage refuses is
 // told and kept until it can be written; a browser killed outright keeps the last save it
 // confirmed; the rows follow the safe area as the screen turns or changes; a damaged save comes
-// back from its newest good backup. Screenshots go to the output folder.
+// back from its whole other copy, else from its newest good backup. Screenshots go to the output
+// folder.
 //
 //   node tests/web/browser-test.js --site build/web --out build/web-test [--chromium PATH] [--kills N]
 //                                  [--fray PATH (the desktop game, for carrying the save across)]
@@ -592,44 +593,89 @@ async function placesAgain(page) {
   }
 }
 
-// A damaged save with its backups beside it: kept aside whole, the newest backup that reads
-// whole comes back, and the player is told. (Damaged from another page of the site, newer than
-// what the game wrote, as a half-written entry would be.)
-async function backupComesBack(page, url) {
+// Damages the save from another page of the site, newer than what the game wrote, as a page
+// killed halfway through a write would leave it: the localStorage copy, and with `database` text
+// the database's copy too.
+async function damageSave(page, url, local, database = null) {
+  await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
+  await page.until('the site to open', 'document.readyState === "complete"');
+  await page.eval(`(async () => {
+    const key = ${JSON.stringify(SAVE_KEY)}, seq = Date.now() * 1000 + 1e9, database = ${JSON.stringify(database)};
+    localStorage.setItem(key, '\u0001' + seq + '\u0001' + ${JSON.stringify(local)});
+    if (database !== null) {
+      await new Promise((resolve, reject) => {
+        const open = indexedDB.open('fray-boxes', 1);
+        open.onerror = () => reject(open.error);
+        open.onsuccess = () => {
+          const tx = open.result.transaction('entries', 'readwrite');
+          tx.objectStore('entries').put({seq: seq - 1, text: database}, key);
+          tx.oncomplete = () => { open.result.close(); resolve(); };
+          tx.onerror = tx.onabort = () => reject(tx.error);
+        };
+      });
+    }
+    return true;
+  })()`);
+}
+
+// Where a damaged copy was kept aside (null: nowhere).
+async function keptAside(page, text) {
+  for (let n = 1; n < 10; n++) {
+    if ((await page.stored(SAVE_KEY + '.damaged-' + n)) === text) return n;
+  }
+  return null;
+}
+
+// A damaged save: kept aside whole, the player told; the database's copy comes back where only
+// the localStorage copy is cut short, else the newest backup that reads whole.
+async function damagedSaveComesBack(page, url) {
+  // (The income moves the tokens on from the moment the game plays again; a save from before
+  // the first token holds none.)
+  const tokens = (text) => saved(text, 'RealJeton') || 0;
+  const same = (was, is) => saved(is, 'PlayerName') === saved(was, 'PlayerName') &&
+                            tokens(is) >= tokens(was) - 0.01 && tokens(is) < tokens(was) + 20;
+  const told = async (what) => {
+    await page.waitShown(SAVE_ALERT, 20);
+    check((await page.text(SAVE_ALERT)).includes('вернули последнюю целую копию'),
+          `the player is told, in Russian, the last good copy came back (${what})`);
+  };
+  const whole = await page.save();
+  const cut = 'fray-boxes save 1\ni\tLvl\t3\n';
+  await damageSave(page, url, cut);
+  await page.load(url);
+  await told('the database\'s copy');
+  let now = await page.save();
+  check(same(whole, now) && (await keptAside(page, cut)) !== null,
+        `a localStorage copy cut short does not hide the database's whole one (${tokens(whole)} -> ` +
+        `${tokens(now)} tokens), the cut one kept aside`);
+  await page.tap(SAVE_ALERT);
+  await page.waitShown(SAVE_ALERT, 10, false);
+
   const slots = [];
   for (let n = 1; n <= 3; n++) {
     const text = await page.stored(SAVE_KEY + '.backup-' + n);
-    const m = text && /^fray-boxes backup (\d+)\n/.exec(text);
-    if (m) slots.push({n, at: Number(m[1]), save: text.slice(m[0].length)});
+    const m = text && /^fray-boxes backup (\d+) (\d+)\n/.exec(text);
+    if (m) slots.push({n, seq: Number(m[2]), save: text.slice(m[0].length)});
   }
   const sizes = {save: (await page.save()).length, backups: slots.map((b) => b.save.length)};
   log(`figure: the save's entry ${sizes.save} characters, its backups ${sizes.backups.join(', ')}`);
   if (!check(slots.length > 0, `the browser keeps backups of the save (${slots.length})`)) return;
-  const newest = slots.reduce((a, b) => (b.at > a.at ? b : a));
-  const broken = 'fray-boxes save 1\ni\tLvl\t3\n';  // cut short
-  await page.send('Page.navigate', {url: new URL('manifest.webmanifest', url).href});
-  await page.until('the site to open', 'document.readyState === "complete"');
-  await page.eval(`localStorage.setItem(${JSON.stringify(SAVE_KEY)},
-                   '\u0001' + (Date.now() * 1000 + 1e9) + '\u0001' + ${JSON.stringify(broken)}); true`);
+  const newest = slots.reduce((a, b) => (b.seq > a.seq ? b : a));  // numbered as they are made
+  const cutToo = 'fray-boxes save 1\ni\tLvl\t4\n';
+  await damageSave(page, url, cut, cutToo);
   await page.load(url);
-  await page.waitShown(SAVE_ALERT, 20);
-  check((await page.text(SAVE_ALERT)).includes('вернули последнюю целую копию'), 'the player is told, in Russian, the last good copy came back');
+  await told('a backup');
   await page.shot('11-backup-restored-ru.png');
-  const now = await page.save();
-  let aside = null;
-  for (let n = 1; n < 10 && aside === null; n++) {
-    const kept = await page.stored(SAVE_KEY + '.damaged-' + n);
-    if (kept === broken) aside = n;
-  }
-  // (The income moves the tokens on from the moment the game plays again.)
-  const was = saved(newest.save, 'RealJeton'), is = saved(now, 'RealJeton');
-  check(saved(now, 'PlayerName') === saved(newest.save, 'PlayerName') && is >= was - 0.01 && is < was + 20 &&
-        aside !== null,
-        `the newest backup (${newest.n}) is the save again (${was} -> ${is} tokens), the damaged one kept aside ` +
-        `(damaged-${aside})`);
+  now = await page.save();
+  check(same(newest.save, now) && (await keptAside(page, cutToo)) !== null,
+        `with both copies damaged, the newest backup (${newest.n}) is the save again (${tokens(newest.save)} -> ` +
+        `${tokens(now)} tokens), the database's damaged copy kept aside too`);
   await page.tap(SAVE_ALERT);
   await page.waitShown(SAVE_ALERT, 10, false);
-  check(await page.shown(MENU), `the game plays on the backup (${saved(now, 'PlayerName')})`);
+  // (A backup made before the player was named goes on to naming.)
+  const named = saved(newest.save, 'PlayerName') !== undefined;
+  check(await page.shown(named ? MENU : EDITOR),
+        `the game plays on the backup (${named ? saved(now, 'PlayerName') : 'not named yet'})`);
 }
 
 // The save's legacy entry, as a page before the durable storage wrote it: damaged, with a NUL.
@@ -905,7 +951,7 @@ async function main() {
     }
     log(`figure: ${kept} of ${kills} kills kept the last confirmed save`);
     check(kept === kills, 'a browser killed outright keeps the last confirmed save');
-    await backupComesBack(page, url);
+    await damagedSaveComesBack(page, url);
   } catch (e) {
     failures++;
     log('FAIL ' + e.message);

@@ -13,6 +13,8 @@ extern "C" {
 // absent key (the value's byte length in *length otherwise) and sets *failed when the storage
 // cannot be read at all (disabled, private mode).
 char* fray_storage_read(const char* key, int* failed, int* length);
+// The same for the page's other, older copy of the entry (nullptr: none, or the same text).
+char* fray_storage_read_other(const char* key, int* failed, int* length);
 // 1 when the value was stored, 0 when the browser refused it (full, disabled).
 int fray_storage_write(const char* key, const char* value, int length);
 // 1 when the entry is gone (or was never there).

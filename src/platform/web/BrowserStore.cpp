@@ -13,6 +13,13 @@ namespace {
 
 constexpr int kMaxAsideTries = 1000;
 
+// Made before the other: by their numbers, which only grow, whatever the clock said (a clock set
+// back would otherwise keep a stale backup newest for ever); the time only for backups made
+// before they were numbered.
+bool Older(const BrowserStore::Backup& a, const BrowserStore::Backup& b) {
+    return a.seq != b.seq ? a.seq < b.seq : a.madeAt < b.madeAt;
+}
+
 }  // namespace
 
 BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key, Backups backups)
@@ -20,9 +27,11 @@ BrowserStore::BrowserStore(TextStorage& storage, host::Log* log, std::string key
 
 std::string BrowserStore::BackupKey(int n) const { return m_key + ".backup-" + std::to_string(n); }
 
-std::string BrowserStore::BackupText(double madeAt, std::string_view save) {
+std::string BrowserStore::BackupText(double madeAt, uint64_t seq, std::string_view save) {
     std::string text(kBackupHeader);
     text += std::to_string(std::llround(madeAt * 1000));
+    text += ' ';
+    text += std::to_string(seq);
     text += '\n';
     text += save;
     return text;
@@ -33,10 +42,14 @@ std::optional<BrowserStore::Backup> BrowserStore::ReadBackup(std::string_view en
     entry.remove_prefix(kBackupHeader.size());
     size_t end = entry.find('\n');
     if (end == std::string_view::npos || end == 0) return std::nullopt;
+    const char* const stop = entry.data() + end;
     int64_t ms = 0;
-    auto res = std::from_chars(entry.data(), entry.data() + end, ms);
-    if (res.ec != std::errc() || res.ptr != entry.data() + end) return std::nullopt;
-    return Backup{static_cast<double>(ms) / 1000, std::string(entry.substr(end + 1))};
+    auto res = std::from_chars(entry.data(), stop, ms);
+    if (res.ec != std::errc()) return std::nullopt;
+    uint64_t seq = 0;  // none: made before backups were numbered
+    if (res.ptr != stop && *res.ptr == ' ') res = std::from_chars(res.ptr + 1, stop, seq);
+    if (res.ec != std::errc() || res.ptr != stop) return std::nullopt;
+    return Backup{static_cast<double>(ms) / 1000, seq, std::string(entry.substr(end + 1))};
 }
 
 std::vector<BrowserStore::Slot> BrowserStore::ScanBackups() {
@@ -44,23 +57,39 @@ std::vector<BrowserStore::Slot> BrowserStore::ScanBackups() {
     for (int n = 1; n <= m_backups.count; ++n) {
         bool failed = false;
         std::optional<std::string> entry = m_storage.Read(BackupKey(n), failed);
-        slots.push_back({entry.has_value() || failed, entry && !failed ? ReadBackup(*entry) : std::nullopt});
+        slots.push_back({entry || failed, entry && !failed ? ReadBackup(*entry) : std::nullopt});
     }
     return slots;
 }
 
-int BrowserStore::SlotToGo(const std::vector<Slot>& slots, bool emptyFirst) {
-    for (int pass = emptyFirst ? 0 : 1; pass < 2; ++pass) {
-        for (size_t i = 0; i < slots.size(); ++i) {
-            const bool empty = !slots[i].taken, foreign = slots[i].taken && !slots[i].backup;
-            if (pass == 0 ? empty : foreign) return static_cast<int>(i) + 1;
-        }
+std::optional<size_t> BrowserStore::SlotToReplace(const std::vector<Slot>& slots, bool taken) {
+    auto rank = [](const Slot& slot) { return !slot.present ? 0 : !slot.backup ? 1 : 2; };
+    std::optional<size_t> first;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const Slot& slot = slots[i];
+        if (taken && !slot.present) continue;
+        if (!first || rank(slot) < rank(slots[*first]) ||
+            (rank(slot) == 2 && rank(slots[*first]) == 2 && Older(*slot.backup, *slots[*first].backup)))
+            first = i;
     }
-    int oldest = 0;
-    for (size_t i = 0; i < slots.size(); ++i)
-        if (slots[i].backup && (oldest == 0 || slots[i].backup->madeAt < slots[oldest - 1].backup->madeAt))
-            oldest = static_cast<int>(i) + 1;
-    return oldest;
+    return first;
+}
+
+bool BrowserStore::RestoreOtherCopy(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
+    std::optional<std::string> other = m_storage.ReadOther(m_key);
+    if (!other) return false;
+    SaveText::Decoded decoded = SaveText::Decode(*other);
+    if (!decoded.error.empty()) {
+        // The next write goes over it too: kept first where it can be.
+        std::optional<std::string> aside = SetAside(*other, "damaged");
+        Note("the save's other copy is damaged too (" + decoded.error + "); " +
+             (aside ? "kept as " + *aside : std::string("it cannot be kept aside")));
+        return false;
+    }
+    m_entries.clear();
+    for (auto& [key, value] : decoded.entries) m_entries.emplace(key, value);
+    loaded = std::move(decoded.entries);
+    return true;
 }
 
 std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::string, host::StoreValue>>& loaded) {
@@ -69,7 +98,7 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
     for (size_t i = 0; i < slots.size(); ++i)
         if (slots[i].backup) newestFirst.push_back(i);
     std::stable_sort(newestFirst.begin(), newestFirst.end(),
-                     [&](size_t a, size_t b) { return slots[a].backup->madeAt > slots[b].backup->madeAt; });
+                     [&](size_t a, size_t b) { return Older(*slots[b].backup, *slots[a].backup); });
     for (size_t i : newestFirst) {
         const std::string name = BackupKey(static_cast<int>(i) + 1);
         SaveText::Decoded decoded = SaveText::Decode(slots[i].backup->save);
@@ -88,40 +117,53 @@ std::optional<std::string> BrowserStore::Restore(std::vector<std::pair<std::stri
 }
 
 bool BrowserStore::DropOldestBackup() {
-    const int slot = SlotToGo(ScanBackups(), false);
-    return slot > 0 && m_storage.Remove(BackupKey(slot));
+    std::vector<Slot> slots = ScanBackups();
+    std::optional<size_t> first = SlotToReplace(slots, true);
+    if (!first) return false;
+    // The newest backup stays whatever the save needs: where the backups live apart from the
+    // save (the page's database), dropping it frees no room for the save anyway.
+    if (slots[*first].backup &&
+        std::count_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.backup.has_value(); }) < 2)
+        return false;
+    return m_storage.Remove(BackupKey(static_cast<int>(*first) + 1));
 }
 
 void BrowserStore::MaybeBackUp(const std::string& save) {
     if (!m_backups.clock || m_backups.count <= 0 || m_failing) return;
     const double now = m_backups.clock();
+    std::vector<Slot> slots;
+    const Backup* newest = nullptr;
+    auto scan = [&] {
+        slots = ScanBackups();
+        newest = nullptr;
+        for (const Slot& slot : slots)
+            if (slot.backup && (!newest || Older(*newest, *slot.backup))) newest = &*slot.backup;
+    };
     if (!m_lastBackup) {
         // The interval runs across launches: a player who starts the game often gets a backup
         // every interval, not one a launch pushing the older ones out.
-        for (const Slot& slot : ScanBackups())
-            if (slot.backup && (!m_lastBackup || slot.backup->madeAt > *m_lastBackup))
-                m_lastBackup = slot.backup->madeAt;
+        scan();
+        if (newest) m_lastBackup = newest->madeAt;
     }
     // (A clock set back makes one now.)
     if (m_lastBackup && now >= *m_lastBackup && now - *m_lastBackup < m_backups.intervalSeconds) return;
     m_lastBackup = now;  // a failed backup waits for the next interval too
+    if (slots.empty()) scan();
 
-    const int target = SlotToGo(ScanBackups(), true);
-    const std::string name = BackupKey(target);
-    const std::string text = BackupText(now, save);
+    const std::string name = BackupKey(static_cast<int>(*SlotToReplace(slots, false)) + 1);
     std::string why;
-    if (!m_storage.Write(name, text)) {
+    switch (WriteChecked(name, BackupText(now, newest ? newest->seq + 1 : 1, save))) {
+    case Checked::Whole:
+        return;
+    case Checked::Refused:
         // No room for it: the slot's old backup, the oldest, goes too, so the save keeps its room.
-        m_storage.Remove(name);
         why = "the browser refused it; the oldest backup was dropped";
-    } else {
-        bool failed = false;
-        std::optional<std::string> back = m_storage.Read(name, failed);
-        std::optional<Backup> read = back ? ReadBackup(*back) : std::nullopt;
-        if (read && read->save == save && SaveText::Decode(read->save).error.empty()) return;
-        m_storage.Remove(name);
+        break;
+    case Checked::NotWhole:
         why = "it did not read back whole";
+        break;
     }
+    m_storage.Remove(name);
     if (!m_backupFailureReported)
         Note("could not back up the save (" + why + "); the game goes on and tries again later");
     m_backupFailureReported = true;
@@ -129,6 +171,13 @@ void BrowserStore::MaybeBackUp(const std::string& save) {
 
 void BrowserStore::Note(const std::string& line) {
     if (m_log) m_log->Write("save: " + line);
+}
+
+BrowserStore::Checked BrowserStore::WriteChecked(const std::string& name, const std::string& text) {
+    if (!m_storage.Write(name, text)) return Checked::Refused;
+    bool failed = false;
+    std::optional<std::string> back = m_storage.Read(name, failed);
+    return back && !failed && *back == text ? Checked::Whole : Checked::NotWhole;
 }
 
 std::optional<std::string> BrowserStore::SetAside(const std::string& text, std::string_view kind) {
@@ -139,10 +188,7 @@ std::optional<std::string> BrowserStore::SetAside(const std::string& text, std::
             if (failed) return std::nullopt;
             continue;  // taken: an earlier copy stays as it is
         }
-        if (!m_storage.Write(aside, text)) return std::nullopt;
-        // Only a copy that reads back whole counts as kept.
-        std::optional<std::string> back = m_storage.Read(aside, failed);
-        if (!back || *back != text) return std::nullopt;
+        if (WriteChecked(aside, text) != Checked::Whole) return std::nullopt;
         return aside;
     }
     return std::nullopt;
@@ -185,9 +231,14 @@ std::vector<std::pair<std::string, host::StoreValue>> BrowserStore::LoadAll() {
         m_known = std::move(text);  // kept, so the fresh save may take its place
         m_writable = true;
         std::vector<std::pair<std::string, host::StoreValue>> loaded;
-        if (std::optional<std::string> backup = Restore(loaded)) {
-            Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", and the backup " +
-                 *backup + " came back");
+        std::optional<std::string> from;
+        if (RestoreOtherCopy(loaded))
+            from = "its other copy";
+        else if (std::optional<std::string> backup = Restore(loaded))
+            from = "the backup " + *backup;
+        if (from) {
+            Note("the saved progress is damaged (" + decoded.error + "); kept as " + *aside + ", and " + *from +
+                 " came back");
             m_outcome = Loaded::Restored;
             Persist();
             return loaded;

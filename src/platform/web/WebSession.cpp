@@ -81,6 +81,15 @@ std::optional<std::string> LocalStorage::Read(std::string_view key, bool& failed
     return value;
 }
 
+std::optional<std::string> LocalStorage::ReadOther(std::string_view key) {
+    int bad = 0, length = 0;
+    char* text = fray_storage_read_other(std::string(key).c_str(), &bad, &length);
+    if (!text) return std::nullopt;
+    std::string value(text, static_cast<size_t>(std::max(length, 0)));
+    std::free(text);
+    return value;
+}
+
 bool LocalStorage::Write(std::string_view key, std::string_view value) {
     return fray_storage_write(std::string(key).c_str(), value.data(), static_cast<int>(value.size())) != 0;
 }

@@ -30,6 +30,7 @@ public:
     std::optional<std::string> Read(std::string_view key, bool& failed) override;
     bool Write(std::string_view key, std::string_view value) override;
     bool Remove(std::string_view key) override;
+    std::optional<std::string> ReadOther(std::string_view key) override;
 };
 
 // One launch of the game in the page: the save, the services, the caches, the runtime with the

@@ -179,13 +179,23 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page's storage (boot.js): a durable database, with older localStorage entries readable.
-  fray_storage_read__deps: ['$fray'],
+  fray_storage_read__deps: ['fray_storage_copy'],
   fray_storage_read: function (key, failed, length) {
+    return _fray_storage_copy(key, failed, length, 0);
+  },
+  // The page's other, older copy of an entry, where it differs.
+  fray_storage_read_other__deps: ['fray_storage_copy'],
+  fray_storage_read_other: function (key, failed, length) {
+    return _fray_storage_copy(key, failed, length, 1);
+  },
+  fray_storage_copy__deps: ['$fray'],
+  fray_storage_copy: function (key, failed, length, other) {
     HEAP32[failed >> 2] = 0;
     HEAP32[length >> 2] = 0;
     var value = null;
     try {
-      value = fray.page_().storage.read(UTF8ToString(key));
+      var storage = fray.page_().storage;
+      value = other ? storage.readOther(UTF8ToString(key)) : storage.read(UTF8ToString(key));
     } catch (e) {
       HEAP32[failed >> 2] = 1;
       return 0;

@@ -54,8 +54,13 @@
   // when its transaction completes (a phone may kill the browser at any moment), and to
   // localStorage, which the browser writes out lazily but keeps through a reload. Each copy
   // carries a rising number; reading takes the newest, and a localStorage entry without one (a
-  // save from before) counts as the oldest. The save's backups go to the database alone while it
-  // is open: localStorage holds a few megabytes a site, and that room is the save's.
+  // save from before) counts as the oldest; the other copy is there to read too, for when the
+  // newest is damaged. The save's backups go to the database alone while it is open: localStorage
+  // holds a few megabytes a site, and that room is the save's. The game's calls are synchronous
+  // and the database's are not: a write counts as made once its transaction is issued (one that
+  // fails shows in the writes after it), and reading an entry back gives the page's own copy of
+  // the database, so the game's read-back check there finds a copy that was refused or mangled on
+  // the way, not one the database loses; `written` against `issued` says what is on disk.
   const MARK = '\u0001';
   const BACKUP = /\.backup-\d+$/;
   async function openStorage() {
@@ -101,7 +106,8 @@
       issued: 0,  // writes handed to the database
       written: 0,  // of those, the ones it has confirmed on disk
       failed: false,
-      read(key) {
+      // The entry's copies, the newest first.
+      copies(key) {
         let local = null, localFailed = false;
         try {
           local = window.localStorage.getItem(key);
@@ -109,12 +115,20 @@
           localFailed = true;
         }
         if (localFailed && !db) throw new Error('no storage');
-        let best = entries.get(key) || null;
-        if (local !== null) {
-          const p = parse(local);
-          if (!best || p.seq > best.seq) best = p;
-        }
-        return best ? best.text : null;
+        const found = [];
+        if (entries.has(key)) found.push(entries.get(key));
+        if (local !== null) found.push(parse(local));
+        return found.sort((a, b) => b.seq - a.seq);
+      },
+      read(key) {
+        const found = storage.copies(key);
+        return found.length ? found[0].text : null;
+      },
+      // The older copy, where it says something else: a localStorage entry cut short as the page
+      // was killed must not hide the database's whole one.
+      readOther(key) {
+        const found = storage.copies(key);
+        return found.length > 1 && found[1].text !== found[0].text ? found[1].text : null;
       },
       write(key, text) {
         // Numbered from the clock, so a copy left over from before the site's storage was
@@ -155,6 +169,8 @@
             tx.objectStore('entries').delete(key);
             storage.issued++;
             tx.oncomplete = () => { storage.written++; };
+            // The room a backup leaves is the database's: the save goes there again next.
+            if (BACKUP.test(key)) storage.failed = false;
           } catch (e) {
             ok = false;
           }
