@@ -175,6 +175,17 @@ TEST(MixerAudio, EachVoiceKeepsItsOwnChannel) {
     int many[MixerAudio::kVoiceChannels + 4];
     for (int& v : many) audio.Play(&v, "Gift", true, 0.1f);
     EXPECT_TRUE(audio.VoicePlaying(&many[MixerAudio::kVoiceChannels + 3]));
+    // The stopped voice's channel went first, then the ones started longest ago: the music, then in order.
+    EXPECT_FALSE(audio.VoicePlaying(&music));
+    EXPECT_FALSE(audio.VoicePlaying(&many[3]));
+    EXPECT_TRUE(audio.VoicePlaying(&many[4]));
+    // Played again, a voice counts as started now, so the next one in line gives its channel up.
+    audio.Play(&many[4], "Gift", true, 0.1f);
+    int late = 0;
+    audio.Play(&late, "Gift", true, 0.1f);
+    EXPECT_TRUE(audio.VoicePlaying(&late));
+    EXPECT_TRUE(audio.VoicePlaying(&many[4]));
+    EXPECT_FALSE(audio.VoicePlaying(&many[5]));
     unsetenv("SDL_AUDIODRIVER");
 }
 
