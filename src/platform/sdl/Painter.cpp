@@ -20,6 +20,12 @@ Uint8 Channel(float v) {
 
 int64_t Area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
 
+// Whether a call that hides `hides` paints every pixel of the rectangle so.
+bool Covers(const core::draw::PixelRect& hides, const SDL_Rect& area) {
+    SDL_Rect painted{hides.x, hides.y, hides.w, hides.h}, inside;
+    return SDL_IntersectRect(&painted, &area, &inside) && SDL_RectEquals(&inside, &area);
+}
+
 }  // namespace
 
 SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -448,11 +454,6 @@ SDL_Rect Painter::Hides(const Op& op) {
     return hides;
 }
 
-bool Painter::Covers(const Op& op, const SDL_Rect& area) {
-    SDL_Rect hides = Hides(op), inside;
-    return SDL_IntersectRect(&hides, &area, &inside) && SDL_RectEquals(&inside, &area);
-}
-
 uint64_t Painter::Released() const { return m_sprites.Released() + m_panels.Released(); }
 
 bool Painter::Composes() {
@@ -528,7 +529,7 @@ bool Painter::FinishComposing() {
         m_composedPixels += static_cast<size_t>(Area(area));
         SDL_Rect applied{-1, -1, 0, 0};
         size_t first = m_ops.size();
-        while (first > 0 && !Covers(m_ops[first - 1], area)) --first;
+        while (first > 0 && !Covers(m_now[first - 1].hides, area)) --first;
         first = first > 0 ? first - 1 : 0;
         for (size_t i = first; i < m_ops.size(); ++i) {
             const Op& op = m_ops[i];

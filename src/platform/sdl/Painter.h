@@ -129,8 +129,6 @@ private:
     uint64_t Identity(SDL_Texture* texture, bool opaque = false);
     // The output pixels the call paints over, hiding what was drawn before (may be empty).
     SDL_Rect Hides(const Op& op);
-    // Whether it paints every pixel of the rectangle so.
-    bool Covers(const Op& op, const SDL_Rect& area);
     // Where a copy's texture shows, in output pixels before turning.
     SDL_FRect Shows(const Op& op) const;
     uint64_t Released() const;
