@@ -20,15 +20,18 @@ using Pixels = std::vector<uint64_t>;
 
 bool Inside(const PixelRect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
-void Paint(const std::vector<DrawnPart>& parts, Pixels& pixels, const PixelRect& area) {
+// From the call `first` on: where it hides the whole area, what was there before does not count.
+void Paint(const std::vector<DrawnPart>& parts, Pixels& pixels, const PixelRect& area, size_t first = 0) {
     for (int y = area.y; y < area.y + area.h; ++y)
         for (int x = area.x; x < area.x + area.w; ++x) {
             uint64_t v = 1;
-            for (const DrawnPart& p : parts)
+            for (size_t i = first; i < parts.size(); ++i) {
+                const DrawnPart& p = parts[i];
                 if (Inside(p.hides, x, y))
                     v = p.print * 31;
                 else if (Inside(p.bounds, x, y))
                     v = v * 1099511628211ull ^ p.print;
+            }
             pixels[static_cast<size_t>(y * kW + x)] = v;
         }
 }
@@ -59,6 +62,50 @@ DrawnPart Part(std::mt19937& random) {
         break;
     }
     return {random(), r, hides};
+}
+
+// Drawn again piece by piece over stale pixels, each piece from its own first call, a rectangle comes
+// out as the whole frame drawn afresh; the pieces share no pixel, and large covers split it.
+TEST(Changes, RedrawingThePlannedPiecesGivesTheWholeArea) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> at(0, kW - 1), size(1, kW);
+    int split = 0, fromCover = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        std::vector<DrawnPart> now;
+        for (int i = 0; i < 12; ++i) {
+            DrawnPart p = Part(random);
+            if (i % 3 == 0) {  // large calls, hiding all or most of themselves
+                int x = at(random) / 2, y = at(random) % kH / 2;
+                p.bounds = {x, y, std::min(size(random), kW - x), std::min(size(random), kH - y)};
+                p.hides = i % 2 ? p.bounds : PixelRect{x + 1, y, p.bounds.w - 1, p.bounds.h};
+            }
+            now.push_back(p);
+        }
+        int x = at(random) / 2, y = at(random) % kH / 2;
+        PixelRect area{x, y, std::min(size(random), kW - x), std::min(size(random), kH - y)};
+        std::vector<Piece> pieces;
+        PlanRedraw(now, area, pieces);
+        Pixels shown(kW * kH, 0), want = Whole(now);
+        std::vector<int> times(kW * kH, 0);
+        for (const Piece& piece : pieces) {
+            Paint(now, shown, piece.rect, piece.first);
+            for (int py = piece.rect.y; py < piece.rect.y + piece.rect.h; ++py)
+                for (int px = piece.rect.x; px < piece.rect.x + piece.rect.w; ++px)
+                    ++times[static_cast<size_t>(py * kW + px)];
+        }
+        for (int py = 0; py < kH; ++py)
+            for (int px = 0; px < kW; ++px) {
+                size_t i = static_cast<size_t>(py * kW + px);
+                ASSERT_EQ(times[i], Inside(area, px, py) ? 1 : 0) << "frame " << frame << " at " << px << "," << py;
+                if (Inside(area, px, py)) {
+                    ASSERT_EQ(shown[i], want[i]) << "frame " << frame << " at " << px << "," << py;
+                }
+            }
+        split += pieces.size() > 1;
+        fromCover += pieces.size() > 1 && pieces[0].first > pieces.back().first;
+    }
+    EXPECT_GT(split, 20);
+    EXPECT_GT(fromCover, 5);
 }
 
 // Frame after frame of a drawing in which calls change, move, come and go: the last frame's

@@ -33,7 +33,46 @@ PixelRect Uncovered(PixelRect r, const PixelRect& c) {
     return r;
 }
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+size_t LastCover(const std::vector<DrawnPart>& now, const PixelRect& area) {
+    for (size_t i = now.size(); i > 0; --i)
+        if (Intersect(now[i - 1].hides, area).Area() == area.Area()) return i - 1;
+    return 0;
+}
+
 }  // namespace
+
+void PlanRedraw(const std::vector<DrawnPart>& now, const PixelRect& area, std::vector<Piece>& pieces) {
+    if (area.Empty()) return;
+    const size_t first = LastCover(now, area);
+    size_t cover = 0;
+    PixelRect inside;
+    for (size_t i = first + 1; i < now.size(); ++i) {
+        PixelRect in = Intersect(now[i].hides, area);
+        if (in.Area() > inside.Area()) {
+            inside = in;
+            cover = i;
+        }
+    }
+    if (inside.Area() < std::max(kLeastSplit, area.Area() / 4)) {
+        pieces.push_back({area, first});
+        return;
+    }
+    pieces.push_back({inside, cover});
+    const int right = inside.x + inside.w, bottom = inside.y + inside.h;
+    const PixelRect around[4] = {{area.x, area.y, area.w, inside.y - area.y},
+                                 {area.x, bottom, area.w, area.y + area.h - bottom},
+                                 {area.x, inside.y, inside.x - area.x, inside.h},
+                                 {right, inside.y, area.x + area.w - right, inside.h}};
+    for (const PixelRect& part : around)
+        if (!part.Empty()) pieces.push_back({part, LastCover(now, part)});
+}
 
 void Changes::Add(PixelRect r) {
     if (r.Empty()) return;

@@ -23,6 +23,19 @@ struct DrawnPart {
     PixelRect hides{};
 };
 
+// A part of a rectangle to draw again, from the call `first` on (that call hides all of it, or it is
+// the frame's first call).
+struct Piece {
+    PixelRect rect;
+    size_t first = 0;
+};
+
+// How to draw `area` of the frame `now` again: from the last call that hides all of it; or, where a
+// later call hides at least a quarter of it (and kLeastSplit pixels), the part it hides from that
+// call on and the parts around, each from its own last cover. Appends to `pieces`.
+constexpr int64_t kLeastSplit = 1024;
+void PlanRedraw(const std::vector<DrawnPart>& now, const PixelRect& area, std::vector<Piece>& pieces);
+
 // Where a frame differs from the last, from the two frames' drawing calls in order: a pixel
 // outside the rectangles had the same calls over it, in the same order, in both frames, so it came
 // out the same. What both frames begin and end with is the same drawing; between, the calls are

@@ -20,12 +20,6 @@ Uint8 Channel(float v) {
 
 int64_t Area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
 
-// Whether a call that hides `hides` paints every pixel of the rectangle so.
-bool Covers(const core::draw::PixelRect& hides, const SDL_Rect& area) {
-    SDL_Rect painted{hides.x, hides.y, hides.w, hides.h}, inside;
-    return SDL_IntersectRect(&painted, &area, &inside) && SDL_RectEquals(&inside, &area);
-}
-
 }  // namespace
 
 SDL_Color Painter::ToSdl(host::Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
@@ -525,13 +519,15 @@ bool Painter::FinishComposing() {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_replaying = true;
     m_composedPixels = 0;
+    m_pieces.clear();
     for (const SDL_Rect& area : m_dirty) {
         m_composedPixels += static_cast<size_t>(Area(area));
+        core::draw::PlanRedraw(m_now, {area.x, area.y, area.w, area.h}, m_pieces);
+    }
+    for (const core::draw::Piece& piece : m_pieces) {
+        const SDL_Rect area{piece.rect.x, piece.rect.y, piece.rect.w, piece.rect.h};
         SDL_Rect applied{-1, -1, 0, 0};
-        size_t first = m_ops.size();
-        while (first > 0 && !Covers(m_now[first - 1].hides, area)) --first;
-        first = first > 0 ? first - 1 : 0;
-        for (size_t i = first; i < m_ops.size(); ++i) {
+        for (size_t i = piece.first; i < m_ops.size(); ++i) {
             const Op& op = m_ops[i];
             if (!SDL_HasIntersection(&op.bounds, &area)) continue;
             SDL_Rect clip = area;

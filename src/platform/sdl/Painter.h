@@ -181,6 +181,7 @@ private:
     std::vector<core::draw::DrawnPart> m_last, m_now;  // the composed frame's drawing, this frame's
     core::draw::Changes m_changes;
     std::vector<SDL_Rect> m_dirty;
+    std::vector<core::draw::Piece> m_pieces;  // how the rectangles are drawn again
     bool m_clipped = false;
     SDL_Rect m_clip{};
     uint64_t m_releasedAtStart = 0;
