@@ -19,13 +19,16 @@ int GlobalLocal::LanguageFor(std::string_view systemLanguage) {
     return code == "ru" || code == "uk" || code == "be" ? 1 : 2;
 }
 
-void GlobalLocal::Start() { GlobLoc = Store().ReadInt("Local"); }
+void GlobalLocal::Start() {
+    host::PrefStore& store = Store();
+    GlobLoc = store.ReadInt(m_local.In(store));
+}
 
 void GlobalLocal::Update() {
     host::PrefStore& store = Store();
-    if (!store.Contains(m_local.In(store))) {
+    if (const host::PrefStore::Handle local = m_local.In(store); !store.Contains(local)) {
         GlobLoc = LanguageFor(Sys().Language());
-        store.WriteInt(m_local.In(store), GlobLoc);
+        store.WriteInt(local, GlobLoc);
     }
     if (!Navi || Navi->NavigationInt != kCharacterList || !Navi->NaimenNavigator) return;
     const std::string owned = host::FormatGeneral(allFray ? allFray->AllFray : 0.0f);

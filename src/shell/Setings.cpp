@@ -124,7 +124,8 @@ void Setings::CloseLanguages() { activLocalPanel = 0; }
 
 void Setings::ChooseLanguage(int language) {
     activLocalPanel = 0;
-    Store().WriteInt("Local", language);
+    host::PrefStore& store = Store();
+    store.WriteInt(m_local.In(store), language);
     if (GlobasLocas) GlobasLocas->GlobLoc = language;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -14,6 +15,7 @@
 #include "host/Key.h"
 #include "host/Log.h"
 #include "host/PrefStore.h"
+#include "platform/store/SaveReader.h"
 #include "platform/store/SqliteBackend.h"
 #include "store/TempSave.h"
 
@@ -301,3 +303,19 @@ TEST_F(SaveDamageTest, DamageOnlyTheFullCheckFindsIsFound) {
 }
 
 }  // namespace
+
+// Every save carries the sum of its rows' seals: a seal that changed would find every earlier save
+// damaged. These are the seals saves have been written with.
+TEST(RowSeal, StaysWhatEarlierSavesWereSealedWith) {
+    using host::StoreValue;
+    const struct {
+        const char* key;
+        StoreValue value;
+        uint64_t seal;
+    } rows[] = {
+        {"Lvl", StoreValue::Int(1), 0xf9a7c657a914731dull},
+        {"RealJeton", StoreValue::Float(150.5f), 0x8a49cd358253cd7cull},
+        {"PlayerName", StoreValue::String("Ёжик"), 0x0377807d1f61fe30ull},
+    };
+    for (const auto& row : rows) EXPECT_EQ(platform::RowSeal(row.key, row.value), row.seal) << row.key;
+}

@@ -360,8 +360,8 @@ void Painter::Note(Op& op) {
     if (op.clipped) print.Add(op.clip);
     print.Add(op.bounds);
     if (op.vertices) {
-        print.Bytes(m_vertices.data() + op.firstVertex, op.vertices * sizeof(SDL_Vertex));
-        print.Bytes(m_indices.data() + op.firstIndex, op.indices * sizeof(int));
+        print.Words(m_vertices.data() + op.firstVertex, op.vertices * sizeof(SDL_Vertex));
+        print.Words(m_indices.data() + op.firstIndex, op.indices * sizeof(int));
     }
     op.print = print.value;
     m_ops.push_back(op);

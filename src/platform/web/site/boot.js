@@ -155,7 +155,11 @@
           try {
             window.localStorage.setItem(key, MARK + record.seq + MARK + text);
             ok = true;
-          } catch (e) {}
+          } catch (e) {
+            // The database took it: the local copy left behind is older and must never come back
+            // as the other copy of a damaged save.
+            if (ok) try { window.localStorage.removeItem(key); } catch (e2) {}
+          }
         }
         if (ok && storage.failed && db) storage.failed = false;  // tried again with the next write
         return ok;
