@@ -48,11 +48,13 @@ public:
     void Stop() { StopAllRoutines(); }
 };
 
-Probe& AddProbe(host::Node& parent, std::string id, std::vector<std::string>& journal) {
-    Probe& p = parent.AddChild(id).Add<Probe>();
-    p.id = std::move(id);
-    p.journal = &journal;
-    return p;
+// A controller on a new child of `parent`, named `id`, writing to `journal`.
+template <class Controller = Probe>
+Controller& AddProbe(host::Node& parent, std::string id, std::vector<std::string>& journal) {
+    Controller& c = parent.AddChild(id).Add<Controller>();
+    c.id = std::move(id);
+    c.journal = &journal;
+    return c;
 }
 
 TEST(FrameOrder, StartsThenUpdatesInTreeOrderAndSkipsHiddenNodes) {
@@ -116,21 +118,14 @@ public:
     void Start() override { journal->push_back(id + ".Start"); }
 };
 
-StartOnly& AddStartOnly(host::Node& parent, std::string id, std::vector<std::string>& journal) {
-    StartOnly& s = parent.AddChild(id).Add<StartOnly>();
-    s.id = std::move(id);
-    s.journal = &journal;
-    return s;
-}
-
 // Controllers without a frame step of their own leave the walk once started, and the start pass
 // rests while every shown controller has started: who starts and who steps, and when, stay the same.
 TEST(FrameOrder, ControllersWithoutAFrameStepStartOnceAndTheOthersKeepTheirOrder) {
     TestWorld w;
     std::vector<std::string> journal;
     AddProbe(w.Root(), "A", journal);
-    StartOnly& s = AddStartOnly(w.Root(), "S", journal);
-    StartOnly& off = AddStartOnly(w.Root(), "D", journal);
+    StartOnly& s = AddProbe<StartOnly>(w.Root(), "S", journal);
+    StartOnly& off = AddProbe<StartOnly>(w.Root(), "D", journal);
     off.enabled = false;
     AddProbe(w.Root(), "B", journal);
     w.Frames(3);
