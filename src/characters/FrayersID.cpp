@@ -32,13 +32,8 @@ using namespace widgets;
 FrayersID::Snapshot FrayersID::Take() {
     static_assert(std::has_unique_object_representations_v<Snapshot>);
     Snapshot s;
-    const host::PrefStore& store = Store();
-    s.store = host::AddressBits(&store);
-    s.version = store.Version();
-    s.activeEpoch = host::Node::ActiveEpoch();
     const host::Image* images[] = {IconFrayllers, FonsRage, StarLvl, RangImg, FonOpet, SOpet};
-    for (size_t i = 0; i < std::size(images); ++i)
-        s.sprites[i] = host::AddressBits(images[i] ? images[i]->sprite : nullptr);
+    host::TakeQuietHead(s, Store(), images, s.sprites);
     const int ints[] = {ActivFray, Rage, FrayID, Block, Nav ? Nav->NavigationInt : -1};
     std::copy(std::begin(ints), std::end(ints), s.ints);
     const float floats[] = {Trofei,

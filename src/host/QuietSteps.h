@@ -1,5 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+#include "host/Bits.h"
+#include "host/Image.h"
+#include "host/Node.h"
+#include "host/PrefStore.h"
+
 namespace host {
 
 // A controller that can tell its step would change nothing (all it reads and writes is as a step
@@ -30,5 +38,15 @@ public:
         bool m_was;
     };
 };
+
+// What every quiet step's record begins with, as numbers so no platform pads the record: the store
+// the step reads, its version, the shown/hidden epoch, and the pictures the step's images show.
+template <class Record, size_t N>
+void TakeQuietHead(Record& record, const PrefStore& store, const Image* const (&images)[N], uint64_t (&pictures)[N]) {
+    record.store = AddressBits(&store);
+    record.version = store.Version();
+    record.activeEpoch = Node::ActiveEpoch();
+    for (size_t i = 0; i < N; ++i) pictures[i] = AddressBits(images[i] ? images[i]->sprite : nullptr);
+}
 
 }  // namespace host

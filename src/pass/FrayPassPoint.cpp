@@ -133,14 +133,8 @@ void FrayPassPoint::NameSeasonKeys(int season) {
 FrayPassPoint::Snapshot FrayPassPoint::Take() {
     static_assert(std::has_unique_object_representations_v<Snapshot>);
     Snapshot s;
-    const host::PrefStore& store = Store();
-    s.store = host::AddressBits(&store);
-    s.version = store.Version();
-    s.activeEpoch = host::Node::ActiveEpoch();
     const host::Image* images[] = {ImFree, ImPass, ImPassReward, ImFreeReward, ImPoint, ImPassResur, ImFreeReur};
-    static_assert(std::size(images) == std::size(Snapshot{}.pictures));
-    for (size_t i = 0; i < std::size(images); ++i)
-        s.pictures[i] = host::AddressBits(images[i] ? images[i]->sprite : nullptr);
+    host::TakeQuietHead(s, Store(), images, s.pictures);
     s.clips[0] = host::AddressBits(aniFree ? aniFree->Current() : nullptr);
     s.clips[1] = host::AddressBits(aniPass ? aniPass->Current() : nullptr);
     const int flags = (m_lookedUp ? 1 : 0) | (m_handedOver[0] ? 2 : 0) | (m_handedOver[1] ? 4 : 0) |
